@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer
+# (warnings are errors) and runs the whole suite headless.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/setup.sh
+astrodrift_install_packages
+
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan
