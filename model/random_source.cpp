@@ -5,8 +5,8 @@
 namespace astrodrift {
 
 ClockSeededRandom::ClockSeededRandom()
-    : ClockSeededRandom(static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count()))
+    : ClockSeededRandom(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()))
 {
 }
 

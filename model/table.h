@@ -12,8 +12,7 @@ namespace astrodrift {
 // A fixed-capacity table numbered from 1, as the game's data tables are.
 // Every access is checked: an index outside 1..Capacity throws std::out_of_range and
 // never touches memory outside the table.
-template<typename T, int Capacity>
-class Table
+template<typename T, int Capacity> class Table
 {
     static_assert(Capacity > 0);
 

@@ -55,8 +55,7 @@ bool MoveIsPossible(const FlightState &flight)
     return flight.StepIndex < StepLogCapacity;
 }
 
-bool AdvanceOneSecond(FlightState &flight, const Course &course, double accel,
-                      HitOperations &hits)
+bool AdvanceOneSecond(FlightState &flight, const Course &course, double accel, HitOperations &hits)
 {
     if (!MoveIsPossible(flight))
         return false;
@@ -119,8 +118,7 @@ void CheckBeamHits(FlightState &flight, const Course &course, double sx, double 
     for (int k = 1; k <= flight.BeamCount; ++k) {
         if (!flight.BeamActive[k])
             continue;
-        const Segment beam {course.BeamAX[k], course.BeamAY[k], course.BeamBX[k],
-                            course.BeamBY[k]};
+        const Segment beam {course.BeamAX[k], course.BeamAY[k], course.BeamBX[k], course.BeamBY[k]};
         const double lowX = std::fmin(beam.x1, beam.x2);
         const double highX = std::fmax(beam.x1, beam.x2);
         const double lowY = std::fmin(beam.y1, beam.y2);

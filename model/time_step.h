@@ -28,8 +28,7 @@ bool MoveIsPossible(const FlightState &flight);
 // Samples the straight path of the second about one unit apart and tests each sample against
 // rocks and standing beams, then logs the new position. Refuses the move and changes nothing
 // when the step log is full; returns whether the move was made.
-bool AdvanceOneSecond(FlightState &flight, const Course &course, double accel,
-                      HitOperations &hits);
+bool AdvanceOneSecond(FlightState &flight, const Course &course, double accel, HitOperations &hits);
 
 // Tests one sample point (world millimetres) against every rock: a point strictly inside a
 // rock's box and within a 4 x 4 square of a point walked along an edge is a crash.
