@@ -1,0 +1,72 @@
+#pragma once
+
+#include "display/image_canvas.h"
+#include "model/course.h"
+#include "model/flight_state.h"
+#include "scripted_random.h"
+#include "window/form1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace astrodrift {
+
+// Draws for a start on the top edge at x = 3 + 155 * 0.5 = 80.5, y = 13.
+inline const std::vector<double> TopEdgeStart {0.1, 0.5};
+// Draws for a start on the left edge at x = 5, y = 13 + 110 * 0.5 = 68.
+inline const std::vector<double> LeftEdgeStart {0.9, 0.9, 0.5};
+
+// The real window, built on a scripted random source, shown on the offscreen platform and
+// driven through its widgets as a player would.
+class WindowFixture : public ::testing::Test
+{
+protected:
+    void Open(const std::vector<double> &startDraws, qreal devicePixelRatio = 1)
+    {
+        random = std::make_unique<ScriptedRandom>(startDraws);
+        canvas = std::make_unique<ImageCanvas>(ImageCanvas::DefaultLogicalSize, devicePixelRatio);
+        form = std::make_unique<Form1>(flight, course, *canvas, *random);
+        form->show();
+    }
+
+    template<typename W> W *Find(const char *name)
+    {
+        W *widget = form->findChild<W *>(QString::fromLatin1(name));
+        if (widget == nullptr)
+            throw std::runtime_error(std::string("no control named ") + name);
+        return widget;
+    }
+
+    QPushButton *Button(const char *name) { return Find<QPushButton>(name); }
+    QString Caption(const char *name) { return Find<QLabel>(name)->text(); }
+    QLineEdit *HeadingBox() { return Find<QLineEdit>("TextAngle"); }
+
+    void Click(const char *name, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::mouseClick(Button(name), Qt::LeftButton);
+    }
+
+    // Replaces the heading box's text key by key, as a player selecting it and typing would.
+    void TypeHeading(const QString &keys)
+    {
+        QLineEdit *box = HeadingBox();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, keys);
+    }
+
+    bool Visible(const char *name) { return Find<QWidget>(name)->isVisible(); }
+
+    FlightState flight;
+    Course course;
+    std::unique_ptr<ScriptedRandom> random;
+    std::unique_ptr<ImageCanvas> canvas;
+    std::unique_ptr<Form1> form;
+};
+
+} // namespace astrodrift

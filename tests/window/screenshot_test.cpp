@@ -1,0 +1,101 @@
+#include "display/palette.h"
+#include "support/window_fixture.h"
+
+#include <QDir>
+#include <QPixmap>
+#include <cstdlib>
+
+namespace astrodrift {
+namespace {
+
+QColor ToQColor(Rgb rgb)
+{
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+// Renders the whole window, controls included, to PNGs in the build folder's screenshots/
+// (and, with ASTRODRIFT_UPDATE_DOCS=1, the README's picture in docs/), and checks pixels that
+// must hold in each phase.
+class ScreenshotTest : public WindowFixture
+{
+protected:
+    QImage Shoot(const QString &name)
+    {
+        const QPixmap shot = form->grab();
+        QDir().mkpath(QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR));
+        const QString path = QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR "/%1.png").arg(name);
+        EXPECT_TRUE(shot.save(path)) << path.toStdString();
+        return shot.toImage();
+    }
+
+    // Colour at a logical pixel of the grabbed window.
+    static QColor At(const QImage &shot, QPoint logical)
+    {
+        return shot.pixelColor(logical * shot.devicePixelRatio());
+    }
+
+    static QPoint PixelOf(double worldX, double worldY, double viewOffset = 0)
+    {
+        return QPoint(static_cast<int>((worldX - viewOffset) * ImageCanvas::PixelsPerMillimetre),
+                      static_cast<int>(worldY * ImageCanvas::PixelsPerMillimetre));
+    }
+
+    // Searches a small square around a logical pixel for a colour; lines are thin.
+    static bool Near(const QImage &shot, QPoint centre, QColor colour, int reach = 2)
+    {
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
+                if (At(shot, centre + QPoint(dx, dy)) == colour)
+                    return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(ScreenshotTest, IntroFlightFlipAndCrashLookRight)
+{
+    Open(LeftEdgeStart);
+    const QImage intro = Shoot(QStringLiteral("intro"));
+    // Beam 3 on the left screen, below the panel's top edge: x 15.3..79.4 at y 28..41.3.
+    EXPECT_TRUE(Near(intro, PixelOf(20, 28 + (20 - 15.3) * 13.3 / 64.1), ToQColor(BeamColor)));
+    // Rock 4's outline, left of the panel.
+    EXPECT_TRUE(Near(intro, PixelOf(13, 25), ToQColor(RockColor)));
+    // The read-outs' black background, between two lines of text.
+    EXPECT_EQ(At(intro, QPoint(150 / 15 + 120, 120 / 15 + 1)), ToQColor(SpaceColor));
+
+    Click("ButOk(0)");
+    Click("ButAcc(1)", 3);
+    TypeHeading("60");
+    Click("ButAcc(1)", 3);
+    Click("ButRotate(0)");
+    Click("ButRotate(0)");
+    Click("ButAcc(1)", 2);
+    Click("ButAcc(0)", 4);
+    const QImage flying = Shoot(QStringLiteral("flight"));
+    EXPECT_TRUE(
+        Near(flying, PixelOf(flight.Now().PosX, flight.Now().PosY), ToQColor(ShipColor), 6));
+    EXPECT_TRUE(Near(flying, PixelOf(flight.StepLog[2].PosX, flight.StepLog[2].PosY),
+                     ToQColor(GhostColor), 6));
+    if (std::getenv("ASTRODRIFT_UPDATE_DOCS") != nullptr)
+        form->grab().save(QStringLiteral(ASTRODRIFT_DOCS_DIR "/screenshot.png"));
+
+    TypeHeading("90");
+    while (flight.Now().PosX <= 169 && !flight.Crashed)
+        Click("ButAcc(0)");
+    ASSERT_EQ(flight.ViewOffset, 169);
+    const QImage flipped = Shoot(QStringLiteral("flip"));
+    // Beam 6 on the right screen, from (249.7, 48.7) to (272.3, 58.5).
+    EXPECT_TRUE(
+        Near(flipped, PixelOf(261, 48.7 + (261 - 249.7) * 9.8 / 22.6, 169), ToQColor(BeamColor)));
+
+    while (!flight.Crashed && MoveIsPossible(flight))
+        Click(Button("ButAcc(1)")->isEnabled() ? "ButAcc(1)" : "ButAcc(0)");
+    ASSERT_TRUE(flight.Crashed);
+    const QImage crashed = Shoot(QStringLiteral("crash"));
+    const QRect picture = Find<QLabel>("ImgExplode")->geometry();
+    EXPECT_NE(At(crashed, picture.center()), ToQColor(SpaceColor));
+}
+
+} // namespace
+} // namespace astrodrift

@@ -1,0 +1,398 @@
+#include "form1.h"
+
+#include "display/image_canvas.h"
+#include "display/palette.h"
+#include "display/scene.h"
+#include "display/ship.h"
+#include "layout.h"
+#include "model/heading_text.h"
+#include "model/random_source.h"
+#include "pictures.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <cmath>
+
+namespace astrodrift {
+
+namespace {
+
+QColor ToQColor(Rgb rgb)
+{
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+// Light grey of the two panels, the title diagram's background too.
+const QColor PanelColor(212, 208, 200);
+const QColor CaptionPurple(128, 0, 128);
+const QColor VersionGreen(0, 128, 0);
+const QColor HeadingTextColor(192, 192, 192);
+
+template<typename W> W *Place(QWidget *parent, const char *name, QRect twipsRect, const QFont &font)
+{
+    auto *widget = new W(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(twipsRect);
+    widget->setFont(font);
+    return widget;
+}
+
+QLabel *PlaceLabel(QWidget *parent, const char *name, QRect rect, const QFont &font,
+                   const QString &caption)
+{
+    auto *label = Place<QLabel>(parent, name, rect, font);
+    label->setText(caption);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAccessibleName(caption);
+    return label;
+}
+
+QPushButton *PlaceButton(QWidget *parent, const char *name, QRect rect, const QFont &font,
+                         const QString &caption)
+{
+    auto *button = Place<QPushButton>(parent, name, rect, font);
+    button->setText(caption);
+    button->setAccessibleName(caption);
+    return button;
+}
+
+void SetColors(QWidget *widget, QColor background, QColor text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// The control bar's "back colour black" buttons.
+void MakeBlackButton(QPushButton *button)
+{
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, QColor(0, 0, 0));
+    palette.setColor(QPalette::ButtonText, ToQColor(ReadoutColor));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(90, 90, 90));
+    button->setPalette(palette);
+}
+
+} // namespace
+
+Form1::Form1(FlightState &flight, Course &course, ImageCanvas &canvas, RandomSource &random,
+             QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool)
+    , flight_(flight)
+    , course_(course)
+    , canvas_(canvas)
+    , random_(random)
+{
+    setObjectName(QStringLiteral("Form1"));
+    // The canvas is the client area and keeps what was drawn; painting only copies it.
+    setAttribute(Qt::WA_StaticContents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    move(0, 0);
+    setFixedSize(TwipsToPixels(WindowWidthTwips), TwipsToPixels(WindowHeightTwips));
+    canvas_.SetPenColor({255, 255, 255});
+    setWindowTitle(QStringLiteral("Starhand"));
+    setWindowIcon(WindowIcon());
+    SetColors(this, ToQColor(SpaceColor), QColor(255, 255, 255));
+
+    BuildControlBar();
+    BuildIntroPanel();
+    BuildRaceCompletePanel();
+    RenderPictures();
+
+    ImgExplode->hide();
+    FrameWin->hide();
+    NewGameSequence();
+}
+
+Form1::~Form1() = default;
+
+void Form1::BuildControlBar()
+{
+    const QFont readout = MsSansSerifFont(8.25, true);
+    LabVelocity = PlaceLabel(this, "LabVelocity", TwipsRect(150, 120, 2370, 255), readout,
+                             QStringLiteral("Velocity:"));
+    LabTime = PlaceLabel(this, "LabTime", TwipsRect(150, 360, 1215, 225), readout,
+                         QStringLiteral("Time:"));
+    LabFuel = PlaceLabel(this, "LabFuel", TwipsRect(1350, 360, 1080, 225), readout,
+                         QStringLiteral("Fuel:"));
+
+    const QFont arrows = MsSansSerifFont(9.75);
+    ButRotate[1] = PlaceButton(this, "ButRotate(1)", TwipsRect(2730, 120, 345, 330), arrows, {});
+    ButRotate[1]->setAccessibleName(QStringLiteral("Turn counter-clockwise"));
+    TextAngle = Place<QLineEdit>(this, "TextAngle", TwipsRect(3120, 165, 480, 285), readout);
+    TextAngle->setFrame(false);
+    TextAngle->setAccessibleName(QStringLiteral("Heading"));
+    SetColors(TextAngle, QColor(0, 0, 0), HeadingTextColor);
+    ButRotate[0] = PlaceButton(this, "ButRotate(0)", TwipsRect(3600, 120, 345, 330), arrows, {});
+    ButRotate[0]->setAccessibleName(QStringLiteral("Turn clockwise"));
+
+    const QFont buttons = MsSansSerifFont(8.25);
+    ButAcc[0] = PlaceButton(this, "ButAcc(0)", TwipsRect(4095, 150, 945, 255), buttons,
+                            QStringLiteral("Zero m/s/s"));
+    ButAcc[1] = PlaceButton(this, "ButAcc(1)", TwipsRect(5160, 150, 855, 255), buttons,
+                            QStringLiteral("10 m/s/s"));
+    ImgExplode = Place<QLabel>(this, "ImgExplode", TwipsRect(6240, 120, 315, 285), buttons);
+    ImgExplode->setAccessibleName(QStringLiteral("Explosion: the ship touched a rock"));
+    ButRestart = PlaceButton(this, "ButRestart", TwipsRect(7920, 150, 705, 255), buttons,
+                             QStringLiteral("Restart"));
+    ButExit = PlaceButton(this, "ButExit", TwipsRect(8670, 135, 795, 270), buttons,
+                          QStringLiteral("Exit"));
+    MakeBlackButton(ButAcc[0]);
+    MakeBlackButton(ButAcc[1]);
+    MakeBlackButton(ButRestart);
+
+    for (int index : {0, 1}) {
+        connect(ButAcc[index], &QPushButton::clicked, this, [this, index] { ClickButAcc(index); });
+        connect(ButRotate[index], &QPushButton::clicked, this,
+                [this, index] { ClickButRotate(index); });
+    }
+    connect(TextAngle, &QLineEdit::textChanged, this, &Form1::ChangeTextAngle);
+    connect(ButRestart, &QPushButton::clicked, this, &Form1::ClickButRestart);
+    connect(ButExit, &QPushButton::clicked, this, &Form1::ClickButExit);
+}
+
+void Form1::BuildIntroPanel()
+{
+    FrameHelp = Place<QGroupBox>(this, "FrameHelp", TwipsRect(1200, 600, 6870, 5655),
+                                 MsSansSerifFont(24, true));
+    FrameHelp->setTitle(QStringLiteral("Astrodrift"));
+    FrameHelp->setAccessibleName(QStringLiteral("Astrodrift"));
+    SetColors(FrameHelp, PanelColor, CaptionPurple);
+
+    LabCopyright[6] = PlaceLabel(FrameHelp, "LabCopyright(6)", TwipsRect(240, 480, 5175, 975),
+                                 MsSansSerifFont(12, true),
+                                 QStringLiteral("An Educational, Game Experience in Vector "
+                                                "Addition of Velocity and Acceleration in a "
+                                                "Frictionless, 2-D Space."));
+    SetColors(LabCopyright[6], PanelColor, CaptionPurple);
+    LabCopyright[6]->setAutoFillBackground(false);
+    Image1 = Place<QLabel>(FrameHelp, "Image1", TwipsRect(4440, 600, 2175, 1695), QFont());
+    Image1->setAccessibleName(
+        QStringLiteral("Diagram: two velocity arrows placed head to tail and their vector sum"));
+    LabCopyright[0]
+        = PlaceLabel(FrameHelp, "LabCopyright(0)", TwipsRect(240, 1560, 3375, 255),
+                     MsSansSerifFont(8.25, true), QStringLiteral("Astrodrift Version 1.1"));
+    SetColors(LabCopyright[0], PanelColor, VersionGreen);
+    LabCopyright[0]->setAutoFillBackground(false);
+
+    Help = Place<QPlainTextEdit>(FrameHelp, "Help", TwipsRect(240, 3120, 6495, 1935),
+                                 ArialFont(8.25, true));
+    Help->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Nothing reads what is typed here and the next page replaces it, so the box is read-only:
+    // a student scrolling the help page cannot garble it by accident, and can still select and
+    // copy from it.
+    Help->setReadOnly(true);
+    Help->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Help->setAccessibleName(QStringLiteral("Help text"));
+    SetColors(Help, QColor(255, 255, 255), QColor(0, 0, 0));
+
+    ButOk[1] = PlaceButton(FrameHelp, "ButOk(1)", TwipsRect(840, 5160, 855, 375),
+                           ArialFont(9.75, true), QStringLiteral("Help"));
+    ButOk[2] = PlaceButton(FrameHelp, "ButOk(2)", TwipsRect(2640, 5160, 1455, 375), ArialFont(9.75),
+                           QStringLiteral("Instructor info"));
+    ButOk[0] = PlaceButton(FrameHelp, "ButOk(0)", TwipsRect(4920, 5160, 1455, 375),
+                           ArialFont(9.75, true), QStringLiteral("Start Game"));
+    for (int index : {0, 1, 2}) {
+        SetColors(ButOk[index], PanelColor, QColor(0, 0, 0));
+        ButOk[index]->setAutoFillBackground(false);
+        connect(ButOk[index], &QPushButton::clicked, this, [this, index] { ClickButOk(index); });
+    }
+}
+
+void Form1::BuildRaceCompletePanel()
+{
+    FrameWin = Place<QGroupBox>(this, "FrameWin", TwipsRect(1620, 2160, 5355, 2340),
+                                MsSansSerifFont(8.25));
+    FrameWin->setAccessibleName(QStringLiteral("Race complete"));
+    SetColors(FrameWin, PanelColor, QColor(0, 0, 0));
+
+    LabOver[0] = PlaceLabel(FrameWin, "LabOver(0)", TwipsRect(135, 210, 5145, 1125),
+                            ArialFont(9.75, true), {});
+    LabOver[1] = PlaceLabel(FrameWin, "LabOver(1)", TwipsRect(120, 1380, 1335, 300),
+                            MsSansSerifFont(8.25), QStringLiteral("Enter Your Name:"));
+    TextOver = Place<QLineEdit>(FrameWin, "TextOver", TwipsRect(1440, 1350, 3135, 345),
+                                ArialFont(8.25, true));
+    TextOver->setAccessibleName(QStringLiteral("Enter Your Name:"));
+    SetColors(TextOver, QColor(255, 255, 255), QColor(0, 0, 0));
+    LabOver[2] = PlaceLabel(FrameWin, "LabOver(2)", TwipsRect(120, 1800, 4695, 375),
+                            MsSansSerifFont(8.25, true), QStringLiteral("Your Code is: "));
+    ButOver = PlaceButton(FrameWin, "ButOver", TwipsRect(3720, 1800, 1095, 375), ArialFont(9.75),
+                          QStringLiteral("OK"));
+    // The button lies over the right end of the code label; the code itself is short enough
+    // to end before it.
+    ButOver->raise();
+    connect(ButOver, &QPushButton::clicked, this, &Form1::MakeScoreCode);
+}
+
+void Form1::RenderPictures()
+{
+    const qreal ratio = canvas_.DevicePixelRatio();
+    ImgExplode->setPixmap(
+        RenderPicture(QStringLiteral(":/explosion.svg"), ImgExplode->size(), ratio));
+    Image1->setPixmap(RenderPicture(QStringLiteral(":/title_diagram.svg"), Image1->size(), ratio));
+    const QSize arrowSize(14, 14);
+    ButRotate[1]->setIcon(BendingArrowIcon(ArrowBend::Left, arrowSize, ratio));
+    ButRotate[0]->setIcon(BendingArrowIcon(ArrowBend::Right, arrowSize, ratio));
+    for (QPushButton *button : ButRotate)
+        button->setIconSize(arrowSize);
+}
+
+void Form1::NewGameSequence()
+{
+    // The palette is fixed (display/palette.h), so assigning it is a no-op here.
+    FrameWin->hide();
+    ImgExplode->hide();
+    FrameHelp->show();
+    TextAngle->show();
+    for (QLabel *readout : {LabVelocity, LabTime, LabFuel})
+        SetColors(readout, ToQColor(SpaceColor), ToQColor(ReadoutColor));
+    LabOver[2]->setText(QStringLiteral("Your Code is: "));
+    canvas_.Clear();
+    NewGame(flight_, course_, random_);
+    SetFlightButtonsEnabled(false);
+    EndOfTurn();
+    DrawShip(flight_, canvas_, 1, ShipAtStart);
+    ShowPanel(-1);
+    update();
+}
+
+void Form1::EndOfTurn()
+{
+    SyncView(flight_, canvas_);
+    DrawScene(flight_, course_, canvas_);
+    const int speed = SpeedReadout(flight_);
+    const int course = CourseAngle(flight_.VelX, flight_.VelY);
+    LabVelocity->setText(QStringLiteral("Velocity: %1 m/s at %2\u00B0").arg(speed).arg(course));
+    LabTime->setText(QStringLiteral("Time: %1s").arg(ElapsedSeconds(flight_)));
+    TextAngle->setText(QString::number(flight_.HeadingDeg) + QChar(0x00B0));
+    LabFuel->setText(QStringLiteral("Fuel: %1").arg(flight_.Fuel));
+    if (flight_.Fuel < 1)
+        ButAcc[1]->setEnabled(false);
+    if (flight_.Crashed)
+        SetFlightButtonsEnabled(false);
+    if (!MoveIsPossible(flight_)) {
+        ButAcc[0]->setEnabled(false);
+        ButAcc[1]->setEnabled(false);
+    }
+    if (flight_.BeamsBroken == flight_.BeamCount)
+        ShowRaceComplete();
+    update();
+}
+
+void Form1::ShowPanel(int page)
+{
+    if (page == 0) {
+        FrameHelp->hide();
+        SetFlightButtonsEnabled(true);
+        return;
+    }
+}
+
+void Form1::ShowRaceComplete() { }
+
+void Form1::MakeScoreCode() { }
+
+void Form1::SetFlightButtonsEnabled(bool enabled)
+{
+    for (QPushButton *button : {ButAcc[0], ButAcc[1], ButRotate[0], ButRotate[1]})
+        button->setEnabled(enabled);
+}
+
+void Form1::ClickButAcc(int index)
+{
+    // A full step log has no room for another second; the button is disabled by then, and a
+    // refused move must not take fuel or leave a ghost.
+    if (!MoveIsPossible(flight_))
+        return;
+    double acceleration = CoastAcceleration;
+    if (index == 1) {
+        flight_.Now().EngineOn = true;
+        DrawShip(flight_, canvas_, flight_.StepIndex, GhostNoTrail);
+        flight_.Fuel -= 1;
+        acceleration = ThrustAcceleration;
+    } else {
+        flight_.Now().EngineOn = false;
+        DrawShip(flight_, canvas_, flight_.StepIndex, GhostNoTrail);
+    }
+    AdvanceOneSecond(flight_, course_, acceleration, *this);
+    DrawShip(flight_, canvas_, flight_.StepIndex, ShipWithTrail);
+    EndOfTurn();
+}
+
+void Form1::ClickButRotate(int index)
+{
+    DrawShip(flight_, canvas_, flight_.StepIndex, GhostNoTrail);
+    if (index == 1)
+        TurnCounterClockwise(flight_);
+    else
+        TurnClockwise(flight_);
+    DrawShip(flight_, canvas_, flight_.StepIndex, ShipAfterTurn);
+    EndOfTurn();
+}
+
+void Form1::ChangeTextAngle()
+{
+    const std::optional<int> heading = ReadHeadingText(TextAngle->text().toStdString());
+    if (heading) {
+        DrawShip(flight_, canvas_, flight_.StepIndex, GhostNoTrail);
+        SetHeading(flight_, *heading);
+        DrawShip(flight_, canvas_, flight_.StepIndex, ShipAfterTurn);
+        update();
+    } else {
+        // Emptying the box is itself a change: the empty text reads 0 and turns the ship up.
+        TextAngle->setText(QString());
+    }
+}
+
+void Form1::ClickButOk(int index)
+{
+    ShowPanel(index);
+}
+
+void Form1::ClickButRestart()
+{
+    NewGameSequence();
+}
+
+void Form1::ClickButExit()
+{
+    Q_EMIT ExitRequested();
+}
+
+void Form1::ShowExplosionAt(double sx, double sy)
+{
+    const double ppm = ImageCanvas::PixelsPerMillimetre;
+    const int left
+        = static_cast<int>(std::lround((sx - flight_.ViewOffset) * ppm)) - ImgExplode->width() / 2;
+    const int top = static_cast<int>(std::lround(sy * ppm)) - ImgExplode->height() / 2;
+    ImgExplode->move(left, top);
+    ImgExplode->show();
+}
+
+void Form1::EraseBeam(int k)
+{
+    astrodrift::EraseBeam(flight_, course_, canvas_, k);
+}
+
+void Form1::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QImage &image = canvas_.Image();
+    const qreal ratio = image.devicePixelRatio();
+    const QRect dirty = event->rect();
+    painter.drawImage(dirty, image,
+                      QRectF(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio,
+                             dirty.height() * ratio));
+}
+
+} // namespace astrodrift

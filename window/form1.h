@@ -1,0 +1,96 @@
+#pragma once
+
+// The game window: every control, the start-up and new-game sequences, the read-outs and the
+// flight commands. The event handlers are thin; each calls one named routine.
+
+#include "model/course.h"
+#include "model/flight_state.h"
+#include "model/time_step.h"
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace astrodrift {
+
+class ImageCanvas;
+class RandomSource;
+
+class Form1 final : public QWidget, private HitOperations
+{
+    Q_OBJECT
+
+public:
+    // Builds the window and runs the start-up sequence up to the intro panel; the caller shows
+    // it. The flight, course, canvas and random source outlive the window.
+    Form1(FlightState &flight, Course &course, ImageCanvas &canvas, RandomSource &random,
+          QWidget *parent = nullptr);
+    ~Form1() override;
+
+    void NewGameSequence();
+    // Brings the screen, the read-outs and the flight buttons' enabled state up to date.
+    // Never enables a control.
+    void EndOfTurn();
+    // page 0 starts the game; -1 is the intro notice, 1 the help page, 2 the instructor page.
+    // Any other page does nothing.
+    void ShowPanel(int page);
+    void ShowRaceComplete();
+    void MakeScoreCode();
+
+    // The event handlers, by control.
+    void ClickButAcc(int index); // 1 thrust, 0 coast
+    void ClickButRotate(int index); // 0 clockwise, 1 counter-clockwise
+    void ChangeTextAngle();
+    void ClickButOk(int index);
+    void ClickButRestart();
+    void ClickButExit();
+
+Q_SIGNALS:
+    // "Exit" was pressed: the program is to end at once.
+    void ExitRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void ShowExplosionAt(double sx, double sy) override;
+    void EraseBeam(int k) override;
+
+    void BuildControlBar();
+    void BuildIntroPanel();
+    void BuildRaceCompletePanel();
+    void SetFlightButtonsEnabled(bool enabled);
+    void RenderPictures();
+
+    FlightState &flight_;
+    Course &course_;
+    ImageCanvas &canvas_;
+    RandomSource &random_;
+
+    QLabel *LabVelocity = nullptr;
+    QLabel *LabTime = nullptr;
+    QLabel *LabFuel = nullptr;
+    QPushButton *ButRotate[2] = {};
+    QLineEdit *TextAngle = nullptr;
+    QPushButton *ButAcc[2] = {};
+    QLabel *ImgExplode = nullptr;
+    QPushButton *ButRestart = nullptr;
+    QPushButton *ButExit = nullptr;
+
+    QGroupBox *FrameHelp = nullptr;
+    QLabel *LabCopyright[7] = {};
+    QLabel *Image1 = nullptr;
+    QPlainTextEdit *Help = nullptr;
+    QPushButton *ButOk[3] = {};
+
+    QGroupBox *FrameWin = nullptr;
+    QLabel *LabOver[3] = {};
+    QLineEdit *TextOver = nullptr;
+    QPushButton *ButOver = nullptr;
+};
+
+} // namespace astrodrift

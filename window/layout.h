@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+
+namespace astrodrift {
+
+// The window's layout is given in twips (1/1440 inch). At 96 logical pixels per inch a pixel is
+// 15 twips; this is the one place that converts.
+inline constexpr int TwipsPerPixel = 15;
+
+constexpr int TwipsToPixels(int twips)
+{
+    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+}
+
+// left, top, width, height in twips -> logical pixels, relative to the parent.
+constexpr QRect TwipsRect(int left, int top, int width, int height)
+{
+    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                 TwipsToPixels(height));
+}
+
+// The window: 9600 x 7330 twips, 640 x 489 logical pixels.
+inline constexpr int WindowWidthTwips = 9600;
+inline constexpr int WindowHeightTwips = 7330;
+
+// Faces for the two sans-serif families the layout was made for. Arial is served by Liberation
+// Sans, which has Arial's metrics. MS Sans Serif is served by Liberation Sans as well: it is a
+// Helvetica-like face whose widths are close to Arial's, so captions keep the widths the layout
+// was measured for, and it is installed with the game rather than left to chance.
+QFont ArialFont(double points, bool bold = false);
+QFont MsSansSerifFont(double points, bool bold = false);
+
+} // namespace astrodrift
