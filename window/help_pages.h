@@ -1,0 +1,33 @@
+#pragma once
+
+// The texts of the intro panel's box: the intro notice, the player's help page and the
+// instructor page. UTF-8, lines broken by carriage return plus line feed.
+
+#include <optional>
+#include <string>
+
+namespace astrodrift {
+
+// The course record in simulated seconds, as flown by a route kept in the tests; the help
+// page names it.
+inline constexpr int RecordTimeSeconds = 0;
+
+std::string IntroNotice();
+std::string HelpPage();
+std::string InstructorPage();
+
+// Where the panel's text box sits for one page, and what it shows. Twips are within the
+// panel; the box's left edge and width never change.
+struct HelpBoxLayout
+{
+    int topTwips = 0;
+    int heightTwips = 0;
+    std::optional<double> fontPoints; // set only for the intro notice; otherwise keep the font
+    std::string text;
+};
+
+// Page -1 is the intro notice (short box below the title picture), 1 the help page and 2 the
+// instructor page (tall box over the version label); any other page has no box layout.
+std::optional<HelpBoxLayout> HelpBoxFor(int page);
+
+} // namespace astrodrift

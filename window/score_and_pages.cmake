@@ -1,0 +1,10 @@
+# Race rating, score code and help texts: plain C++ on top of the model, with no Qt, so the
+# teacher's checker links the same key without a display.
+add_library(astrodrift_texts STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/help_pages.cpp ${CMAKE_CURRENT_LIST_DIR}/help_pages.h
+    ${CMAKE_CURRENT_LIST_DIR}/race_rating.cpp ${CMAKE_CURRENT_LIST_DIR}/race_rating.h
+    ${CMAKE_CURRENT_LIST_DIR}/score_code.cpp ${CMAKE_CURRENT_LIST_DIR}/score_code.h
+)
+target_link_libraries(astrodrift_texts PUBLIC astrodrift_model)
+target_include_directories(astrodrift_texts PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+set_target_properties(astrodrift_texts PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)

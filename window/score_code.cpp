@@ -1,0 +1,273 @@
+#include "score_code.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace astrodrift {
+
+namespace {
+
+constexpr bool IsCapital(char32_t ch)
+{
+    return ch >= U'A' && ch <= U'Z';
+}
+
+constexpr bool KeyIsReadable()
+{
+    if (DigitTable.size() != 10 || !IsCapital(static_cast<unsigned char>(FastTimeMarker)))
+        return false;
+    for (std::size_t i = 0; i < DigitTable.size(); ++i) {
+        if (!IsCapital(static_cast<unsigned char>(DigitTable[i]))
+            || DigitTable[i] == FastTimeMarker)
+            return false;
+        for (std::size_t j = i + 1; j < DigitTable.size(); ++j) {
+            if (DigitTable[i] == DigitTable[j])
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(KeyIsReadable(),
+              "the digit table needs ten different capitals and a marker outside it");
+
+// One code point of strict UTF-8 starting at text[at]; moves at past it. Overlong forms,
+// surrogates, values above U+10FFFF and cut-off sequences give nullopt and leave at alone.
+std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t &at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t extra = 0;
+    char32_t value = 0;
+    char32_t lowest = 0;
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        value = lead & 0x1Fu;
+        lowest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        value = lead & 0x0Fu;
+        lowest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        value = lead & 0x07u;
+        lowest = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (text.size() - at <= extra)
+        return std::nullopt;
+    for (std::size_t i = 1; i <= extra; ++i) {
+        const unsigned char next = byte(at + i);
+        if ((next & 0xC0u) != 0x80u)
+            return std::nullopt;
+        value = (value << 6) | (next & 0x3Fu);
+    }
+    if (value < lowest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return std::nullopt;
+    at += extra + 1;
+    return value;
+}
+
+// Characters no typed name starts with: controls, and invisible marks that would change how
+// the checker's own line reads (zero-width and direction marks, byte order mark).
+bool IsControlOrInvisible(char32_t ch)
+{
+    return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F) || (ch >= 0x200B && ch <= 0x200F)
+        || (ch >= 0x202A && ch <= 0x202E) || (ch >= 0x2060 && ch <= 0x2069) || ch == 0xFEFF;
+}
+
+std::string Hex(char32_t ch)
+{
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string text = "U+";
+    int shift = ch > 0xFFFF ? 20 : 12;
+    for (; shift >= 0; shift -= 4)
+        text += digits[(ch >> shift) & 0xFu];
+    return text;
+}
+
+// How an error message names a character: 'Q' for visible ASCII, otherwise its number, so a
+// message never carries a control or a look-alike letter.
+std::string Describe(char32_t ch)
+{
+    if (ch == U' ')
+        return "a blank";
+    if (ch > 0x20 && ch < 0x7F)
+        return std::string("'") + static_cast<char>(ch) + "'";
+    return Hex(ch);
+}
+
+void AppendUtf8(std::string &out, char32_t ch)
+{
+    if (ch < 0x80) {
+        out += static_cast<char>(ch);
+    } else if (ch < 0x800) {
+        out += static_cast<char>(0xC0 | (ch >> 6));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    } else if (ch < 0x10000) {
+        out += static_cast<char>(0xE0 | (ch >> 12));
+        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (ch >> 18));
+        out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (ch & 0x3F));
+    }
+}
+
+// The digit '0'..'9' a table letter stands for, or nullopt.
+std::optional<char> DigitOf(char32_t letter)
+{
+    for (std::size_t d = 0; d < DigitTable.size(); ++d) {
+        if (static_cast<unsigned char>(DigitTable[d]) == letter)
+            return static_cast<char>('0' + d);
+    }
+    return std::nullopt;
+}
+
+ScoreCodeError Error(std::string message)
+{
+    return ScoreCodeError {std::move(message)};
+}
+
+std::variant<DecodedScoreCode, ScoreCodeError> Decode(std::string_view code)
+{
+    if (code.empty())
+        return Error("the code is empty");
+
+    // Count first without storing, so a long input costs no memory.
+    std::size_t length = 0;
+    for (std::size_t at = 0; at < code.size(); ++length) {
+        if (!NextCodePoint(code, at))
+            return Error("not UTF-8 text: byte " + std::to_string(at + 1)
+                         + " does not begin a valid character");
+    }
+    if (code.find('-') == std::string_view::npos)
+        return Error("no hyphens: a code has a hyphen after its first four letters and one "
+                     "before its last four");
+    if (length < ShortestScoreCode || length > LongestScoreCode)
+        return Error("wrong length: a code has 13, 14 or 15 characters, this one has "
+                     + std::to_string(length));
+
+    std::array<char32_t, LongestScoreCode + 1> ch {}; // ch[1..n]: positions as people count
+    const int n = static_cast<int>(length);
+    std::size_t at = 0;
+    for (int i = 1; i <= n; ++i)
+        ch[i] = *NextCodePoint(code, at);
+
+    const int secondHyphen = n - 4;
+    for (int i = 1; i <= n; ++i) {
+        if (i > 5 && i < secondHyphen)
+            continue;
+        if (i == 5 || i == secondHyphen) {
+            if (ch[i] != U'-')
+                return Error("character " + std::to_string(i) + " should be a hyphen, found "
+                             + Describe(ch[i]));
+        } else if (!IsCapital(ch[i])) {
+            return Error("character " + std::to_string(i) + " (" + Describe(ch[i])
+                         + ") should be a random capital letter A to Z");
+        }
+    }
+
+    DecodedScoreCode decoded;
+    if (IsControlOrInvisible(ch[6]))
+        return Error("character 6, the initial, is " + Hex(ch[6])
+                     + ", a control or invisible character that no name starts with");
+    decoded.initialCodePoint = ch[6];
+    AppendUtf8(decoded.initial, ch[6]);
+
+    int i = 7;
+    if (ch[i] == static_cast<unsigned char>(FastTimeMarker)) {
+        decoded.hasFastMarker = true;
+        ++i;
+    }
+    std::string digits;
+    for (; i < secondHyphen; ++i) {
+        if (ch[i] == static_cast<unsigned char>(FastTimeMarker))
+            return Error("character " + std::to_string(i)
+                         + " is the fast-time marker, which may only come straight after the "
+                           "initial");
+        const std::optional<char> digit = DigitOf(ch[i]);
+        if (!digit)
+            return Error("character " + std::to_string(i) + " (" + Describe(ch[i])
+                         + ") is not a letter of the digit table");
+        digits += *digit;
+    }
+    if (digits.empty())
+        return Error("no time letters between the initial and the second hyphen");
+    if (digits.size() > 1 && digits.front() == '0')
+        return Error("the time letters read " + digits
+                     + ", with a leading zero that no race time has");
+    for (char digit : digits)
+        decoded.seconds = decoded.seconds * 10 + (digit - '0');
+
+    if (decoded.hasFastMarker && decoded.seconds >= FastTimeLimitSeconds)
+        return Error("the fast-time marker says under 100 seconds, but the time letters read "
+                     + digits + " seconds");
+    if (!decoded.hasFastMarker && decoded.seconds < FastTimeLimitSeconds)
+        return Error("the time letters read " + digits
+                     + " seconds, under 100, but the fast-time marker is missing");
+    return decoded;
+}
+
+} // namespace
+
+std::string TimeField(int seconds)
+{
+    std::string field = std::to_string(seconds);
+    field.resize(4, ' ');
+    return field;
+}
+
+std::string DigitLetter(char ch)
+{
+    if (ch < '0' || ch > '9')
+        return {};
+    return std::string(1, DigitTable[static_cast<std::size_t>(ch - '0')]);
+}
+
+char RandomCapital(RandomSource &random)
+{
+    const double scaled = 26.0 * random.NextUniform();
+    int index = 0; // also for a draw that is negative or not a number
+    if (scaled >= 26.0)
+        index = 25;
+    else if (scaled >= 0.0)
+        index = static_cast<int>(scaled);
+    return static_cast<char>('A' + index);
+}
+
+std::string ScoreCode(std::string_view initial, int elapsedSeconds, RandomSource &random)
+{
+    std::string code;
+    for (int i = 0; i < 4; ++i)
+        code += RandomCapital(random);
+    code += '-';
+    code += initial;
+    if (elapsedSeconds < FastTimeLimitSeconds)
+        code += FastTimeMarker;
+    for (char ch : TimeField(elapsedSeconds))
+        code += DigitLetter(ch);
+    code += '-';
+    for (int i = 0; i < 4; ++i)
+        code += RandomCapital(random);
+    return code;
+}
+
+std::variant<DecodedScoreCode, ScoreCodeError> DecodeScoreCode(std::string_view code) noexcept
+{
+    try {
+        return Decode(code);
+    } catch (...) {
+        // Only allocation can fail here; the short text fits without allocating.
+        return ScoreCodeError {"out of memory"};
+    }
+}
+
+} // namespace astrodrift

@@ -1,0 +1,62 @@
+#pragma once
+
+// The score code shown after a completed race, and its reading for the teacher's checker.
+// Plain C++ with no Qt, so astrodrift-check builds without a display.
+
+#include "model/random_source.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace astrodrift {
+
+// The key of the score code, released to teachers only. DigitTable[d] is the letter that
+// stands for the digit d; FastTimeMarker follows the initial when a race took under 100
+// seconds. The marker is not in the table, so a reader can always tell the two apart.
+inline constexpr std::string_view DigitTable = "ZKRWNCTHXB";
+inline constexpr char FastTimeMarker = 'V';
+
+// Races under this many seconds carry the fast-time marker.
+inline constexpr int FastTimeLimitSeconds = 100;
+
+// Lengths of a well-formed code in characters (code points): 4 letters, "-", the initial,
+// the marker under 100 seconds, 1 to 4 time letters, "-", 4 letters.
+inline constexpr int ShortestScoreCode = 13;
+inline constexpr int LongestScoreCode = 15;
+
+// The time as exactly 4 characters: decimal digits left-aligned, padded with blanks on the
+// right, cut to the first 4 when longer. seconds >= 0; race times stay below 500.
+std::string TimeField(int seconds);
+
+// The table's letter for a digit '0'..'9'; an empty text for anything else (such as the
+// blanks of TimeField).
+std::string DigitLetter(char ch);
+
+// A capital 'A'..'Z' from one uniform draw in [0, 1).
+char RandomCapital(RandomSource &random);
+
+// The code for a race: four random capitals, "-", initial, the marker under 100 seconds, the
+// letters of TimeField(elapsedSeconds), "-", four random capitals. Takes exactly 8 draws,
+// in the order the letters appear. initial is one character in UTF-8 (the name's first,
+// already upper-cased); it goes into the code as it is.
+std::string ScoreCode(std::string_view initial, int elapsedSeconds, RandomSource &random);
+
+struct DecodedScoreCode
+{
+    std::string initial; // UTF-8, one code point
+    char32_t initialCodePoint = 0;
+    int seconds = 0; // 0..9999; the time the code carries
+    bool hasFastMarker = false;
+};
+
+struct ScoreCodeError
+{
+    std::string message; // one line, no line break, starts in lower case
+};
+
+// Reads a code back with the key. Accepts any bytes: text that is not UTF-8, of any length,
+// gives an error, never undefined behaviour or an exception.
+std::variant<DecodedScoreCode, ScoreCodeError> DecodeScoreCode(std::string_view code) noexcept;
+
+} // namespace astrodrift
