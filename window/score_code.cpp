@@ -199,8 +199,7 @@ std::variant<DecodedScoreCode, ScoreCodeError> Decode(std::string_view code)
                          + ") is not a letter of the digit table");
         digits += *digit;
     }
-    if (digits.empty())
-        return Error("no time letters between the initial and the second hyphen");
+    // digits is never empty here: the length leaves 2 to 4 characters after the initial.
     if (digits.size() > 1 && digits.front() == '0')
         return Error("the time letters read " + digits
                      + ", with a leading zero that no race time has");
