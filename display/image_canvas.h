@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRect>
+#include <QRectF>
 #include <QSize>
 
 namespace astrodrift {
@@ -11,12 +13,22 @@ namespace astrodrift {
 // The window's drawing surface: a QImage backing store that keeps every line until Clear,
 // sized for the window's visible area at the screen's device pixel ratio.
 // World millimetres map to logical pixels at 96 per inch (1 mm = 96 / 25.4 px).
+//
+// Pen widths are logical pixels and scale with the device pixel ratio: at ratio 2 a 1-pixel
+// pen covers 2 device pixels and the 2-pixel pen 4, so lines keep their thickness on the
+// screen and stay sharp. Lines are aliased and drawn in copy mode, with square caps so the
+// separately drawn segments of a 2-pixel outline meet without notches at the corners.
+//
+// The window shows it as Qt's scribble example does: after drawing it calls
+// update(TakeDirtyRect()), and its paintEvent copies the exposed rectangle with
+// painter.drawImage(rect, Image(), DeviceRect(rect)).
 class ImageCanvas final : public Canvas
 {
 public:
     // logicalSize in logical pixels; devicePixelRatio >= 1 (1.5 and 2 on high-density screens).
     explicit ImageCanvas(QSize logicalSize = DefaultLogicalSize, qreal devicePixelRatio = 1);
 
+    // 9600 x 7330 twips at 96 logical pixels per inch.
     static constexpr QSize DefaultLogicalSize {640, 489};
     static constexpr double PixelsPerMillimetre = 96.0 / 25.4;
 
@@ -29,18 +41,29 @@ public:
 
     // The backing store, at device resolution, with its device pixel ratio set.
     const QImage &Image() const { return image_; }
+    QSize LogicalSize() const { return logicalSize_; }
     qreal DevicePixelRatio() const { return image_.devicePixelRatio(); }
     // Moves to another device pixel ratio, keeping what was drawn (rescaled).
     void SetDevicePixelRatio(qreal devicePixelRatio);
+
+    // The logical pixels changed since the previous call (empty when nothing was drawn), and
+    // forgets them. Clear and a new device pixel ratio mark the whole surface.
+    QRect TakeDirtyRect();
+    // The device pixels of Image() under a rectangle of logical pixels.
+    QRectF DeviceRect(const QRectF &logical) const;
 
     // Logical pixel of a screen point in millimetres.
     static QPointF ToPixels(float x, float y);
 
 private:
+    void DrawSegment(QPointF from, QPointF to);
+
+    QSize logicalSize_;
     QImage image_;
     Rgb pen_ {255, 255, 255};
     int penWidth_ = 1;
-    QPointF current_;
+    QPointF current_; // logical pixels
+    QRect dirty_; // logical pixels
 };
 
 } // namespace astrodrift
