@@ -4,10 +4,13 @@
 #include "display/palette.h"
 #include "display/scene.h"
 #include "display/ship.h"
+#include "help_pages.h"
 #include "layout.h"
 #include "model/heading_text.h"
 #include "model/random_source.h"
 #include "pictures.h"
+#include "race_rating.h"
+#include "score_code.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -218,6 +221,7 @@ void Form1::BuildRaceCompletePanel()
 
     LabOver[0] = PlaceLabel(FrameWin, "LabOver(0)", TwipsRect(135, 210, 5145, 1125),
                             ArialFont(9.75, true), {});
+    LabOver[0]->setAccessibleName(QStringLiteral("Race result"));
     LabOver[1] = PlaceLabel(FrameWin, "LabOver(1)", TwipsRect(120, 1380, 1335, 300),
                             MsSansSerifFont(8.25), QStringLiteral("Enter Your Name:"));
     TextOver = Place<QLineEdit>(FrameWin, "TextOver", TwipsRect(1440, 1350, 3135, 345),
@@ -296,11 +300,46 @@ void Form1::ShowPanel(int page)
         SetFlightButtonsEnabled(true);
         return;
     }
+    const std::optional<HelpBoxLayout> layout = HelpBoxFor(page);
+    if (!layout)
+        return;
+    const QRect box = TwipsRect(240, layout->topTwips, 6495, layout->heightTwips);
+    Help->setGeometry(box);
+    if (layout->fontPoints) {
+        QFont font = Help->font();
+        font.setPointSizeF(*layout->fontPoints);
+        Help->setFont(font);
+    }
+    Help->setPlainText(QString::fromStdString(layout->text));
+    Help->raise();
 }
 
-void Form1::ShowRaceComplete() { }
+void Form1::ShowRaceComplete()
+{
+    TextOver->clear();
+    FrameWin->show();
+    FrameWin->raise();
+    ButOver->setEnabled(true);
+    const QString message = QString::fromStdString(RaceCompleteMessage(ElapsedSeconds(flight_)));
+    LabOver[0]->setText(message);
+    LabOver[0]->setAccessibleDescription(message);
+}
 
-void Form1::MakeScoreCode() { }
+void Form1::MakeScoreCode()
+{
+    const QString name = TextOver->text();
+    if (name.size() < 2)
+        return;
+    ButOver->setEnabled(false);
+    // The initial is the name's first whole character, upper-cased on its own: upper-casing
+    // the whole name could turn one letter into two ("ß" into "SS").
+    const char32_t first = name.toUcs4().value(0);
+    const char32_t upper = QChar::toUpper(first);
+    const QString upperInitial = QString::fromUcs4(&upper, 1);
+    const std::string code
+        = ScoreCode(upperInitial.toStdString(), ElapsedSeconds(flight_), random_);
+    LabOver[2]->setText(QStringLiteral("Your Code is: ") + QString::fromStdString(code));
+}
 
 void Form1::SetFlightButtonsEnabled(bool enabled)
 {

@@ -80,17 +80,22 @@ TEST_F(ScreenshotTest, IntroFlightFlipAndCrashLookRight)
     if (std::getenv("ASTRODRIFT_UPDATE_DOCS") != nullptr)
         form->grab().save(QStringLiteral(ASTRODRIFT_DOCS_DIR "/screenshot.png"));
 
-    TypeHeading("90");
+    TypeHeading("180");
+    Click("ButAcc(1)", 2);
     while (flight.Now().PosX <= 169 && !flight.Crashed)
         Click("ButAcc(0)");
-    ASSERT_EQ(flight.ViewOffset, 169);
+    ASSERT_EQ(flight.ViewOffset, 169)
+        << flight.Now().PosX << "," << flight.Now().PosY << " crashed " << flight.Crashed;
     const QImage flipped = Shoot(QStringLiteral("flip"));
     // Beam 6 on the right screen, from (249.7, 48.7) to (272.3, 58.5).
     EXPECT_TRUE(
         Near(flipped, PixelOf(261, 48.7 + (261 - 249.7) * 9.8 / 22.6, 169), ToQColor(BeamColor)));
 
-    while (!flight.Crashed && MoveIsPossible(flight))
-        Click(Button("ButAcc(1)")->isEnabled() ? "ButAcc(1)" : "ButAcc(0)");
+    // Up a little, on into rock 2 (x 269..299, y 45..73).
+    TypeHeading("0");
+    Click("ButAcc(1)");
+    while (!flight.Crashed && flight.Now().PosX < 310)
+        Click("ButAcc(0)");
     ASSERT_TRUE(flight.Crashed);
     const QImage crashed = Shoot(QStringLiteral("crash"));
     const QRect picture = Find<QLabel>("ImgExplode")->geometry();

@@ -51,8 +51,9 @@ protected:
             for (const char *name : {"ButAcc(0)", "ButAcc(1)", "ButRotate(0)", "ButRotate(1)"})
                 ASSERT_FALSE(Button(name)->isEnabled()) << name;
         }
-        if (flight.Fuel < 1)
+        if (flight.Fuel < 1) {
             ASSERT_FALSE(Button("ButAcc(1)")->isEnabled());
+        }
         if (!MoveIsPossible(flight)) {
             ASSERT_FALSE(Button("ButAcc(0)")->isEnabled());
             ASSERT_FALSE(Button("ButAcc(1)")->isEnabled());

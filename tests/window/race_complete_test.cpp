@@ -1,0 +1,133 @@
+#include "support/window_fixture.h"
+#include "window/help_pages.h"
+#include "window/score_code.h"
+
+#include <QPlainTextEdit>
+
+namespace astrodrift {
+namespace {
+
+class RaceCompleteTest : public WindowFixture
+{
+protected:
+    // Puts the ship just above rock 9, which holds end A of beam 7, with the other six beams
+    // already broken: one coast move touches the rock and breaks the last beam.
+    void PrepareCrashThroughTheLastBeam()
+    {
+        Click("ButOk(0)");
+        for (int k = 1; k <= 6; ++k)
+            flight.BeamActive[k] = false;
+        flight.BeamsBroken = 6;
+        flight.Now().PosX = 330.5;
+        flight.Now().PosY = 30;
+        flight.VelY = 2;
+    }
+
+    QPlainTextEdit *HelpBox() { return Find<QPlainTextEdit>("Help"); }
+};
+
+TEST_F(RaceCompleteTest, ACrashThatBreaksTheLastBeamStillCompletesTheRace)
+{
+    Open(TopEdgeStart);
+    PrepareCrashThroughTheLastBeam();
+    Click("ButAcc(0)");
+    ASSERT_TRUE(flight.Crashed);
+    ASSERT_EQ(flight.BeamsBroken, 7);
+    EXPECT_TRUE(Visible("FrameWin"));
+    EXPECT_EQ(Caption("LabOver(0)"),
+              "Congratulations, you have cleared all 7 beams.  Your time was 1 seconds.  "
+              "Sweet!! Under 100 Seconds!!!!  You are an ACE, STARHAND!  -- Oh Yea!");
+    for (const char *name : {"ButAcc(0)", "ButAcc(1)", "ButRotate(0)", "ButRotate(1)"})
+        EXPECT_FALSE(Button(name)->isEnabled()) << name;
+    EXPECT_TRUE(Button("ButOver")->isEnabled());
+}
+
+TEST_F(RaceCompleteTest, TheScoreCodeNeedsTwoCharactersAndIsMadeOncePerOpening)
+{
+    Open(TopEdgeStart);
+    PrepareCrashThroughTheLastBeam();
+    Click("ButAcc(0)");
+    QLineEdit *name = Find<QLineEdit>("TextOver");
+
+    QTest::keyClicks(name, "j");
+    Click("ButOver");
+    EXPECT_EQ(Caption("LabOver(2)"), "Your Code is: ");
+    EXPECT_TRUE(Button("ButOver")->isEnabled());
+
+    // Eight letters: draws of 0 give A, draws just under 1 give Z.
+    random->Append({0, 0, 0, 0, 0.999, 0.999, 0.999, 0.999});
+    QTest::keyClicks(name, "ane");
+    Click("ButOver");
+    const std::string expected
+        = "AAAA-J" + std::string(1, FastTimeMarker) + DigitLetter('1') + "-ZZZZ";
+    EXPECT_EQ(Caption("LabOver(2)").toStdString(), "Your Code is: " + expected);
+    EXPECT_FALSE(Button("ButOver")->isEnabled());
+
+    // A turn ends in the completion check again: the panel reopens for a new code, and the
+    // code already made stays until then.
+    TypeHeading("10");
+    EXPECT_FALSE(Button("ButOver")->isEnabled());
+    random->Append(TopEdgeStart);
+    Click("ButRestart");
+    EXPECT_EQ(Caption("LabOver(2)"), "Your Code is: ");
+    EXPECT_FALSE(Visible("FrameWin"));
+}
+
+TEST_F(RaceCompleteTest, EveryLaterMoveRewritesTheMessageAndReopensTheNameEntry)
+{
+    Open(TopEdgeStart);
+    Click("ButOk(0)");
+    for (int k = 1; k <= 7; ++k)
+        flight.BeamActive[k] = false;
+    flight.BeamsBroken = 7;
+    Click("ButAcc(0)");
+    ASSERT_TRUE(Visible("FrameWin"));
+    QLineEdit *name = Find<QLineEdit>("TextOver");
+    QTest::keyClicks(name, "Ann");
+    random->Append({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
+    Click("ButOver");
+    const QString firstCode = Caption("LabOver(2)");
+    Click("ButAcc(0)");
+    EXPECT_TRUE(Caption("LabOver(0)").contains("Your time was 2 seconds."));
+    EXPECT_TRUE(name->text().isEmpty());
+    EXPECT_TRUE(Button("ButOver")->isEnabled());
+    EXPECT_EQ(Caption("LabOver(2)"), firstCode);
+}
+
+TEST_F(RaceCompleteTest, HelpPagesSwitchInAnyOrderAndTheIntroReturnsAtEveryNewGame)
+{
+    Open(TopEdgeStart);
+    const QRect shortBox(16, 208, 433, 129);
+    const QRect tallBox(16, 104, 433, 233);
+    const QString intro = QString::fromStdString(IntroNotice()).replace("\r\n", "\n");
+    const QString help = QString::fromStdString(HelpPage()).replace("\r\n", "\n");
+    const QString instructor = QString::fromStdString(InstructorPage()).replace("\r\n", "\n");
+    EXPECT_EQ(HelpBox()->geometry(), shortBox);
+    EXPECT_EQ(HelpBox()->toPlainText(), intro);
+    EXPECT_DOUBLE_EQ(HelpBox()->font().pointSizeF(), 8);
+
+    const struct
+    {
+        const char *button;
+        const QString &text;
+    } presses[] = {
+        {"ButOk(2)", instructor}, {"ButOk(1)", help}, {"ButOk(1)", help}, {"ButOk(2)", instructor}};
+    for (const auto &press : presses) {
+        SCOPED_TRACE(press.button);
+        Click(press.button);
+        EXPECT_EQ(HelpBox()->geometry(), tallBox);
+        EXPECT_EQ(HelpBox()->toPlainText(), press.text);
+        EXPECT_TRUE(HelpBox()->isReadOnly());
+    }
+
+    Click("ButOk(0)");
+    EXPECT_FALSE(Visible("FrameHelp"));
+    random->Append(TopEdgeStart);
+    Click("ButRestart");
+    EXPECT_TRUE(Visible("FrameHelp"));
+    EXPECT_EQ(HelpBox()->geometry(), shortBox);
+    EXPECT_EQ(HelpBox()->toPlainText(), intro);
+}
+
+} // namespace
+} // namespace astrodrift
