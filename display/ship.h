@@ -28,6 +28,8 @@ void RotatePoint(double &x, double &y, double h);
 bool SyncView(FlightState &flight, Canvas &canvas);
 
 // Ghost at step 1, ghosts with trail for the steps between, current ship with trail last.
+// Before the first move (StepIndex 1) the start is drawn as a ghost and then as the current
+// ship, without a trail.
 void RedrawHistory(const FlightState &flight, Canvas &canvas);
 
 } // namespace astrodrift
