@@ -187,10 +187,14 @@ void Form1::BuildIntroPanel()
                      MsSansSerifFont(8.25, true), QStringLiteral("Astrodrift Version 1.1"));
     SetColors(LabCopyright[0], PanelColor, VersionGreen);
     LabCopyright[0]->setAutoFillBackground(false);
+    // The tagline's right end runs over the diagram's empty top-left corner; it lies on top so
+    // every word of it stays readable.
+    LabCopyright[6]->raise();
 
     Help = Place<QPlainTextEdit>(FrameHelp, "Help", TwipsRect(240, 3120, 6495, 1935),
                                  ArialFont(8.25, true));
     Help->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Help->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Nothing reads what is typed here and the next page replaces it, so the box is read-only:
     // a student scrolling the help page cannot garble it by accident, and can still select and
     // copy from it.
@@ -267,7 +271,7 @@ void Form1::NewGameSequence()
     EndOfTurn();
     DrawShip(flight_, canvas_, 1, ShipAtStart);
     ShowPanel(-1);
-    update();
+    RepaintCanvas();
 }
 
 void Form1::EndOfTurn()
@@ -290,7 +294,7 @@ void Form1::EndOfTurn()
     }
     if (flight_.BeamsBroken == flight_.BeamCount)
         ShowRaceComplete();
-    update();
+    RepaintCanvas();
 }
 
 void Form1::ShowPanel(int page)
@@ -386,7 +390,7 @@ void Form1::ChangeTextAngle()
         DrawShip(flight_, canvas_, flight_.StepIndex, GhostNoTrail);
         SetHeading(flight_, *heading);
         DrawShip(flight_, canvas_, flight_.StepIndex, ShipAfterTurn);
-        update();
+        RepaintCanvas();
     } else {
         // Emptying the box is itself a change: the empty text reads 0 and turns the ship up.
         TextAngle->setText(QString());
@@ -423,15 +427,18 @@ void Form1::EraseBeam(int k)
     astrodrift::EraseBeam(flight_, course_, canvas_, k);
 }
 
+void Form1::RepaintCanvas()
+{
+    const QRect dirty = canvas_.TakeDirtyRect();
+    if (!dirty.isEmpty())
+        update(dirty);
+}
+
 void Form1::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QImage &image = canvas_.Image();
-    const qreal ratio = image.devicePixelRatio();
-    const QRect dirty = event->rect();
-    painter.drawImage(dirty, image,
-                      QRectF(dirty.x() * ratio, dirty.y() * ratio, dirty.width() * ratio,
-                             dirty.height() * ratio));
+    const QRect exposed = event->rect();
+    painter.drawImage(exposed, canvas_.Image(), canvas_.DeviceRect(exposed));
 }
 
 } // namespace astrodrift

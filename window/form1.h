@@ -65,6 +65,8 @@ private:
     void BuildRaceCompletePanel();
     void SetFlightButtonsEnabled(bool enabled);
     void RenderPictures();
+    // Copies what the routines drew since the last call onto the window.
+    void RepaintCanvas();
 
     FlightState &flight_;
     Course &course_;

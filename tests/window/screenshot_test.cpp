@@ -102,5 +102,29 @@ TEST_F(ScreenshotTest, IntroFlightFlipAndCrashLookRight)
     EXPECT_NE(At(crashed, picture.center()), ToQColor(SpaceColor));
 }
 
+TEST_F(ScreenshotTest, HelpPagesAndTheRaceCompletePanelAreShown)
+{
+    Open(TopEdgeStart);
+    Click("ButOk(1)");
+    Shoot(QStringLiteral("help"));
+    Click("ButOk(2)");
+    Shoot(QStringLiteral("instructor"));
+
+    Click("ButOk(0)");
+    for (int k = 1; k <= 6; ++k)
+        flight.BeamActive[k] = false;
+    flight.BeamsBroken = 6;
+    flight.Now().PosX = 330.5;
+    flight.Now().PosY = 30;
+    flight.VelY = 2;
+    Click("ButAcc(0)");
+    QTest::keyClicks(Find<QLineEdit>("TextOver"), "Jane");
+    random->Append({0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8});
+    Click("ButOver");
+    const QImage complete = Shoot(QStringLiteral("race-complete"));
+    EXPECT_TRUE(Visible("FrameWin"));
+    EXPECT_TRUE(Caption("LabOver(2)").startsWith("Your Code is: CFHK-J"));
+}
+
 } // namespace
 } // namespace astrodrift
