@@ -71,7 +71,7 @@ TEST_F(SoakTest, RandomPlayKeepsEveryInvariant)
     form = std::make_unique<Form1>(flight, course, *canvas, gameRandom);
     form->show();
 
-    const long actions = EnvironmentNumber("ASTRODRIFT_SOAK_ACTIONS", 3000);
+    const long actions = EnvironmentNumber("ASTRODRIFT_SOAK_ACTIONS", 20000);
     long games = 1, crashes = 0, completions = 0, fullLogs = 0;
     bool crashCounted = false, completionCounted = false, fullCounted = false;
     for (long action = 0; action < actions; ++action) {
