@@ -1,0 +1,169 @@
+// Feeds arbitrary bytes to the teacher's score code reader. A code it accepts must be one the
+// game could have made: encoding the initial and time it read, with the code's own eight
+// random letters drawn again, gives back exactly the same bytes. A code it refuses gets a
+// message of one printable line.
+//
+// The same bytes also choose a race (random letters, time, initial) whose code is made and
+// read back, so the accepting path is exercised on every run, not only on lucky inputs.
+
+#include "window/score_code.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace {
+
+using namespace astrodrift;
+
+// Draws that make RandomCapital give back the given letters, in order: the middle of each
+// letter's 1/26 slice of [0, 1).
+class ReplayedLetters final : public RandomSource
+{
+public:
+    explicit ReplayedLetters(std::string letters)
+        : letters_(std::move(letters))
+    {
+    }
+    double NextUniform() override
+    {
+        if (next_ >= letters_.size())
+            Fail("ScoreCode drew more than 8 random values");
+        return (letters_[next_++] - 'A' + 0.5) / 26.0;
+    }
+    bool AllDrawn() const { return next_ == letters_.size(); }
+
+    [[noreturn]] static void Fail(const char *what)
+    {
+        std::fprintf(stderr, "score code: %s\n", what);
+        std::abort();
+    }
+
+private:
+    std::string letters_;
+    std::size_t next_ = 0;
+};
+
+void CheckError(const ScoreCodeError &error)
+{
+    if (error.message.empty())
+        ReplayedLetters::Fail("an empty error message");
+    for (char ch : error.message) {
+        // Printable ASCII only: no line break, no control, nothing copied from the input.
+        if (ch < 0x20 || ch > 0x7E)
+            ReplayedLetters::Fail("an error message with a byte that is not printable ASCII");
+    }
+    if (error.message[0] < 'a' || error.message[0] > 'z')
+        ReplayedLetters::Fail("an error message that does not start in lower case");
+}
+
+// Number of code points in well-formed UTF-8.
+std::size_t CodePoints(std::string_view text)
+{
+    std::size_t count = 0;
+    for (char ch : text)
+        count += (static_cast<unsigned char>(ch) & 0xC0u) != 0x80u;
+    return count;
+}
+
+void CheckAccepted(std::string_view code, const DecodedScoreCode &decoded)
+{
+    if (decoded.seconds < 0 || decoded.seconds > 9999)
+        ReplayedLetters::Fail("a time outside 0..9999");
+    if (decoded.hasFastMarker != (decoded.seconds < FastTimeLimitSeconds))
+        ReplayedLetters::Fail("the fast-time marker disagrees with the time");
+    if (decoded.initial.empty() || CodePoints(decoded.initial) != 1)
+        ReplayedLetters::Fail("an initial that is not one character");
+    if (code.size() < 10)
+        ReplayedLetters::Fail("an accepted code too short for its random letters");
+    const std::string letters
+        = std::string(code.substr(0, 4)) + std::string(code.substr(code.size() - 4));
+    for (char ch : letters) {
+        if (ch < 'A' || ch > 'Z')
+            ReplayedLetters::Fail("an accepted code whose random letters are not capitals");
+    }
+    ReplayedLetters random(letters);
+    const std::string again = ScoreCode(decoded.initial, decoded.seconds, random);
+    if (again != code)
+        ReplayedLetters::Fail("the initial and time read do not encode to the same code");
+    if (!random.AllDrawn())
+        ReplayedLetters::Fail("ScoreCode drew fewer than 8 random values");
+}
+
+void CheckRead(std::string_view code)
+{
+    const auto result = DecodeScoreCode(code);
+    if (const auto *error = std::get_if<ScoreCodeError>(&result))
+        CheckError(*error);
+    else
+        CheckAccepted(code, std::get<DecodedScoreCode>(result));
+}
+
+// UTF-8 of a Unicode scalar value (not a surrogate, at most U+10FFFF).
+std::string Utf8(std::uint32_t point)
+{
+    std::string out;
+    if (point < 0x80) {
+        out += static_cast<char>(point);
+    } else if (point < 0x800) {
+        out += static_cast<char>(0xC0u | point >> 6);
+        out += static_cast<char>(0x80u | (point & 0x3Fu));
+    } else if (point < 0x10000) {
+        out += static_cast<char>(0xE0u | point >> 12);
+        out += static_cast<char>(0x80u | (point >> 6 & 0x3Fu));
+        out += static_cast<char>(0x80u | (point & 0x3Fu));
+    } else {
+        out += static_cast<char>(0xF0u | point >> 18);
+        out += static_cast<char>(0x80u | (point >> 12 & 0x3Fu));
+        out += static_cast<char>(0x80u | (point >> 6 & 0x3Fu));
+        out += static_cast<char>(0x80u | (point & 0x3Fu));
+    }
+    return out;
+}
+
+// A race from the first 13 bytes: 8 random letters, a time of 0..499 seconds (the longest a
+// race can last with a 500-step log), and an initial: the byte itself below 0x80, otherwise
+// any character from U+0000 to U+10FFFF other than a surrogate.
+void CheckMadeCode(const std::uint8_t *data, std::size_t size)
+{
+    if (size < 13)
+        return;
+    std::string letters;
+    for (std::size_t i = 0; i < 8; ++i)
+        letters += static_cast<char>('A' + data[i] % 26);
+    const int seconds = (data[8] << 8 | data[9]) % 500;
+    std::uint32_t point = data[10];
+    if (point >= 0x80)
+        point = ((point & 0x7Fu) << 16 | data[11] << 8 | data[12]) % 0x110000u;
+    if (point >= 0xD800 && point <= 0xDFFF)
+        return;
+    const std::string initial = Utf8(point);
+    ReplayedLetters random(letters);
+    const std::string code = ScoreCode(initial, seconds, random);
+    const auto result = DecodeScoreCode(code);
+    if (const auto *decoded = std::get_if<DecodedScoreCode>(&result)) {
+        if (decoded->initial != initial || decoded->seconds != seconds)
+            ReplayedLetters::Fail("a made code reads back a different initial or time");
+        return;
+    }
+    // The only code the game makes that the reader may refuse is one whose initial is a
+    // control or invisible character, which no typed name starts with.
+    const std::string &message = std::get<ScoreCodeError>(result).message;
+    CheckError(std::get<ScoreCodeError>(result));
+    if (message.rfind("character 6, the initial", 0) != 0)
+        ReplayedLetters::Fail("a made code refused for something other than its initial");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    CheckRead(std::string_view(reinterpret_cast<const char *>(data), size));
+    CheckMadeCode(data, size);
+    return 0;
+}
