@@ -6,6 +6,7 @@ ASTRODRIFT_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libgl-dev
     fontconfig fonts-liberation2
+    desktop-file-utils appstream
 )
 
 astrodrift_missing_packages() {

@@ -13,12 +13,15 @@
 #include "score_code.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <cmath>
 
 namespace astrodrift {
@@ -52,7 +55,8 @@ QLabel *PlaceLabel(QWidget *parent, const char *name, QRect rect, const QFont &f
     label->setText(caption);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAccessibleName(caption);
+    // No fixed accessible name: a label is spoken by its current text, and Qt announces the
+    // change each time the text is rewritten.
     return label;
 }
 
@@ -111,6 +115,7 @@ Form1::Form1(FlightState &flight, Course &course, ImageCanvas &canvas, RandomSou
     BuildIntroPanel();
     BuildRaceCompletePanel();
     RenderPictures();
+    SetUpKeyboard();
 
     ImgExplode->hide();
     FrameWin->hide();
@@ -128,16 +133,27 @@ void Form1::BuildControlBar()
                          QStringLiteral("Time:"));
     LabFuel = PlaceLabel(this, "LabFuel", TwipsRect(1350, 360, 1080, 225), readout,
                          QStringLiteral("Fuel:"));
+    LabVelocity->setAccessibleDescription(
+        QStringLiteral("Speed and direction of travel, updated after every move"));
+    LabTime->setAccessibleDescription(QStringLiteral("Simulated seconds flown so far"));
+    LabFuel->setAccessibleDescription(
+        QStringLiteral("Units of fuel left; each thrust move uses one"));
 
     const QFont arrows = MsSansSerifFont(9.75);
     ButRotate[1] = PlaceButton(this, "ButRotate(1)", TwipsRect(2730, 120, 345, 330), arrows, {});
     ButRotate[1]->setAccessibleName(QStringLiteral("Turn counter-clockwise"));
+    ButRotate[1]->setAccessibleDescription(
+        QStringLiteral("Turns the ship 15 degrees to the left; takes no time and no fuel"));
     TextAngle = Place<QLineEdit>(this, "TextAngle", TwipsRect(3120, 165, 480, 285), readout);
     TextAngle->setFrame(false);
     TextAngle->setAccessibleName(QStringLiteral("Heading"));
+    TextAngle->setAccessibleDescription(
+        QStringLiteral("The ship's heading in degrees clockwise from up; type 0 to 359"));
     SetColors(TextAngle, QColor(0, 0, 0), HeadingTextColor);
     ButRotate[0] = PlaceButton(this, "ButRotate(0)", TwipsRect(3600, 120, 345, 330), arrows, {});
     ButRotate[0]->setAccessibleName(QStringLiteral("Turn clockwise"));
+    ButRotate[0]->setAccessibleDescription(
+        QStringLiteral("Turns the ship 15 degrees to the right; takes no time and no fuel"));
 
     const QFont buttons = MsSansSerifFont(8.25);
     ButAcc[0] = PlaceButton(this, "ButAcc(0)", TwipsRect(4095, 150, 945, 255), buttons,
@@ -145,7 +161,9 @@ void Form1::BuildControlBar()
     ButAcc[1] = PlaceButton(this, "ButAcc(1)", TwipsRect(5160, 150, 855, 255), buttons,
                             QStringLiteral("10 m/s/s"));
     ImgExplode = Place<QLabel>(this, "ImgExplode", TwipsRect(6240, 120, 315, 285), buttons);
-    ImgExplode->setAccessibleName(QStringLiteral("Explosion: the ship touched a rock"));
+    ImgExplode->setAccessibleName(QStringLiteral("Explosion"));
+    ImgExplode->setAccessibleDescription(
+        QStringLiteral("The ship touched a rock; the flight buttons are disabled"));
     ButRestart = PlaceButton(this, "ButRestart", TwipsRect(7920, 150, 705, 255), buttons,
                              QStringLiteral("Restart"));
     ButExit = PlaceButton(this, "ButExit", TwipsRect(8670, 135, 795, 270), buttons,
@@ -180,7 +198,8 @@ void Form1::BuildIntroPanel()
     SetColors(LabCopyright[6], PanelColor, CaptionPurple);
     LabCopyright[6]->setAutoFillBackground(false);
     Image1 = Place<QLabel>(FrameHelp, "Image1", TwipsRect(4440, 600, 2175, 1695), QFont());
-    Image1->setAccessibleName(
+    Image1->setAccessibleName(QStringLiteral("Vector sum diagram"));
+    Image1->setAccessibleDescription(
         QStringLiteral("Diagram: two velocity arrows placed head to tail and their vector sum"));
     LabCopyright[0]
         = PlaceLabel(FrameHelp, "LabCopyright(0)", TwipsRect(240, 1560, 3375, 255),
@@ -199,6 +218,7 @@ void Form1::BuildIntroPanel()
     // a student scrolling the help page cannot garble it by accident, and can still select and
     // copy from it.
     Help->setReadOnly(true);
+    Help->setTabChangesFocus(true);
     Help->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Help->setAccessibleName(QStringLiteral("Help text"));
     SetColors(Help, QColor(255, 255, 255), QColor(0, 0, 0));
@@ -231,6 +251,8 @@ void Form1::BuildRaceCompletePanel()
     TextOver = Place<QLineEdit>(FrameWin, "TextOver", TwipsRect(1440, 1350, 3135, 345),
                                 ArialFont(8.25, true));
     TextOver->setAccessibleName(QStringLiteral("Enter Your Name:"));
+    TextOver->setAccessibleDescription(
+        QStringLiteral("Type your name and press Enter or OK to get your score code"));
     SetColors(TextOver, QColor(255, 255, 255), QColor(0, 0, 0));
     LabOver[2] = PlaceLabel(FrameWin, "LabOver(2)", TwipsRect(120, 1800, 4695, 375),
                             MsSansSerifFont(8.25, true), QStringLiteral("Your Code is: "));
@@ -271,6 +293,8 @@ void Form1::NewGameSequence()
     EndOfTurn();
     DrawShip(flight_, canvas_, 1, ShipAtStart);
     ShowPanel(-1);
+    // "Start Game" is the intro panel's default: Enter presses it.
+    ButOk[0]->setFocus();
     RepaintCanvas();
 }
 
@@ -302,6 +326,7 @@ void Form1::ShowPanel(int page)
     if (page == 0) {
         FrameHelp->hide();
         SetFlightButtonsEnabled(true);
+        ButAcc[1]->setFocus();
         return;
     }
     const std::optional<HelpBoxLayout> layout = HelpBoxFor(page);
@@ -324,9 +349,11 @@ void Form1::ShowRaceComplete()
     FrameWin->show();
     FrameWin->raise();
     ButOver->setEnabled(true);
+    if (!TextAngle->hasFocus())
+        TextOver->setFocus();
     const QString message = QString::fromStdString(RaceCompleteMessage(ElapsedSeconds(flight_)));
     LabOver[0]->setText(message);
-    LabOver[0]->setAccessibleDescription(message);
+    LabOver[0]->setAccessibleName(message);
 }
 
 void Form1::MakeScoreCode()
@@ -425,6 +452,167 @@ void Form1::ShowExplosionAt(double sx, double sy)
 void Form1::EraseBeam(int k)
 {
     astrodrift::EraseBeam(flight_, course_, canvas_, k);
+}
+
+QString Form1::KeysOf(int command)
+{
+    switch (command) {
+    case 0:
+        return QStringLiteral("Down arrow or S");
+    case 1:
+        return QStringLiteral("Up arrow or W");
+    case 2:
+        return QStringLiteral("Right arrow or D");
+    case 3:
+        return QStringLiteral("Left arrow or A");
+    default:
+        return {};
+    }
+}
+
+void Form1::SetUpKeyboard()
+{
+    ButAcc[1]->setToolTip(QStringLiteral("Engine on for one second (%1)").arg(KeysOf(1)));
+    ButAcc[0]->setToolTip(QStringLiteral("Engine off for one second (%1)").arg(KeysOf(0)));
+    ButRotate[0]->setToolTip(QStringLiteral("Turn 15\u00B0 clockwise (%1)").arg(KeysOf(2)));
+    ButRotate[1]->setToolTip(QStringLiteral("Turn 15\u00B0 counter-clockwise (%1)").arg(KeysOf(3)));
+    TextAngle->setToolTip(
+        QStringLiteral("Type a heading from 0 to 359; Enter or Esc returns to the flight keys"));
+    ButOk[0]->setToolTip(QStringLiteral("Start flying (Enter)"));
+    ButOver->setToolTip(QStringLiteral("Make your score code (Enter)"));
+    ButRestart->setToolTip(QStringLiteral("Start a new game"));
+    ButExit->setToolTip(QStringLiteral("End the program"));
+
+    // Every panel button answers Enter and Space when it has the focus.
+    for (QPushButton *button : {ButOk[0], ButOk[1], ButOk[2], ButOver})
+        button->setAutoDefault(true);
+    ButOk[0]->setDefault(true);
+    ButOver->setDefault(true);
+
+    setTabOrder(ButRotate[1], TextAngle);
+    setTabOrder(TextAngle, ButRotate[0]);
+    setTabOrder(ButRotate[0], ButAcc[0]);
+    setTabOrder(ButAcc[0], ButAcc[1]);
+    setTabOrder(ButAcc[1], ButRestart);
+    setTabOrder(ButRestart, ButExit);
+    setTabOrder(ButExit, Help);
+    setTabOrder(Help, ButOk[1]);
+    setTabOrder(ButOk[1], ButOk[2]);
+    setTabOrder(ButOk[2], ButOk[0]);
+    setTabOrder(ButOk[0], TextOver);
+    setTabOrder(TextOver, ButOver);
+    for (QWidget *picture : {static_cast<QWidget *>(ImgExplode), static_cast<QWidget *>(Image1)})
+        picture->setFocusPolicy(Qt::NoFocus);
+
+    TextAngle->installEventFilter(this);
+    TextOver->installEventFilter(this);
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->installEventFilter(this);
+}
+
+bool Form1::Press(QPushButton *button)
+{
+    if (!button->isEnabled() || !button->isVisible())
+        return false;
+    button->click();
+    return true;
+}
+
+bool Form1::HandleKey(const QKeyEvent &event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_W:
+        Press(ButAcc[1]);
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_S:
+        Press(ButAcc[0]);
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_D:
+        Press(ButRotate[0]);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_A:
+        Press(ButRotate[1]);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Press(FrameHelp->isVisible() ? ButOk[0] : ButOver);
+    default:
+        return false;
+    }
+}
+
+void Form1::keyPressEvent(QKeyEvent *event)
+{
+    // Keys that a text box passes on unused (the arrows, say) are still its own.
+    QWidget *focus = focusWidget();
+    const bool inTextBox = focus == TextAngle || focus == TextOver || focus == Help;
+    if (inTextBox || !HandleKey(*event))
+        QWidget::keyPressEvent(event);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == TextAngle) {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            // The frameless box shows its focus by a blue background, visible on the black bar.
+            const bool focused = event->type() == QEvent::FocusIn;
+            SetColors(TextAngle, focused ? QColor(0, 40, 140) : QColor(0, 0, 0), HeadingTextColor);
+        }
+        // The box keeps every key it reads; Enter or Esc hands the focus back to the flight keys.
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<const QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            for (QPushButton *button : {ButAcc[1], ButAcc[0], ButRestart}) {
+                if (button->isEnabled()) {
+                    button->setFocus();
+                    break;
+                }
+            }
+            return true;
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto &key = static_cast<const QKeyEvent &>(*event);
+    if (watched == TextOver)
+        return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && Press(ButOver);
+    // A focused button would take the arrows to move the focus; the flight keys come first.
+    // Enter and Space on a focused button still press that button.
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space)
+        return false;
+    return HandleKey(key);
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (QWindow *window = windowHandle()) {
+        connect(window, &QWindow::screenChanged, this, &Form1::AdoptDevicePixelRatio,
+                Qt::UniqueConnection);
+    }
+    AdoptDevicePixelRatio();
+}
+
+void Form1::AdoptDevicePixelRatio()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == canvas_.DevicePixelRatio())
+        return;
+    // The canvas keeps everything drawn so far, rescaled; the flight and the scene are then
+    // drawn again at the new resolution so their lines are sharp.
+    canvas_.SetDevicePixelRatio(ratio);
+    RedrawHistory(flight_, canvas_);
+    DrawScene(flight_, course_, canvas_);
+    RenderPictures();
+    update();
 }
 
 void Form1::RepaintCanvas()

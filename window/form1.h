@@ -49,12 +49,18 @@ public:
     void ClickButRestart();
     void ClickButExit();
 
+    // The keys of the flight commands: 0 coast, 1 thrust, 2 turn clockwise, 3 counter-clockwise.
+    static QString KeysOf(int command);
+
 Q_SIGNALS:
     // "Exit" was pressed: the program is to end at once.
     void ExitRequested();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ShowExplosionAt(double sx, double sy) override;
@@ -67,6 +73,14 @@ private:
     void RenderPictures();
     // Copies what the routines drew since the last call onto the window.
     void RepaintCanvas();
+    void SetUpKeyboard();
+    // Presses a button from the keyboard exactly as a click would; nothing while it is
+    // disabled or hidden.
+    static bool Press(QPushButton *button);
+    // The flight keys and Enter, wherever the focus is outside the two text boxes.
+    bool HandleKey(const QKeyEvent &event);
+    // Follows the window to a screen of another device pixel ratio.
+    void AdoptDevicePixelRatio();
 
     FlightState &flight_;
     Course &course_;

@@ -31,6 +31,10 @@ protected:
         canvas = std::make_unique<ImageCanvas>(ImageCanvas::DefaultLogicalSize, devicePixelRatio);
         form = std::make_unique<Form1>(flight, course, *canvas, *random);
         form->show();
+        // Keys go to the focused control only in the active window.
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            throw std::runtime_error("the game window did not become active");
     }
 
     template<typename W> W *Find(const char *name)

@@ -77,7 +77,6 @@ TEST_F(Form1Test, ControlsSitWhereTheLayoutPutsThem)
         const QRect expected((p.twips.x() + 7) / 15, (p.twips.y() + 7) / 15,
                              (p.twips.width() + 7) / 15, (p.twips.height() + 7) / 15);
         EXPECT_EQ(Find<QWidget>(p.name)->geometry(), expected);
-        EXPECT_FALSE(Find<QWidget>(p.name)->accessibleName().isEmpty());
     }
 }
 

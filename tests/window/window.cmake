@@ -2,6 +2,7 @@ astrodrift_add_test(window_tests QT
     SOURCES
         ${CMAKE_CURRENT_LIST_DIR}/form1_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/soak_test.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/keyboard_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/race_complete_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/screenshot_test.cpp
         ${CMAKE_CURRENT_LIST_DIR}/../support/qt_test_main.cpp

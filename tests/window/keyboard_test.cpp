@@ -1,0 +1,195 @@
+#include "support/window_fixture.h"
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+
+namespace astrodrift {
+namespace {
+
+class KeyboardTest : public WindowFixture
+{
+protected:
+    // Sends a key to whatever has the focus, as the keyboard would.
+    void Key(Qt::Key key)
+    {
+        QWidget *target = QApplication::focusWidget();
+        QTest::keyClick(target != nullptr ? target : form.get(), key);
+    }
+};
+
+enum class Phase { Intro, Flying, Crashed, OutOfFuel, FullLog };
+
+struct KeyCase
+{
+    Qt::Key key;
+    Phase phase;
+    int stepsAdded; // seconds that pass
+    int fuelUsed;
+    int headingAfter;
+};
+
+void PrintTo(const KeyCase &c, std::ostream *out)
+{
+    *out << "key " << c.key << " phase " << static_cast<int>(c.phase);
+}
+
+class FlightKeys : public KeyboardTest, public ::testing::WithParamInterface<KeyCase>
+{
+};
+
+TEST_P(FlightKeys, RunTheirButtonsHandlerOnlyWhileItIsEnabled)
+{
+    const KeyCase c = GetParam();
+    Open(TopEdgeStart);
+    if (c.phase != Phase::Intro)
+        Key(Qt::Key_Return); // "Start Game" has the focus
+    if (c.phase == Phase::Crashed)
+        flight.Crashed = true;
+    if (c.phase == Phase::OutOfFuel)
+        flight.Fuel = 0;
+    if (c.phase == Phase::FullLog) {
+        for (int i = 1; i < StepLogCapacity; ++i)
+            flight.StepLog[i + 1] = flight.StepLog[i];
+        flight.StepIndex = StepLogCapacity;
+    }
+    if (c.phase != Phase::Intro && c.phase != Phase::Flying)
+        form->EndOfTurn();
+    const int steps = flight.StepIndex;
+    const int fuel = flight.Fuel;
+    Key(c.key);
+    EXPECT_EQ(flight.StepIndex - steps, c.stepsAdded);
+    EXPECT_EQ(fuel - flight.Fuel, c.fuelUsed);
+    EXPECT_EQ(flight.HeadingDeg, c.headingAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyPhaseEffect, FlightKeys,
+                         ::testing::Values(KeyCase {Qt::Key_Up, Phase::Flying, 1, 1, 90},
+                                           KeyCase {Qt::Key_W, Phase::Flying, 1, 1, 90},
+                                           KeyCase {Qt::Key_Down, Phase::Flying, 1, 0, 90},
+                                           KeyCase {Qt::Key_S, Phase::Flying, 1, 0, 90},
+                                           KeyCase {Qt::Key_Right, Phase::Flying, 0, 0, 105},
+                                           KeyCase {Qt::Key_D, Phase::Flying, 0, 0, 105},
+                                           KeyCase {Qt::Key_Left, Phase::Flying, 0, 0, 75},
+                                           KeyCase {Qt::Key_A, Phase::Flying, 0, 0, 75},
+                                           KeyCase {Qt::Key_Up, Phase::Intro, 0, 0, 90},
+                                           KeyCase {Qt::Key_Right, Phase::Intro, 0, 0, 90},
+                                           KeyCase {Qt::Key_Up, Phase::Crashed, 0, 0, 90},
+                                           KeyCase {Qt::Key_Down, Phase::Crashed, 0, 0, 90},
+                                           KeyCase {Qt::Key_Left, Phase::Crashed, 0, 0, 90},
+                                           KeyCase {Qt::Key_Up, Phase::OutOfFuel, 0, 0, 90},
+                                           KeyCase {Qt::Key_Down, Phase::OutOfFuel, 1, 0, 90},
+                                           KeyCase {Qt::Key_Up, Phase::FullLog, 0, 0, 90},
+                                           KeyCase {Qt::Key_Down, Phase::FullLog, 0, 0, 90},
+                                           KeyCase {Qt::Key_Right, Phase::FullLog, 0, 0, 105}));
+
+TEST_F(KeyboardTest, TypingInTheHeadingBoxKeepsEveryKeyAndMovesNothing)
+{
+    Open(TopEdgeStart);
+    Key(Qt::Key_Return);
+    QLineEdit *box = HeadingBox();
+    box->setFocus();
+    box->selectAll();
+    Key(Qt::Key_Backspace);
+    const int steps = flight.StepIndex;
+    const struct
+    {
+        Qt::Key key;
+        int heading;
+    } typed[] = {{Qt::Key_1, 1}, {Qt::Key_2, 12}, {Qt::Key_0, 120}};
+    for (const auto &t : typed) {
+        Key(t.key);
+        EXPECT_EQ(flight.HeadingDeg, t.heading);
+    }
+    EXPECT_EQ(box->text(), "120");
+    // Flight letters and arrows are the box's while it has the focus.
+    QTest::keyClicks(box, "w");
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(flight.StepIndex, steps);
+    EXPECT_EQ(box->text(), "120w");
+    EXPECT_EQ(flight.HeadingDeg, 120);
+    // Enter hands the focus back to the flight keys.
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(box->hasFocus());
+    Key(Qt::Key_Up);
+    EXPECT_EQ(flight.StepIndex, steps + 1);
+}
+
+TEST_F(KeyboardTest, AWholeRaceCanBeStartedFlownAndSignedWithoutTheMouse)
+{
+    Open(TopEdgeStart);
+    Key(Qt::Key_Return);
+    ASSERT_FALSE(Visible("FrameHelp"));
+    // From (80.5, 13) turn to 180 with six clockwise turns, then thrust and coast.
+    for (int i = 0; i < 6; ++i)
+        Key(Qt::Key_D);
+    ASSERT_EQ(flight.HeadingDeg, 180);
+    Key(Qt::Key_W);
+    Key(Qt::Key_S);
+    EXPECT_EQ(flight.StepIndex, 3);
+    EXPECT_EQ(Caption("LabTime"), "Time: 2s");
+    // Break the remaining beams by fiat and make the next move the last one.
+    for (int k = 1; k <= 7; ++k)
+        flight.BeamActive[k] = false;
+    flight.BeamsBroken = 7;
+    Key(Qt::Key_S);
+    ASSERT_TRUE(Visible("FrameWin"));
+    EXPECT_TRUE(Find<QLineEdit>("TextOver")->hasFocus());
+    random->Append({0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
+    QTest::keyClicks(QApplication::focusWidget(), "Kim");
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(Caption("LabOver(2)").startsWith("Your Code is: NNNN-K"));
+    EXPECT_FALSE(Button("ButOver")->isEnabled());
+}
+
+TEST_F(KeyboardTest, TabVisitsTheControlBarThenTheOpenPanel)
+{
+    Open(TopEdgeStart);
+    Key(Qt::Key_Return);
+    Button("ButRotate(1)")->setFocus();
+    const char *order[]
+        = {"TextAngle", "ButRotate(0)", "ButAcc(0)", "ButAcc(1)", "ButRestart", "ButExit"};
+    for (const char *name : order) {
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), name);
+    }
+}
+
+TEST_F(KeyboardTest, EveryControlHasAnAccessibleNameAndTheReadoutsSpeakTheirNewText)
+{
+    Open(TopEdgeStart);
+    const char *controls[] = {
+        "ButAcc(0)",   "ButAcc(1)",  "ButRotate(0)",    "ButRotate(1)", "TextAngle",
+        "LabVelocity", "LabTime",    "LabFuel",         "ImgExplode",   "ButRestart",
+        "ButExit",     "FrameHelp",  "LabCopyright(6)", "Image1",       "LabCopyright(0)",
+        "Help",        "ButOk(0)",   "ButOk(1)",        "ButOk(2)",     "FrameWin",
+        "LabOver(0)",  "LabOver(1)", "TextOver",        "LabOver(2)",   "ButOver",
+    };
+    for (const char *name : controls) {
+        SCOPED_TRACE(name);
+        QAccessibleInterface *accessible
+            = QAccessible::queryAccessibleInterface(Find<QWidget>(name));
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty());
+    }
+    for (const char *name : {"ButRotate(0)", "ButRotate(1)", "Image1", "ImgExplode", "LabVelocity",
+                             "LabTime", "LabFuel"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(Find<QWidget>(name))
+                         ->text(QAccessible::Description)
+                         .isEmpty());
+    }
+
+    Key(Qt::Key_Return);
+    Key(Qt::Key_W);
+    QAccessibleInterface *velocity
+        = QAccessible::queryAccessibleInterface(Find<QWidget>("LabVelocity"));
+    QAccessibleInterface *time = QAccessible::queryAccessibleInterface(Find<QWidget>("LabTime"));
+    EXPECT_EQ(velocity->text(QAccessible::Name), QString::fromUtf8("Velocity: 10 m/s at 90°"));
+    EXPECT_EQ(time->text(QAccessible::Name), "Time: 1s");
+}
+
+} // namespace
+} // namespace astrodrift
