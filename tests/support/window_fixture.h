@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -25,10 +26,13 @@ inline const std::vector<double> LeftEdgeStart {0.9, 0.9, 0.5};
 class WindowFixture : public ::testing::Test
 {
 protected:
-    void Open(const std::vector<double> &startDraws, qreal devicePixelRatio = 1)
+    // The canvas takes the screen's device pixel ratio, as the program's own does; set
+    // QT_SCALE_FACTOR to test a high-density screen.
+    void Open(const std::vector<double> &startDraws)
     {
         random = std::make_unique<ScriptedRandom>(startDraws);
-        canvas = std::make_unique<ImageCanvas>(ImageCanvas::DefaultLogicalSize, devicePixelRatio);
+        canvas = std::make_unique<ImageCanvas>(
+            ImageCanvas::DefaultLogicalSize, QGuiApplication::primaryScreen()->devicePixelRatio());
         form = std::make_unique<Form1>(flight, course, *canvas, *random);
         form->show();
         // Keys go to the focused control only in the active window.

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QPixmap>
+#include <cmath>
 #include <cstdlib>
 
 namespace astrodrift {
@@ -23,7 +24,10 @@ protected:
     {
         const QPixmap shot = form->grab();
         QDir().mkpath(QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR));
-        const QString path = QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR "/%1.png").arg(name);
+        const qreal ratio = shot.devicePixelRatio();
+        const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+        const QString path
+            = QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR "/%1%2.png").arg(name, suffix);
         EXPECT_TRUE(shot.save(path)) << path.toStdString();
         return shot.toImage();
     }
@@ -77,7 +81,7 @@ TEST_F(ScreenshotTest, IntroFlightFlipAndCrashLookRight)
         Near(flying, PixelOf(flight.Now().PosX, flight.Now().PosY), ToQColor(ShipColor), 6));
     EXPECT_TRUE(Near(flying, PixelOf(flight.StepLog[2].PosX, flight.StepLog[2].PosY),
                      ToQColor(GhostColor), 6));
-    if (std::getenv("ASTRODRIFT_UPDATE_DOCS") != nullptr)
+    if (std::getenv("ASTRODRIFT_UPDATE_DOCS") != nullptr && flying.devicePixelRatio() == 1)
         form->grab().save(QStringLiteral(ASTRODRIFT_DOCS_DIR "/screenshot.png"));
 
     TypeHeading("180");
@@ -100,6 +104,30 @@ TEST_F(ScreenshotTest, IntroFlightFlipAndCrashLookRight)
     const QImage crashed = Shoot(QStringLiteral("crash"));
     const QRect picture = Find<QLabel>("ImgExplode")->geometry();
     EXPECT_NE(At(crashed, picture.center()), ToQColor(SpaceColor));
+}
+
+// Pen widths are logical pixels: a 1-pixel beam covers 1 device pixel at ratio 1 and 2 at
+// ratio 2, so it looks as thin on every screen and stays sharp.
+TEST_F(ScreenshotTest, BeamsAreAsThinInDevicePixelsAsTheirPenAtTheScreensRatio)
+{
+    Open(TopEdgeStart);
+    Click("ButOk(0)");
+    const QImage shot = Shoot(QStringLiteral("beams"));
+    const qreal ratio = shot.devicePixelRatio();
+    // Beam 3, shallow (slope 0.21), crossed by one column of device pixels at world x = 40.
+    const double worldY = 28 + (40 - 15.3) * 13.3 / 64.1;
+    const int column = static_cast<int>(40 * ImageCanvas::PixelsPerMillimetre * ratio);
+    const int middle = static_cast<int>(worldY * ImageCanvas::PixelsPerMillimetre * ratio);
+    int green = 0;
+    for (int row = middle - 8; row <= middle + 8; ++row)
+        green += shot.pixelColor(column, row) == ToQColor(BeamColor) ? 1 : 0;
+    EXPECT_GE(green, static_cast<int>(ratio));
+    EXPECT_LE(green, static_cast<int>(std::ceil(ratio)));
+    // No blurred edge: every pixel of the column is pure beam green or pure black.
+    for (int row = middle - 8; row <= middle + 8; ++row) {
+        const QColor c = shot.pixelColor(column, row);
+        EXPECT_TRUE(c == ToQColor(BeamColor) || c == ToQColor(SpaceColor)) << "row " << row;
+    }
 }
 
 TEST_F(ScreenshotTest, HelpPagesAndTheRaceCompletePanelAreShown)

@@ -10,3 +10,11 @@ astrodrift_add_test(window_tests QT
 target_compile_definitions(window_tests PRIVATE
     ASTRODRIFT_SCREENSHOT_DIR="${CMAKE_BINARY_DIR}/screenshots"
     ASTRODRIFT_DOCS_DIR="${CMAKE_SOURCE_DIR}/docs")
+
+# The screenshots again on high-density screens.
+foreach(ratio 1.5 2)
+    add_test(NAME ScreenshotTest.AtDevicePixelRatio${ratio}
+             COMMAND window_tests --gtest_filter=ScreenshotTest.*)
+    set_tests_properties(ScreenshotTest.AtDevicePixelRatio${ratio} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=${ratio}")
+endforeach()
