@@ -1,0 +1,106 @@
+// The window's costs: one click on "10 m/s/s" handled and painted with a long history behind
+// it, the same click when it flips the screen, and building the window up to its first frame.
+// Runs on Qt's offscreen platform.
+
+#include "display/image_canvas.h"
+#include "model/random_source.h"
+#include "window/form1.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace astrodrift {
+namespace {
+
+struct Session
+{
+    ClockSeededRandom random {1};
+    FlightState flight;
+    Course course;
+    ImageCanvas canvas;
+    std::unique_ptr<Form1> form;
+
+    Session()
+    {
+        form = std::make_unique<Form1>(flight, course, canvas, random);
+        form->show();
+        form->ShowPanel(0);
+    }
+
+    // A logged flight of `steps` seconds drifting right along y = 60 from x = 0 at
+    // `speed` mm/s, standing at its last step.
+    void FakeHistory(int steps, double speed)
+    {
+        for (int i = 1; i <= steps; ++i) {
+            flight.StepLog[i] = {speed * (i - 1), 60, 0, i % 3 == 0};
+        }
+        flight.StepIndex = steps;
+        flight.VelX = speed;
+        flight.VelY = 0;
+        flight.HeadingDeg = 0;
+        flight.Now().HeadingRad = 0;
+        flight.Now().EngineOn = false;
+        flight.Fuel = StartingFuel;
+        flight.Crashed = false;
+    }
+
+    QPushButton *Thrust() { return form->findChild<QPushButton *>(QStringLiteral("ButAcc(1)")); }
+};
+
+void BM_ThrustClickWithLongHistory(benchmark::State &state)
+{
+    Session session;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // 0.3 mm/s keeps all 498 ghosts on the left screen and the ship far from x = 169.
+        session.FakeHistory(498, 0.3);
+        session.flight.ViewOffset = 0;
+        state.ResumeTiming();
+        QTest::mouseClick(session.Thrust(), Qt::LeftButton);
+        session.form->repaint();
+    }
+}
+BENCHMARK(BM_ThrustClickWithLongHistory)->Unit(benchmark::kMicrosecond);
+
+void BM_ThrustClickThatFlipsTheScreen(benchmark::State &state)
+{
+    Session session;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // 498 steps ending just short of x = 169, so the click crosses it and redraws them all.
+        session.FakeHistory(498, 168.9 / 497);
+        session.flight.ViewOffset = 0;
+        session.flight.VelX = 1;
+        state.ResumeTiming();
+        QTest::mouseClick(session.Thrust(), Qt::LeftButton);
+        session.form->repaint();
+    }
+}
+BENCHMARK(BM_ThrustClickThatFlipsTheScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_WindowToFirstFrame(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Session session;
+        session.form->repaint();
+        benchmark::DoNotOptimize(session.canvas.Image().constBits());
+    }
+}
+BENCHMARK(BM_WindowToFirstFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace astrodrift
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
