@@ -11,6 +11,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20000}
+source tools/setup.sh
+# clang for -fsanitize=fuzzer; libFuzzer itself is in libclang-rt-14-dev, only recommended by
+# clang and so not pulled in by an install without recommends.
+astrodrift_install_packages clang libclang-rt-14-dev
 
 cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/fuzz
