@@ -9,3 +9,6 @@ astrodrift_install_packages
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan
+
+# A short, fixed fuzzing run of the two readers of outside input, so a regression shows here.
+fuzz/run.sh

@@ -7,6 +7,7 @@ ASTRODRIFT_PACKAGES=(
     qt6-base-dev qt6-svg-dev libgl-dev
     fontconfig fonts-liberation2
     desktop-file-utils appstream
+    clang libclang-rt-14-dev
 )
 
 astrodrift_missing_packages() {
