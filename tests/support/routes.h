@@ -1,0 +1,150 @@
+#pragma once
+
+// Scripted flights through the course, kept as readable data so that model, window and
+// benchmark code can all fly the same route: the model tests call FlyRoute, the window tests
+// turn each move into the matching button press or typed heading.
+
+#include "model/course.h"
+#include "model/flight_state.h"
+#include "model/time_step.h"
+#include "tests/support/scripted_random.h"
+
+#include <charconv>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace astrodrift {
+
+// One flight from a fixed start.
+//
+// startDraws are the random draws NewGame takes for the start position. moves are
+// whitespace-separated tokens:
+//   T     thrust: one second with the engine on (0.5 mm/s^2, one unit of fuel)
+//   C     coast: one second with the engine off
+//   R     turn clockwise 15 degrees
+//   L     turn counter-clockwise 15 degrees
+//   H135  typed heading, whole degrees 0..359
+struct Route
+{
+    std::vector<double> startDraws;
+    std::string_view moves;
+    int expectedSeconds; // elapsed time after the last move
+    int expectedFuel; // fuel left after the last move
+};
+
+struct RouteMove
+{
+    enum class Kind { Thrust, Coast, TurnClockwise, TurnCounterClockwise, Heading };
+    Kind kind;
+    int heading = 0; // degrees, for Kind::Heading only
+};
+
+// Splits a route's moves into tokens; a token it does not know is a fault in the route and
+// throws std::invalid_argument.
+inline std::vector<RouteMove> ParseRouteMoves(std::string_view moves)
+{
+    std::vector<RouteMove> parsed;
+    std::size_t i = 0;
+    while (i < moves.size()) {
+        if (moves[i] == ' ' || moves[i] == '\n' || moves[i] == '\t') {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < moves.size() && moves[end] != ' ' && moves[end] != '\n' && moves[end] != '\t')
+            ++end;
+        const std::string_view token = moves.substr(i, end - i);
+        i = end;
+        using Kind = RouteMove::Kind;
+        if (token == "T") {
+            parsed.push_back({Kind::Thrust});
+        } else if (token == "C") {
+            parsed.push_back({Kind::Coast});
+        } else if (token == "R") {
+            parsed.push_back({Kind::TurnClockwise});
+        } else if (token == "L") {
+            parsed.push_back({Kind::TurnCounterClockwise});
+        } else {
+            int heading = -1;
+            const char *first = token.data() + 1;
+            const char *last = token.data() + token.size();
+            const auto [stop, error] = token.size() > 1 ? std::from_chars(first, last, heading)
+                                                        : std::from_chars_result {};
+            if (token[0] != 'H' || token.size() < 2 || error != std::errc() || stop != last
+                || heading < 0 || heading > 359)
+                throw std::invalid_argument("unknown route move: " + std::string(token));
+            parsed.push_back({Kind::Heading, heading});
+        }
+    }
+    return parsed;
+}
+
+// Starts a new game at the route's start position.
+inline void StartRoute(const Route &route, FlightState &flight, Course &course)
+{
+    ScriptedRandom random(route.startDraws);
+    NewGame(flight, course, random);
+}
+
+// Makes one move as the control bar would: a thrust marks the engine and takes one unit of
+// fuel before the second is flown; turns and typed headings take no time.
+inline void FlyRouteMove(const RouteMove &move, FlightState &flight, const Course &course,
+                         HitOperations &hits)
+{
+    switch (move.kind) {
+    case RouteMove::Kind::Thrust:
+        flight.Now().EngineOn = true;
+        flight.Fuel -= 1;
+        AdvanceOneSecond(flight, course, ThrustAcceleration, hits);
+        break;
+    case RouteMove::Kind::Coast:
+        flight.Now().EngineOn = false;
+        AdvanceOneSecond(flight, course, CoastAcceleration, hits);
+        break;
+    case RouteMove::Kind::TurnClockwise:
+        TurnClockwise(flight);
+        break;
+    case RouteMove::Kind::TurnCounterClockwise:
+        TurnCounterClockwise(flight);
+        break;
+    case RouteMove::Kind::Heading:
+        SetHeading(flight, move.heading);
+        break;
+    }
+}
+
+// Flies all of the route's moves from wherever the flight stands.
+inline void FlyRoute(const Route &route, FlightState &flight, const Course &course,
+                     HitOperations &hits)
+{
+    for (const RouteMove &move : ParseRouteMoves(route.moves))
+        FlyRouteMove(move, flight, course, hits);
+}
+
+// The fastest clean flight we know through all seven beams; its time is the record time the
+// help page names. It starts on the bottom edge at x = 41.75 and breaks the beams in the order
+// 4, 3, 2, 1, 5 on the left screen, then 6 and 7 on the right; the last beam breaks in the
+// last second. Found by tests/model/route_search.cpp.
+inline const Route RecordRoute {
+    {0.5, 0.3, 0.25},
+    // Seconds 1 to 9: up past rock 8 through beam 4.
+    "H15 T H10 T H0 T R T T T T T T "
+    // Seconds 10 to 23: on up the left of rock 1, braking into beam 3 by rock 5.
+    "T T R T H85 T H95 T H180 T T T L L T H210 T T L L T T R R T "
+    // Seconds 24 to 29: over rock 5 into beam 2.
+    "T L L T R R T T T H235 T "
+    // Seconds 30 to 35: down round the right of rock 5 and under it through beam 1.
+    "H240 T T T L T H200 T H135 T "
+    // Seconds 36 to 48: down to beam 5 past the right of rock 1.
+    "H110 T T T T H85 T T H90 T H55 T H60 T H55 T H30 T H55 T H20 T "
+    // Seconds 49 to 68: across to the right screen, close by rock 6 through beam 6.
+    "H40 T H45 T L T T T T T T T T T H80 T H35 T H105 T H0 T C C H150 T L T H160 T "
+    // Seconds 69 to 73: over rock 2 through beam 7.
+    "H150 T R R T H175 T L T C",
+    73,
+    130,
+};
+
+} // namespace astrodrift
