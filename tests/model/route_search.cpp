@@ -2,9 +2,9 @@
 // help page's record time. Not part of the test suite: build the route_search target and run
 //   route_search [width] [headingStep] [cruise] [startStep] [margin] [turnWeight]
 // It prints the route as start draws and move tokens, ready for tests/support/routes.h.
-// The record route came from `route_search 150000 5 5.5 1 0.5 0.2` (a few minutes on 15
-// cores); `route_search 300000 10 5 2 0.5 0.25` finds a 72-second route too, but one that
-// never coasts.
+// The record route came from `route_search 150000 5 5.5 1 0.5 0.2`, about a minute and a half
+// on 15 cores; a build with other compiler flags may find another route of the same time.
+// `route_search 300000 10 5 2 0.5 0.25` finds a 72-second route, but one that never coasts.
 //
 // A beam search over whole seconds: each state is expanded by a coast and by a thrust at
 // every heading that is a multiple of headingStep degrees, each move is flown through the
