@@ -10,7 +10,7 @@ namespace astrodrift {
 
 // The course record in simulated seconds, as flown by a route kept in the tests; the help
 // page names it.
-inline constexpr int RecordTimeSeconds = 0;
+inline constexpr int RecordTimeSeconds = 73;
 
 std::string IntroNotice();
 std::string HelpPage();
