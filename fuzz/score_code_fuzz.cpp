@@ -5,6 +5,11 @@
 //
 // The same bytes also choose a race (random letters, time, initial) whose code is made and
 // read back, so the accepting path is exercised on every run, not only on lucky inputs.
+// Codes are made and read with the shipped key, written out here as the text of its setting
+// because a fuzz target reads no files.
+//
+// Last, the bytes are read as the text of a key setting: a key that is accepted must have ten
+// different capitals and a marker outside them, and read back the codes it makes.
 
 #include "window/score_code.h"
 
@@ -13,6 +18,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -48,6 +54,17 @@ private:
     std::string letters_;
     std::size_t next_ = 0;
 };
+
+const ScoreKey &ShippedKey()
+{
+    static const ScoreKey key = [] {
+        const std::optional<ScoreKey> parsed = ParseScoreKey("ZKRWNCTHXB V");
+        if (!parsed)
+            ReplayedLetters::Fail("the shipped key does not parse");
+        return *parsed;
+    }();
+    return key;
+}
 
 void CheckError(const ScoreCodeError &error)
 {
@@ -88,7 +105,7 @@ void CheckAccepted(std::string_view code, const DecodedScoreCode &decoded)
             ReplayedLetters::Fail("an accepted code whose random letters are not capitals");
     }
     ReplayedLetters random(letters);
-    const std::string again = ScoreCode(decoded.initial, decoded.seconds, random);
+    const std::string again = ScoreCode(decoded.initial, decoded.seconds, random, ShippedKey());
     if (again != code)
         ReplayedLetters::Fail("the initial and time read do not encode to the same code");
     if (!random.AllDrawn())
@@ -97,7 +114,7 @@ void CheckAccepted(std::string_view code, const DecodedScoreCode &decoded)
 
 void CheckRead(std::string_view code)
 {
-    const auto result = DecodeScoreCode(code);
+    const auto result = DecodeScoreCode(code, ShippedKey());
     if (const auto *error = std::get_if<ScoreCodeError>(&result))
         CheckError(*error);
     else
@@ -129,7 +146,7 @@ std::string Utf8(std::uint32_t point)
 // A race from the first 13 bytes: 8 random letters, a time of 0..499 seconds (the longest a
 // race can last with a 500-step log), and an initial: the byte itself below 0x80, otherwise
 // any character from U+0000 to U+10FFFF other than a surrogate.
-void CheckMadeCode(const std::uint8_t *data, std::size_t size)
+void CheckMadeCode(const std::uint8_t *data, std::size_t size, const ScoreKey &key)
 {
     if (size < 13)
         return;
@@ -144,8 +161,8 @@ void CheckMadeCode(const std::uint8_t *data, std::size_t size)
         return;
     const std::string initial = Utf8(point);
     ReplayedLetters random(letters);
-    const std::string code = ScoreCode(initial, seconds, random);
-    const auto result = DecodeScoreCode(code);
+    const std::string code = ScoreCode(initial, seconds, random, key);
+    const auto result = DecodeScoreCode(code, key);
     if (const auto *decoded = std::get_if<DecodedScoreCode>(&result)) {
         if (decoded->initial != initial || decoded->seconds != seconds)
             ReplayedLetters::Fail("a made code reads back a different initial or time");
@@ -159,11 +176,31 @@ void CheckMadeCode(const std::uint8_t *data, std::size_t size)
         ReplayedLetters::Fail("a made code refused for something other than its initial");
 }
 
+void CheckKeyText(std::string_view text, const std::uint8_t *data, std::size_t size)
+{
+    const std::optional<ScoreKey> key = ParseScoreKey(text);
+    if (!key)
+        return;
+    if (key->digits.size() != 10)
+        ReplayedLetters::Fail("an accepted key without ten digit letters");
+    bool used[26] = {};
+    for (char ch : key->digits + key->marker) {
+        if (ch < 'A' || ch > 'Z')
+            ReplayedLetters::Fail("an accepted key with a character that is not a capital");
+        if (used[ch - 'A'])
+            ReplayedLetters::Fail("an accepted key with a letter twice");
+        used[ch - 'A'] = true;
+    }
+    CheckMadeCode(data, size, *key);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    CheckRead(std::string_view(reinterpret_cast<const char *>(data), size));
-    CheckMadeCode(data, size);
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
+    CheckRead(text);
+    CheckMadeCode(data, size, ShippedKey());
+    CheckKeyText(text, data, size);
     return 0;
 }

@@ -14,23 +14,41 @@ constexpr bool IsCapital(char32_t ch)
     return ch >= U'A' && ch <= U'Z';
 }
 
-constexpr bool KeyIsReadable()
+constexpr bool IsBlank(char ch)
 {
-    if (DigitTable.size() != 10 || !IsCapital(static_cast<unsigned char>(FastTimeMarker)))
-        return false;
-    for (std::size_t i = 0; i < DigitTable.size(); ++i) {
-        if (!IsCapital(static_cast<unsigned char>(DigitTable[i]))
-            || DigitTable[i] == FastTimeMarker)
-            return false;
-        for (std::size_t j = i + 1; j < DigitTable.size(); ++j) {
-            if (DigitTable[i] == DigitTable[j])
-                return false;
-        }
-    }
-    return true;
+    return ch == ' ' || ch == '\t';
 }
-static_assert(KeyIsReadable(),
-              "the digit table needs ten different capitals and a marker outside it");
+
+// The key line's words: ten different capitals, then a capital outside them.
+std::optional<ScoreKey> ReadKeyLine(std::string_view line)
+{
+    const auto skipBlanks = [&](std::size_t at) {
+        while (at < line.size() && IsBlank(line[at]))
+            ++at;
+        return at;
+    };
+    const auto wordEnd = [&](std::size_t at) {
+        while (at < line.size() && !IsBlank(line[at]))
+            ++at;
+        return at;
+    };
+    const std::size_t digitsBegin = skipBlanks(0);
+    const std::size_t digitsEnd = wordEnd(digitsBegin);
+    const std::size_t markerBegin = skipBlanks(digitsEnd);
+    const std::size_t markerEnd = wordEnd(markerBegin);
+    if (skipBlanks(markerEnd) != line.size() || digitsEnd - digitsBegin != 10
+        || markerEnd - markerBegin != 1)
+        return std::nullopt;
+
+    ScoreKey key {std::string(line.substr(digitsBegin, 10)), line[markerBegin]};
+    std::array<bool, 26> used {};
+    for (char ch : key.digits + key.marker) {
+        if (!IsCapital(static_cast<unsigned char>(ch)) || used[static_cast<std::size_t>(ch - 'A')])
+            return std::nullopt;
+        used[static_cast<std::size_t>(ch - 'A')] = true;
+    }
+    return key;
+}
 
 // One code point of strict UTF-8 starting at text[at]; moves at past it. Overlong forms,
 // surrogates, values above U+10FFFF and cut-off sequences give nullopt and leave at alone.
@@ -122,10 +140,10 @@ void AppendUtf8(std::string &out, char32_t ch)
 }
 
 // The digit '0'..'9' a table letter stands for, or nullopt.
-std::optional<char> DigitOf(char32_t letter)
+std::optional<char> DigitOf(char32_t letter, const ScoreKey &key)
 {
-    for (std::size_t d = 0; d < DigitTable.size(); ++d) {
-        if (static_cast<unsigned char>(DigitTable[d]) == letter)
+    for (std::size_t d = 0; d < key.digits.size(); ++d) {
+        if (static_cast<unsigned char>(key.digits[d]) == letter)
             return static_cast<char>('0' + d);
     }
     return std::nullopt;
@@ -136,7 +154,7 @@ ScoreCodeError Error(std::string message)
     return ScoreCodeError {std::move(message)};
 }
 
-std::variant<DecodedScoreCode, ScoreCodeError> Decode(std::string_view code)
+std::variant<DecodedScoreCode, ScoreCodeError> Decode(std::string_view code, const ScoreKey &key)
 {
     if (code.empty())
         return Error("the code is empty");
@@ -183,17 +201,17 @@ std::variant<DecodedScoreCode, ScoreCodeError> Decode(std::string_view code)
     AppendUtf8(decoded.initial, ch[6]);
 
     int i = 7;
-    if (ch[i] == static_cast<unsigned char>(FastTimeMarker)) {
+    if (ch[i] == static_cast<unsigned char>(key.marker)) {
         decoded.hasFastMarker = true;
         ++i;
     }
     std::string digits;
     for (; i < secondHyphen; ++i) {
-        if (ch[i] == static_cast<unsigned char>(FastTimeMarker))
+        if (ch[i] == static_cast<unsigned char>(key.marker))
             return Error("character " + std::to_string(i)
                          + " is the fast-time marker, which may only come straight after the "
                            "initial");
-        const std::optional<char> digit = DigitOf(ch[i]);
+        const std::optional<char> digit = DigitOf(ch[i], key);
         if (!digit)
             return Error("character " + std::to_string(i) + " (" + Describe(ch[i])
                          + ") is not a letter of the digit table");
@@ -217,6 +235,26 @@ std::variant<DecodedScoreCode, ScoreCodeError> Decode(std::string_view code)
 
 } // namespace
 
+std::optional<ScoreKey> ParseScoreKey(std::string_view text)
+{
+    std::optional<ScoreKey> key;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.starts_with('#') || line.find_first_not_of(" \t") == std::string_view::npos)
+            continue;
+        if (key)
+            return std::nullopt; // two key lines: refused rather than guessing which one counts
+        key = ReadKeyLine(line);
+        if (!key)
+            return std::nullopt;
+    }
+    return key;
+}
+
 std::string TimeField(int seconds)
 {
     std::string field = std::to_string(seconds);
@@ -224,11 +262,12 @@ std::string TimeField(int seconds)
     return field;
 }
 
-std::string DigitLetter(char ch)
+std::string DigitLetter(char ch, const ScoreKey &key)
 {
-    if (ch < '0' || ch > '9')
+    const auto digit = static_cast<std::size_t>(ch - '0');
+    if (ch < '0' || ch > '9' || digit >= key.digits.size())
         return {};
-    return std::string(1, DigitTable[static_cast<std::size_t>(ch - '0')]);
+    return std::string(1, key.digits[digit]);
 }
 
 char RandomCapital(RandomSource &random)
@@ -242,7 +281,8 @@ char RandomCapital(RandomSource &random)
     return static_cast<char>('A' + index);
 }
 
-std::string ScoreCode(std::string_view initial, int elapsedSeconds, RandomSource &random)
+std::string ScoreCode(std::string_view initial, int elapsedSeconds, RandomSource &random,
+                      const ScoreKey &key)
 {
     std::string code;
     for (int i = 0; i < 4; ++i)
@@ -250,19 +290,20 @@ std::string ScoreCode(std::string_view initial, int elapsedSeconds, RandomSource
     code += '-';
     code += initial;
     if (elapsedSeconds < FastTimeLimitSeconds)
-        code += FastTimeMarker;
+        code += key.marker;
     for (char ch : TimeField(elapsedSeconds))
-        code += DigitLetter(ch);
+        code += DigitLetter(ch, key);
     code += '-';
     for (int i = 0; i < 4; ++i)
         code += RandomCapital(random);
     return code;
 }
 
-std::variant<DecodedScoreCode, ScoreCodeError> DecodeScoreCode(std::string_view code) noexcept
+std::variant<DecodedScoreCode, ScoreCodeError> DecodeScoreCode(std::string_view code,
+                                                               const ScoreKey &key) noexcept
 {
     try {
-        return Decode(code);
+        return Decode(code, key);
     } catch (...) {
         // Only allocation can fail here; the short text fits without allocating.
         return ScoreCodeError {"out of memory"};

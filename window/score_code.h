@@ -5,17 +5,29 @@
 
 #include "model/random_source.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace astrodrift {
 
-// The key of the score code, released to teachers only. DigitTable[d] is the letter that
-// stands for the digit d; FastTimeMarker follows the initial when a race took under 100
-// seconds. The marker is not in the table, so a reader can always tell the two apart.
-inline constexpr std::string_view DigitTable = "ZKRWNCTHXB";
-inline constexpr char FastTimeMarker = 'V';
+// The key of the score code, released to teachers only and read from a setting at run time
+// (score_key_file.h). digits[d] is the capital that stands for the digit d; marker follows the
+// initial when a race took under 100 seconds. ParseScoreKey only gives keys with ten different
+// capitals and a marker capital outside them, so a reader can always tell the two apart; the
+// functions below expect such a key.
+struct ScoreKey
+{
+    std::string digits;
+    char marker = 0;
+};
+
+// Reads the text of a key setting: any number of comment lines starting with '#' and blank
+// lines, and exactly one key line of ten different capitals, blanks, and the marker capital,
+// such as "ABCDEFGHIJ K". Blanks (spaces, tabs) may surround the key line's two words, and a
+// line may end in "\r\n". Anything else gives nullopt.
+std::optional<ScoreKey> ParseScoreKey(std::string_view text);
 
 // Races under this many seconds carry the fast-time marker.
 inline constexpr int FastTimeLimitSeconds = 100;
@@ -29,9 +41,9 @@ inline constexpr int LongestScoreCode = 15;
 // right, cut to the first 4 when longer. seconds >= 0; race times stay below 500.
 std::string TimeField(int seconds);
 
-// The table's letter for a digit '0'..'9'; an empty text for anything else (such as the
+// The key's letter for a digit '0'..'9'; an empty text for anything else (such as the
 // blanks of TimeField).
-std::string DigitLetter(char ch);
+std::string DigitLetter(char ch, const ScoreKey &key);
 
 // A capital 'A'..'Z' from one uniform draw in [0, 1).
 char RandomCapital(RandomSource &random);
@@ -40,7 +52,8 @@ char RandomCapital(RandomSource &random);
 // letters of TimeField(elapsedSeconds), "-", four random capitals. Takes exactly 8 draws,
 // in the order the letters appear. initial is one character in UTF-8 (the name's first,
 // already upper-cased); it goes into the code as it is.
-std::string ScoreCode(std::string_view initial, int elapsedSeconds, RandomSource &random);
+std::string ScoreCode(std::string_view initial, int elapsedSeconds, RandomSource &random,
+                      const ScoreKey &key);
 
 struct DecodedScoreCode
 {
@@ -57,6 +70,7 @@ struct ScoreCodeError
 
 // Reads a code back with the key. Accepts any bytes: text that is not UTF-8, of any length,
 // gives an error, never undefined behaviour or an exception.
-std::variant<DecodedScoreCode, ScoreCodeError> DecodeScoreCode(std::string_view code) noexcept;
+std::variant<DecodedScoreCode, ScoreCodeError> DecodeScoreCode(std::string_view code,
+                                                               const ScoreKey &key) noexcept;
 
 } // namespace astrodrift

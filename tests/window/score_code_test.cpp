@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -24,20 +25,27 @@ std::vector<double> DrawsFor(std::string_view letters)
     return draws;
 }
 
-// Writes a code fragment in terms of the key, so the tests hold whatever letters it uses:
+// A key of the tests' own, unlike the shipped one, so nothing here holds only for that.
+const ScoreKey &Key()
+{
+    static const ScoreKey key = *ParseScoreKey("PLMOKNIJBU H");
+    return key;
+}
+
+// Writes a code fragment in terms of the key, so the tests read whatever letters it uses:
 // '0'..'9' become the digit table's letters, '*' the fast-time marker and '?' a capital that
 // is neither. Every other character stays.
 std::string Keyed(std::string_view pattern)
 {
     char outside = 'A';
-    while (DigitTable.find(outside) != std::string_view::npos || outside == FastTimeMarker)
+    while (Key().digits.find(outside) != std::string::npos || outside == Key().marker)
         ++outside;
     std::string text;
     for (char ch : pattern) {
         if (ch >= '0' && ch <= '9')
-            text += DigitTable[static_cast<std::size_t>(ch - '0')];
+            text += Key().digits[static_cast<std::size_t>(ch - '0')];
         else if (ch == '*')
-            text += FastTimeMarker;
+            text += Key().marker;
         else if (ch == '?')
             text += outside;
         else
@@ -54,6 +62,61 @@ std::size_t CodePoints(std::string_view text)
     return count;
 }
 
+TEST(ParseScoreKey, ReadsTheOneKeyLineAmongCommentsAndBlankLines)
+{
+    struct Case
+    {
+        std::string_view text;
+        std::string digits;
+        char marker;
+    };
+    const std::vector<Case> cases {
+        {"ZKRWNCTHXB V", "ZKRWNCTHXB", 'V'},
+        {"ZKRWNCTHXB V\n", "ZKRWNCTHXB", 'V'},
+        {"# the key\n\n  \t\nPLMOKNIJBU H\n# after\n\n", "PLMOKNIJBU", 'H'},
+        {"\t ABCDEFGHIJ \t K  ", "ABCDEFGHIJ", 'K'},
+        {"# edited elsewhere\r\nABCDEFGHIJ Z\r\n", "ABCDEFGHIJ", 'Z'},
+        {"#no blank after the hash\nQWERTYUIOP A", "QWERTYUIOP", 'A'},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<ScoreKey> key = ParseScoreKey(c.text);
+        ASSERT_TRUE(key.has_value());
+        EXPECT_EQ(key->digits, c.digits);
+        EXPECT_EQ(key->marker, c.marker);
+    }
+}
+
+TEST(ParseScoreKey, RefusesAnythingButTenDifferentCapitalsAndAMarkerOutsideThem)
+{
+    const std::vector<std::pair<std::string_view, std::string_view>> cases {
+        {"", "no key line"},
+        {"# only a comment\n\n", "no key line"},
+        {"ZKRWNCTHX V", "9 letters"},
+        {"ZKRWNCTHXBA V", "11 letters"},
+        {"ZKRWNCTHXZ V", "a repeated letter"},
+        {"zkrwncthxb v", "lower case"},
+        {"ZKRWNCTHXB v", "a lower-case marker"},
+        {"ZKRWNC7HXB V", "a digit in the table"},
+        {"ZKRWNCTHXB Z", "the marker inside the table"},
+        {"ZKRWNCTHXB", "no marker"},
+        {"ZKRWNCTHXBV", "marker without a blank"},
+        {"ZKRWNCTHXB VW", "a two-letter marker"},
+        {"ZKRWNCTHXB V X", "trailing junk"},
+        {"ZKRWNCTHXB V # the key", "a comment after the key"},
+        {"ZKRWNCTHXB V\nPLMOKNIJBU H", "two key lines"},
+        {"ZKRWNCTHXB V\nfoo", "a junk line"},
+        {" # indented comment\nZKRWNCTHXB V", "a comment not at the line start"},
+        {"ZKRWNCTHXB\xC2\xA0V", "a no-break space"},
+        {std::string_view("ZKRWNCTHXB V\0", 13), "a NUL byte"},
+        {"\xEF\xBB\xBFZKRWNCTHXB V", "a byte order mark"},
+    };
+    for (const auto &[text, why] : cases) {
+        SCOPED_TRACE(why);
+        EXPECT_FALSE(ParseScoreKey(text).has_value());
+    }
+}
+
 TEST(TimeField, IsFourCharactersLeftAlignedAndCutWhenLonger)
 {
     const std::vector<std::pair<int, std::string>> cases {
@@ -68,15 +131,16 @@ TEST(DigitLetter, GivesEachDigitItsOwnCapitalAndNothingForOtherCharacters)
 {
     std::string letters;
     for (char digit = '0'; digit <= '9'; ++digit) {
-        const std::string letter = DigitLetter(digit);
+        const std::string letter = DigitLetter(digit, Key());
         ASSERT_EQ(letter.size(), 1u) << digit;
         EXPECT_TRUE(letter[0] >= 'A' && letter[0] <= 'Z') << digit;
-        EXPECT_NE(letter[0], FastTimeMarker) << digit;
+        EXPECT_NE(letter[0], Key().marker) << digit;
         EXPECT_EQ(letters.find(letter[0]), std::string::npos) << digit << " repeats a letter";
         letters += letter;
     }
+    EXPECT_EQ(letters, Key().digits);
     for (char other : {' ', '-', 'A', '/', ':', '\0'})
-        EXPECT_EQ(DigitLetter(other), "") << static_cast<int>(other);
+        EXPECT_EQ(DigitLetter(other, Key()), "") << static_cast<int>(other);
 }
 
 TEST(RandomCapital, MapsEachDrawToItsSliceOfTheAlphabet)
@@ -123,7 +187,7 @@ TEST(ScoreCode, WrapsInitialMarkerAndTimeLettersInTheRandomLettersInDrawOrder)
     for (const ShapeCase &c : cases) {
         SCOPED_TRACE(c.initial + " " + std::to_string(c.seconds));
         ScriptedRandom random(DrawsFor("QAZMBYNX"));
-        const std::string code = ScoreCode(c.initial, c.seconds, random);
+        const std::string code = ScoreCode(c.initial, c.seconds, random, Key());
         EXPECT_EQ(code, "QAZM-" + c.initial + Keyed(c.timePart) + "-BYNX");
         EXPECT_EQ(CodePoints(code), c.length);
         EXPECT_EQ(random.Remaining(), 0u) << "a code takes exactly eight draws";
@@ -135,8 +199,8 @@ TEST(ScoreCode, CarriesTheFastTimeMarkerOnlyUnder100Seconds)
     for (int seconds : {0, 1, 9, 10, 99, 100, 101, 499}) {
         SCOPED_TRACE(seconds);
         ScriptedRandom random(DrawsFor("AAAAAAAA"));
-        const std::string code = ScoreCode("J", seconds, random);
-        EXPECT_EQ(code[6] == FastTimeMarker, seconds < 100);
+        const std::string code = ScoreCode("J", seconds, random, Key());
+        EXPECT_EQ(code[6] == Key().marker, seconds < 100);
     }
 }
 
@@ -152,9 +216,9 @@ TEST(DecodeScoreCode, ReadsBackTheInitialAndTimeOfEveryCodeTheGameMakes)
         times.push_back(seconds);
     for (const std::string &initial : initials) {
         for (int seconds : times) {
-            const std::string code = ScoreCode(initial, seconds, random);
+            const std::string code = ScoreCode(initial, seconds, random, Key());
             SCOPED_TRACE(code);
-            const auto result = DecodeScoreCode(code);
+            const auto result = DecodeScoreCode(code, Key());
             const auto *decoded = std::get_if<DecodedScoreCode>(&result);
             ASSERT_NE(decoded, nullptr) << std::get<ScoreCodeError>(result).message;
             EXPECT_EQ(decoded->initial, initial);
@@ -210,11 +274,24 @@ TEST(DecodeScoreCode, NamesWhyAMalformedCodeIsWrong)
     };
     for (const auto &[code, reason] : cases) {
         SCOPED_TRACE(code);
-        const auto result = DecodeScoreCode(code);
+        const auto result = DecodeScoreCode(code, Key());
         const auto *error = std::get_if<ScoreCodeError>(&result);
         ASSERT_NE(error, nullptr);
         EXPECT_NE(error->message.find(reason), std::string::npos) << error->message;
         EXPECT_EQ(error->message.find_first_of("\r\n"), std::string::npos) << "one line only";
+    }
+}
+
+TEST(DecodeScoreCode, DoesNotReadACodeMadeWithAnotherKeyAsTheSameTime)
+{
+    const ScoreKey other = *ParseScoreKey("ZKRWNCTHXB V");
+    for (int seconds : {5, 42, 99, 123, 250, 499}) {
+        SCOPED_TRACE(seconds);
+        ScriptedRandom random(DrawsFor("QAZMBYNX"));
+        const auto result = DecodeScoreCode(ScoreCode("J", seconds, random, other), Key());
+        if (const auto *decoded = std::get_if<DecodedScoreCode>(&result)) {
+            EXPECT_NE(decoded->seconds, seconds);
+        }
     }
 }
 
@@ -227,7 +304,7 @@ TEST(DecodeScoreCode, AcceptsOnlyWhatTheGameCouldHaveMadeFromAnyBytes)
     const std::string seeds[] = {Keyed("QAZM-J*5-BYNX"), Keyed("QAZM-J123-BYNX"),
                                  "QAZM-\u00C9" + Keyed("*42-BYNX"), Keyed("QAZM-J1234-BYNX")};
     const std::string alphabet = std::string("-* ?\xC3\xA9\x80\xFF\xF0\x9F\x9A\x80zJ")
-        + std::string(DigitTable) + FastTimeMarker + std::string(1, '\0');
+        + Key().digits + Key().marker + std::string(1, '\0');
     int accepted = 0;
     for (int round = 0; round < 20000; ++round) {
         std::string code = seeds[below(4)];
@@ -248,7 +325,7 @@ TEST(DecodeScoreCode, AcceptsOnlyWhatTheGameCouldHaveMadeFromAnyBytes)
                     code[at] = ch;
             }
         }
-        const auto result = DecodeScoreCode(code);
+        const auto result = DecodeScoreCode(code, Key());
         if (const auto *error = std::get_if<ScoreCodeError>(&result)) {
             EXPECT_FALSE(error->message.empty());
             continue;
@@ -260,7 +337,7 @@ TEST(DecodeScoreCode, AcceptsOnlyWhatTheGameCouldHaveMadeFromAnyBytes)
         const std::vector<double> tail = DrawsFor(view.substr(view.size() - 4));
         draws.insert(draws.end(), tail.begin(), tail.end());
         ScriptedRandom letters(draws);
-        EXPECT_EQ(ScoreCode(decoded.initial, decoded.seconds, letters), code);
+        EXPECT_EQ(ScoreCode(decoded.initial, decoded.seconds, letters, Key()), code);
     }
     EXPECT_GT(accepted, 0) << "the mutations should also make some valid codes";
 }
