@@ -12,8 +12,11 @@ astrodrift_install_packages dpkg-dev file
 version=$(sed -n 's/^project(Astrodrift VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 build=build/package
 
+# Configured for /usr, where the packages install: each program is built with the path of its
+# package's score-key file under that prefix.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DASTRODRIFT_WARNINGS_AS_ERRORS=ON \
-    -DASTRODRIFT_SANITIZE=OFF -DASTRODRIFT_BUILD_TESTS=OFF -DASTRODRIFT_BUILD_BENCH=OFF
+    -DASTRODRIFT_SANITIZE=OFF -DASTRODRIFT_BUILD_TESTS=OFF -DASTRODRIFT_BUILD_BENCH=OFF \
+    -DCMAKE_INSTALL_PREFIX=/usr
 cmake --build "$build"
 (cd "$build" && cpack -G DEB)
 packaging/check_packages.sh "$build" "$version"

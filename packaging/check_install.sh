@@ -2,7 +2,8 @@
 # Installs a build into a staging folder (DESTDIR) and checks that it holds exactly the files of
 # installed_files.txt, that the programs are executable, that each bitmap icon is as large as
 # its hicolor folder says, that the desktop entry names a program and an icon that the install
-# provides, and that the installed metainfo passes appstreamcli's check of the whole tree.
+# provides, that the game and the checker get the same score key, and that the installed
+# metainfo passes appstreamcli's check of the whole tree.
 #
 # Usage: check_install.sh CMAKE BUILD_DIR FILE_LIST
 set -euo pipefail
@@ -76,6 +77,14 @@ for entry in "$stage"/usr/share/applications/*.desktop; do
     [[ -f "$stage/usr/share/icons/hicolor/scalable/apps/$icon.svg" ]] ||
         fail "$(basename "$entry") names icon '$icon', which has no scalable picture"
 done
+
+# The game writes score codes with its package's copy of the key and the checker reads them with
+# its own, so the two copies must be the same.
+game_key="$stage/usr/share/astrodrift/score-key"
+teacher_key="$stage/usr/share/astrodrift-teacher/score-key"
+if [[ -f "$game_key" && -f "$teacher_key" ]] && ! cmp -s "$game_key" "$teacher_key"; then
+    fail "the game's and the checker's score-key files differ"
+fi
 
 # The metainfo as installed: its launchable must name an installed desktop entry.
 if ! appstreamcli validate-tree --no-net "$stage" >"$log" 2>&1; then

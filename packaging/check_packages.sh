@@ -4,8 +4,11 @@
 # - that each holds exactly its files of installed_files.txt, owned by root with the usual modes,
 #   and its programs are stripped ELF files;
 # - that each depends on exactly the packages listed below;
+# - that both carry the same score key;
 # - that the programs unpacked from them run: the game starts on the offscreen platform and stays
-#   up until it is stopped, and the checker runs to its end without a crash.
+#   up until it is stopped, and the checker reads a code with the packaged key;
+# - that each program, run where no key is set up, looks for its key where its package puts it
+#   (so it was built for the prefix the package installs into).
 #
 # Usage: check_packages.sh PACKAGE_DIR VERSION
 set -euo pipefail
@@ -27,6 +30,9 @@ declare -A expected_depends=(
     [astrodrift-teacher]="libc6 libgcc-s1 libstdc++6"
 )
 declare -A component_of=([astrodrift]=game [astrodrift-teacher]=teacher)
+# Each package's copy of the key setting and the program that reads it.
+declare -A key_of=([astrodrift]=usr/share/astrodrift/score-key
+                   [astrodrift-teacher]=usr/share/astrodrift-teacher/score-key)
 # How long the game must keep running on its own to count as started, in seconds.
 readonly StartupSeconds=3
 
@@ -107,15 +113,43 @@ for package in astrodrift astrodrift-teacher; do
     done
 done
 
+game_key="$scratch/astrodrift/${key_of[astrodrift]}"
+teacher_key="$scratch/astrodrift-teacher/${key_of[astrodrift-teacher]}"
+if [[ -f "$game_key" && -f "$teacher_key" ]] && ! cmp -s "$game_key" "$teacher_key"; then
+    fail "the two packages carry different score keys, so the checker cannot read the game's codes"
+fi
+
+# Runs a command with no key setting of its own: no ASTRODRIFT_SCORE_KEY_FILE and empty
+# configuration folders, so the program can only find the key where its package installs it.
+mkdir -p "$scratch/no-config"
+without_key_setting() {
+    env -u ASTRODRIFT_SCORE_KEY_FILE HOME="$scratch/no-config" \
+        XDG_CONFIG_HOME="$scratch/no-config" XDG_CONFIG_DIRS="$scratch/no-config" "$@"
+}
+# Checks that a program's log of a run without the key names the installed key's path; on a
+# machine where the package is installed the program reads that file instead and says nothing.
+expect_installed_key_path() {
+    local package=$1 log=$2
+    if [[ -e "/${key_of[$package]}" ]]; then
+        echo "not checked where $package looks for its key: /${key_of[$package]} is installed here"
+    elif grep -qF "no score key found" "$log" && grep -qF "/${key_of[$package]}" "$log"; then
+        echo "the packaged ${package} looks for its key at /${key_of[$package]}"
+    else
+        fail "$package does not say it looked for its key at /${key_of[$package]}:"
+        sed 's/^/  /' "$log"
+    fi
+}
+
 game="$scratch/astrodrift/usr/bin/astrodrift"
 if [[ -x "$game" ]]; then
-    QT_QPA_PLATFORM=offscreen "$game" </dev/null >"$scratch/game.log" 2>&1 &
+    without_key_setting QT_QPA_PLATFORM=offscreen "$game" </dev/null >"$scratch/game.log" 2>&1 &
     game_pid=$!
     sleep "$StartupSeconds"
     if kill -0 "$game_pid" 2>/dev/null; then
         kill "$game_pid"
         wait "$game_pid" 2>/dev/null || true
         echo "the packaged game started and stayed up for ${StartupSeconds} s"
+        expect_installed_key_path astrodrift "$scratch/game.log"
     else
         status=0
         wait "$game_pid" || status=$?
@@ -128,17 +162,23 @@ else
 fi
 
 checker="$scratch/astrodrift-teacher/usr/bin/astrodrift-check"
+# A code the game makes with the shipped key for an initial J and 12 seconds.
+readonly SampleCode=KQPT-JVKR-WMRA
+readonly SampleReading="$SampleCode: initial J, time 12 seconds (fast-time marker present)"
 if [[ -x "$checker" ]]; then
-    # Without codes to read the checker prints its usage and ends; any status it chooses is
-    # fine, a missing library (126, 127) or a signal (128 and up) is not.
     status=0
-    timeout 10 "$checker" </dev/null >"$scratch/checker.log" 2>&1 || status=$?
-    if ((status >= 124)); then
-        fail "the packaged astrodrift-check did not run to its end (exit status $status):"
+    ASTRODRIFT_SCORE_KEY_FILE="$teacher_key" timeout 10 "$checker" "$SampleCode" </dev/null \
+        >"$scratch/checker.log" 2>&1 || status=$?
+    if ((status != 0)) || [[ "$(cat "$scratch/checker.log")" != "$SampleReading" ]]; then
+        fail "the packaged astrodrift-check did not read $SampleCode with the packaged key" \
+            "(exit status $status):"
         sed 's/^/  /' "$scratch/checker.log"
     else
-        echo "the packaged astrodrift-check runs"
+        echo "the packaged astrodrift-check reads codes with the packaged key"
     fi
+    without_key_setting timeout 10 "$checker" "$SampleCode" </dev/null >"$scratch/checker.log" 2>&1 ||
+        true
+    expect_installed_key_path astrodrift-teacher "$scratch/checker.log"
 else
     fail "the teacher package has no executable usr/bin/astrodrift-check"
 fi

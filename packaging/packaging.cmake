@@ -27,6 +27,15 @@ install(FILES "${ASTRODRIFT_PACKAGING_DIR}/${ASTRODRIFT_APP_ID}.desktop"
 install(FILES "${ASTRODRIFT_PACKAGING_DIR}/${ASTRODRIFT_APP_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo" COMPONENT game)
 
+# The score key setting, one copy in each package: the game writes codes with it and the
+# checker reads them, and two packages cannot ship the same path. Each program is built with
+# its own copy's path (window/executable.cmake, checker/CMakeLists.txt); a school's own key in
+# /etc/xdg/astrodrift/score-key takes the place of both.
+install(FILES "${ASTRODRIFT_PACKAGING_DIR}/score-key"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/astrodrift" COMPONENT game)
+install(FILES "${ASTRODRIFT_PACKAGING_DIR}/score-key"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/astrodrift-teacher" COMPONENT teacher)
+
 # The hicolor bitmaps are rendered from assets/icon.svg at build time, the same drawing as the
 # window icon; the SVG itself goes in as the scalable size.
 get_directory_property(astrodrift_icon_sizes DIRECTORY assets DEFINITION ASTRODRIFT_ICON_SIZES)
