@@ -5,6 +5,8 @@
 #include "model/flight_state.h"
 #include "model/random_source.h"
 #include "window/form1.h"
+#include "window/score_code.h"
+#include "window/score_key_file.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -42,12 +44,20 @@ int main(int argc, char **argv)
     // One look on every desktop, so the layout's sizes hold everywhere.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
+    // The score code's key is a setting shared with the teachers' checker, not part of the
+    // program; without one the game still plays, and "OK" says that no key is installed.
+    const astrodrift::LoadedScoreKey scoreKey
+        = astrodrift::LoadScoreKey({ASTRODRIFT_INSTALLED_SCORE_KEY});
+    if (!scoreKey.key)
+        std::fprintf(stderr, "astrodrift: %s\n", scoreKey.problem.c_str());
+
     astrodrift::ClockSeededRandom random;
     auto flight = std::make_unique<astrodrift::FlightState>();
     auto course = std::make_unique<astrodrift::Course>();
     astrodrift::ImageCanvas canvas(astrodrift::ImageCanvas::DefaultLogicalSize,
                                    app.primaryScreen()->devicePixelRatio());
-    astrodrift::Form1 form(*flight, *course, canvas, random);
+    astrodrift::Form1 form(*flight, *course, canvas, random,
+                           scoreKey.key ? &*scoreKey.key : nullptr);
     QObject::connect(&form, &astrodrift::Form1::ExitRequested, &app, &QApplication::quit);
     form.show();
     return app.exec();

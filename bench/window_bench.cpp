@@ -25,7 +25,7 @@ struct Session
 
     Session()
     {
-        form = std::make_unique<Form1>(flight, course, canvas, random);
+        form = std::make_unique<Form1>(flight, course, canvas, random, nullptr);
         form->show();
         form->ShowPanel(0);
     }

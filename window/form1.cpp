@@ -93,12 +93,13 @@ void MakeBlackButton(QPushButton *button)
 } // namespace
 
 Form1::Form1(FlightState &flight, Course &course, ImageCanvas &canvas, RandomSource &random,
-             QWidget *parent)
+             const ScoreKey *scoreKey, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool)
     , flight_(flight)
     , course_(course)
     , canvas_(canvas)
     , random_(random)
+    , scoreKey_(scoreKey)
 {
     setObjectName(QStringLiteral("Form1"));
     // The canvas is the client area and keeps what was drawn; painting only copies it.
@@ -362,13 +363,17 @@ void Form1::MakeScoreCode()
     if (name.size() < 2)
         return;
     ButOver->setEnabled(false);
+    if (scoreKey_ == nullptr) {
+        LabOver[2]->setText(QStringLiteral("Your Code is: (no score key is installed)"));
+        return;
+    }
     // The initial is the name's first whole character, upper-cased on its own: upper-casing
     // the whole name could turn one letter into two ("ß" into "SS").
     const char32_t first = name.toUcs4().value(0);
     const char32_t upper = QChar::toUpper(first);
     const QString upperInitial = QString::fromUcs4(&upper, 1);
     const std::string code
-        = ScoreCode(upperInitial.toStdString(), ElapsedSeconds(flight_), random_);
+        = ScoreCode(upperInitial.toStdString(), ElapsedSeconds(flight_), random_, *scoreKey_);
     LabOver[2]->setText(QStringLiteral("Your Code is: ") + QString::fromStdString(code));
 }
 

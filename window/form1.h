@@ -19,6 +19,7 @@ namespace astrodrift {
 
 class ImageCanvas;
 class RandomSource;
+struct ScoreKey;
 
 class Form1 final : public QWidget, private HitOperations
 {
@@ -26,9 +27,10 @@ class Form1 final : public QWidget, private HitOperations
 
 public:
     // Builds the window and runs the start-up sequence up to the intro panel; the caller shows
-    // it. The flight, course, canvas and random source outlive the window.
+    // it. The flight, course, canvas, random source and score key outlive the window; without
+    // a score key (none is installed) "OK" says so instead of making a code.
     Form1(FlightState &flight, Course &course, ImageCanvas &canvas, RandomSource &random,
-          QWidget *parent = nullptr);
+          const ScoreKey *scoreKey, QWidget *parent = nullptr);
     ~Form1() override;
 
     void NewGameSequence();
@@ -86,6 +88,7 @@ private:
     Course &course_;
     ImageCanvas &canvas_;
     RandomSource &random_;
+    const ScoreKey *scoreKey_;
 
     QLabel *LabVelocity = nullptr;
     QLabel *LabTime = nullptr;

@@ -3,8 +3,10 @@
 #include "display/image_canvas.h"
 #include "model/course.h"
 #include "model/flight_state.h"
+#include "routes.h"
 #include "scripted_random.h"
 #include "window/form1.h"
+#include "window/score_code.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +35,7 @@ protected:
         random = std::make_unique<ScriptedRandom>(startDraws);
         canvas = std::make_unique<ImageCanvas>(
             ImageCanvas::DefaultLogicalSize, QGuiApplication::primaryScreen()->devicePixelRatio());
-        form = std::make_unique<Form1>(flight, course, *canvas, *random);
+        form = std::make_unique<Form1>(flight, course, *canvas, *random, keyForWindow);
         form->show();
         // Keys go to the focused control only in the active window.
         form->activateWindow();
@@ -70,6 +72,45 @@ protected:
 
     bool Visible(const char *name) { return Find<QWidget>(name)->isVisible(); }
 
+    // Makes one move of a route as the player would: a button press or a typed heading.
+    void Play(const RouteMove &move)
+    {
+        switch (move.kind) {
+        case RouteMove::Kind::Thrust:
+            Click("ButAcc(1)");
+            break;
+        case RouteMove::Kind::Coast:
+            Click("ButAcc(0)");
+            break;
+        case RouteMove::Kind::TurnClockwise:
+            Click("ButRotate(0)");
+            break;
+        case RouteMove::Kind::TurnCounterClockwise:
+            Click("ButRotate(1)");
+            break;
+        case RouteMove::Kind::Heading:
+            TypeHeading(QString::number(move.heading));
+            break;
+        }
+    }
+
+    // Starts the flight with the ship just above rock 9, which holds end A of beam 7, and the
+    // other six beams already broken: one coast move touches the rock and breaks the last beam.
+    void PrepareCrashThroughTheLastBeam()
+    {
+        Click("ButOk(0)");
+        for (int k = 1; k <= 6; ++k)
+            flight.BeamActive[k] = false;
+        flight.BeamsBroken = 6;
+        flight.Now().PosX = 330.5;
+        flight.Now().PosY = 30;
+        flight.VelY = 2;
+    }
+
+    // The key the window tests make codes with.
+    const ScoreKey scoreKey = *ParseScoreKey("ZKRWNCTHXB V");
+    // Set to nullptr before Open for a machine with no score key installed.
+    const ScoreKey *keyForWindow = &scoreKey;
     FlightState flight;
     Course course;
     std::unique_ptr<ScriptedRandom> random;

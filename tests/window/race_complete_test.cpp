@@ -1,5 +1,6 @@
 #include "support/window_fixture.h"
 #include "window/help_pages.h"
+#include "window/race_rating.h"
 #include "window/score_code.h"
 
 #include <QPlainTextEdit>
@@ -10,21 +11,31 @@ namespace {
 class RaceCompleteTest : public WindowFixture
 {
 protected:
-    // Puts the ship just above rock 9, which holds end A of beam 7, with the other six beams
-    // already broken: one coast move touches the rock and breaks the last beam.
-    void PrepareCrashThroughTheLastBeam()
-    {
-        Click("ButOk(0)");
-        for (int k = 1; k <= 6; ++k)
-            flight.BeamActive[k] = false;
-        flight.BeamsBroken = 6;
-        flight.Now().PosX = 330.5;
-        flight.Now().PosY = 30;
-        flight.VelY = 2;
-    }
-
     QPlainTextEdit *HelpBox() { return Find<QPlainTextEdit>("Help"); }
 };
+
+TEST_F(RaceCompleteTest, TheRecordRouteFlownByClicksOpensThePanelWithItsRating)
+{
+    Open(RecordRoute.startDraws);
+    Click("ButOk(0)");
+    for (const RouteMove &move : ParseRouteMoves(RecordRoute.moves)) {
+        ASSERT_FALSE(Visible("FrameWin")) << "the race ended before the route did";
+        Play(move);
+    }
+    EXPECT_FALSE(flight.Crashed);
+    EXPECT_EQ(flight.BeamsBroken, 7);
+    EXPECT_EQ(flight.Fuel, RecordRoute.expectedFuel);
+    EXPECT_EQ(Caption("LabTime"), QStringLiteral("Time: %1s").arg(RecordRoute.expectedSeconds));
+    ASSERT_TRUE(Visible("FrameWin"));
+    EXPECT_EQ(Caption("LabOver(0)").toStdString(),
+              RaceCompleteMessage(RecordRoute.expectedSeconds));
+    EXPECT_TRUE(Button("ButOver")->isEnabled());
+}
+
+TEST(RecordTime, TheHelpPageNamesTheTimeOfTheRecordRoute)
+{
+    EXPECT_EQ(RecordTimeSeconds, RecordRoute.expectedSeconds);
+}
 
 TEST_F(RaceCompleteTest, ACrashThatBreaksTheLastBeamStillCompletesTheRace)
 {
@@ -58,8 +69,7 @@ TEST_F(RaceCompleteTest, TheScoreCodeNeedsTwoCharactersAndIsMadeOncePerOpening)
     random->Append({0, 0, 0, 0, 0.999, 0.999, 0.999, 0.999});
     QTest::keyClicks(name, "ane");
     Click("ButOver");
-    const std::string expected
-        = "AAAA-J" + std::string(1, FastTimeMarker) + DigitLetter('1') + "-ZZZZ";
+    const std::string expected = "AAAA-JVK-ZZZZ";
     EXPECT_EQ(Caption("LabOver(2)").toStdString(), "Your Code is: " + expected);
     EXPECT_FALSE(Button("ButOver")->isEnabled());
 
@@ -71,6 +81,18 @@ TEST_F(RaceCompleteTest, TheScoreCodeNeedsTwoCharactersAndIsMadeOncePerOpening)
     Click("ButRestart");
     EXPECT_EQ(Caption("LabOver(2)"), "Your Code is: ");
     EXPECT_FALSE(Visible("FrameWin"));
+}
+
+TEST_F(RaceCompleteTest, WithoutAScoreKeyOkSaysSoInsteadOfMakingACode)
+{
+    keyForWindow = nullptr;
+    Open(TopEdgeStart);
+    PrepareCrashThroughTheLastBeam();
+    Click("ButAcc(0)");
+    QTest::keyClicks(Find<QLineEdit>("TextOver"), "Jane");
+    Click("ButOver");
+    EXPECT_EQ(Caption("LabOver(2)"), "Your Code is: (no score key is installed)");
+    EXPECT_EQ(random->Remaining(), 0u);
 }
 
 TEST_F(RaceCompleteTest, EveryLaterMoveRewritesTheMessageAndReopensTheNameEntry)

@@ -138,13 +138,7 @@ TEST_F(ScreenshotTest, HelpPagesAndTheRaceCompletePanelAreShown)
     Click("ButOk(2)");
     Shoot(QStringLiteral("instructor"));
 
-    Click("ButOk(0)");
-    for (int k = 1; k <= 6; ++k)
-        flight.BeamActive[k] = false;
-    flight.BeamsBroken = 6;
-    flight.Now().PosX = 330.5;
-    flight.Now().PosY = 30;
-    flight.VelY = 2;
+    PrepareCrashThroughTheLastBeam();
     Click("ButAcc(0)");
     QTest::keyClicks(Find<QLineEdit>("TextOver"), "Jane");
     random->Append({0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8});

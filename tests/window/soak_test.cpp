@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <random>
 
 namespace astrodrift {
@@ -14,6 +15,33 @@ long EnvironmentNumber(const char *name, long fallback)
     const char *value = std::getenv(name);
     return value != nullptr && *value != '\0' ? std::strtol(value, nullptr, 10) : fallback;
 }
+
+// The game's random source in the soak: draws queued by the test first, then a seeded
+// generator, so the soak can now and then start the record route's game.
+class QueuedThenSeededRandom final : public RandomSource
+{
+public:
+    explicit QueuedThenSeededRandom(std::uint64_t seed)
+        : seeded_(seed)
+    {
+    }
+    void Queue(const std::vector<double> &draws)
+    {
+        queued_.insert(queued_.end(), draws.begin(), draws.end());
+    }
+    double NextUniform() override
+    {
+        if (queued_.empty())
+            return seeded_.NextUniform();
+        const double draw = queued_.front();
+        queued_.pop_front();
+        return draw;
+    }
+
+private:
+    ClockSeededRandom seeded_;
+    std::deque<double> queued_;
+};
 
 // Random play through the real window: clicks on every button, typed and written heading
 // texts of every kind, names, help pages and restarts, with the flight's invariants and the
@@ -65,10 +93,12 @@ protected:
 
 TEST_F(SoakTest, RandomPlayKeepsEveryInvariant)
 {
-    ClockSeededRandom gameRandom(
+    QueuedThenSeededRandom gameRandom(
         static_cast<std::uint64_t>(EnvironmentNumber("ASTRODRIFT_SOAK_SEED", 7)));
+    const std::vector<RouteMove> recordMoves = ParseRouteMoves(RecordRoute.moves);
+    std::size_t routeMove = recordMoves.size();
     canvas = std::make_unique<ImageCanvas>();
-    form = std::make_unique<Form1>(flight, course, *canvas, gameRandom);
+    form = std::make_unique<Form1>(flight, course, *canvas, gameRandom, &scoreKey);
     form->show();
 
     const long actions = EnvironmentNumber("ASTRODRIFT_SOAK_ACTIONS", 20000);
@@ -76,7 +106,18 @@ TEST_F(SoakTest, RandomPlayKeepsEveryInvariant)
     bool crashCounted = false, completionCounted = false, fullCounted = false;
     for (long action = 0; action < actions; ++action) {
         const int roll = Roll(1000);
-        if (roll < 300)
+        if (routeMove < recordMoves.size()) {
+            // Now and then a whole race is flown, so the completion panel and its score code
+            // are soaked as well.
+            Play(recordMoves[routeMove++]);
+        } else if (roll == 999) {
+            gameRandom.Queue(RecordRoute.startDraws);
+            Click("ButRestart");
+            Click("ButOk(0)");
+            ++games;
+            crashCounted = completionCounted = fullCounted = false;
+            routeMove = 0;
+        } else if (roll < 300)
             Click("ButAcc(1)");
         else if (roll < 560)
             Click("ButAcc(0)");
@@ -124,6 +165,7 @@ TEST_F(SoakTest, RandomPlayKeepsEveryInvariant)
                 actions, games, crashes, completions, fullLogs);
     EXPECT_GT(games, 1);
     EXPECT_GT(crashes, 0);
+    EXPECT_GT(completions, 0);
 }
 
 } // namespace
