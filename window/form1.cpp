@@ -346,11 +346,14 @@ void Form1::ShowPanel(int page)
 
 void Form1::ShowRaceComplete()
 {
+    const bool opening = FrameWin->isHidden();
     TextOver->clear();
     FrameWin->show();
     FrameWin->raise();
     ButOver->setEnabled(true);
-    if (!TextAngle->hasFocus())
+    // The name box takes the focus when the panel opens, so a keyboard player can type at
+    // once; later moves leave the focus where the player put it.
+    if (opening && !TextAngle->hasFocus())
         TextOver->setFocus();
     const QString message = QString::fromStdString(RaceCompleteMessage(ElapsedSeconds(flight_)));
     LabOver[0]->setText(message);
