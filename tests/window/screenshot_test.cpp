@@ -130,6 +130,21 @@ TEST_F(ScreenshotTest, BeamsAreAsThinInDevicePixelsAsTheirPenAtTheScreensRatio)
     }
 }
 
+TEST_F(ScreenshotTest, ACanvasMadeForAnotherRatioFollowsTheWindowsScreenAndKeepsItsDrawing)
+{
+    random = std::make_unique<ScriptedRandom>(TopEdgeStart);
+    const qreal other = QGuiApplication::primaryScreen()->devicePixelRatio() == 1 ? 2 : 1;
+    canvas = std::make_unique<ImageCanvas>(ImageCanvas::DefaultLogicalSize, other);
+    form = std::make_unique<Form1>(flight, course, *canvas, *random, keyForWindow);
+    form->show();
+    EXPECT_EQ(canvas->DevicePixelRatio(), form->devicePixelRatioF());
+    EXPECT_EQ(canvas->Image().size(),
+              (QSizeF(640, 489) * form->devicePixelRatioF()).toSize().expandedTo(QSize(1, 1)));
+    // Rock 4's outline is drawn again at the new resolution.
+    const QImage shot = Shoot(QStringLiteral("adopted-ratio"));
+    EXPECT_TRUE(Near(shot, PixelOf(13, 25), ToQColor(RockColor)));
+}
+
 TEST_F(ScreenshotTest, HelpPagesAndTheRaceCompletePanelAreShown)
 {
     Open(TopEdgeStart);
