@@ -87,6 +87,8 @@ void MakeBlackButton(QPushButton *button)
     palette.setColor(QPalette::Button, QColor(0, 0, 0));
     palette.setColor(QPalette::ButtonText, ToQColor(ReadoutColor));
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(90, 90, 90));
+    // The style draws the focus frame in the highlight colour; a light blue shows on black.
+    palette.setColor(QPalette::Highlight, QColor(90, 170, 255));
     button->setPalette(palette);
 }
 

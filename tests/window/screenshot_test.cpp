@@ -69,6 +69,11 @@ TEST_F(ScreenshotTest, IntroFlightFlipAndCrashLookRight)
     EXPECT_EQ(At(intro, QPoint(150 / 15 + 120, 120 / 15 + 1)), ToQColor(SpaceColor));
 
     Click("ButOk(0)");
+    // The focus frame shows once the keyboard has moved the focus.
+    Button("ButAcc(0)")->setFocus();
+    QTest::keyClick(Button("ButAcc(0)"), Qt::Key_Tab);
+    ASSERT_TRUE(Button("ButAcc(1)")->hasFocus());
+    Shoot(QStringLiteral("focus"));
     Click("ButAcc(1)", 3);
     TypeHeading("60");
     Click("ButAcc(1)", 3);
