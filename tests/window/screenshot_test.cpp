@@ -86,8 +86,6 @@ TEST_F(ScreenshotTest, IntroFlightFlipAndCrashLookRight)
         Near(flying, PixelOf(flight.Now().PosX, flight.Now().PosY), ToQColor(ShipColor), 6));
     EXPECT_TRUE(Near(flying, PixelOf(flight.StepLog[2].PosX, flight.StepLog[2].PosY),
                      ToQColor(GhostColor), 6));
-    if (std::getenv("ASTRODRIFT_UPDATE_DOCS") != nullptr && flying.devicePixelRatio() == 1)
-        form->grab().save(QStringLiteral(ASTRODRIFT_DOCS_DIR "/screenshot.png"));
 
     TypeHeading("180");
     Click("ButAcc(1)", 2);
@@ -148,6 +146,25 @@ TEST_F(ScreenshotTest, ACanvasMadeForAnotherRatioFollowsTheWindowsScreenAndKeeps
     // Rock 4's outline is drawn again at the new resolution.
     const QImage shot = Shoot(QStringLiteral("adopted-ratio"));
     EXPECT_TRUE(Near(shot, PixelOf(13, 25), ToQColor(RockColor)));
+}
+
+// The README's picture: the record route two thirds of the way round the left screen, with
+// four beams broken and a long chain of ghosts.
+TEST_F(ScreenshotTest, TheRecordRouteHalfWayRound)
+{
+    Open(RecordRoute.startDraws);
+    Click("ButOk(0)");
+    for (const RouteMove &move : ParseRouteMoves(RecordRoute.moves)) {
+        if (ElapsedSeconds(flight) == 44)
+            break;
+        Play(move);
+    }
+    ASSERT_FALSE(flight.Crashed);
+    EXPECT_GE(flight.BeamsBroken, 4);
+    const QImage shot = Shoot(QStringLiteral("record-route"));
+    EXPECT_TRUE(Near(shot, PixelOf(flight.Now().PosX, flight.Now().PosY), ToQColor(ShipColor), 6));
+    if (std::getenv("ASTRODRIFT_UPDATE_DOCS") != nullptr && shot.devicePixelRatio() == 1)
+        shot.save(QStringLiteral(ASTRODRIFT_DOCS_DIR "/screenshot.png"));
 }
 
 TEST_F(ScreenshotTest, HelpPagesAndTheRaceCompletePanelAreShown)
