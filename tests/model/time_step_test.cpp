@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,25 @@ protected:
 
     bool Move(double accel) { return AdvanceOneSecond(flight, course, accel, hits); }
 
+    // Makes the course one rock with the given outline (its last vertex repeating the first)
+    // in a box far larger than it, x -100..500 and y 0..100, so only the outline decides a hit.
+    void UseOnlyRock(std::initializer_list<std::pair<double, double>> outline)
+    {
+        course.RockLeft[1] = -100;
+        course.RockTop[1] = 0;
+        course.RockRight[1] = 500;
+        course.RockBottom[1] = 100;
+        course.RockFirst[1] = 1;
+        course.RockLast[1] = static_cast<std::int16_t>(outline.size());
+        int v = 1;
+        for (const auto &[x, y] : outline) {
+            course.VertX[v] = x;
+            course.VertY[v] = y;
+            ++v;
+        }
+        flight.RockCount = 1;
+    }
+
     FlightState flight;
     Course course;
     RecordingHits hits;
@@ -53,18 +73,7 @@ protected:
     void SetUp() override
     {
         TimeStep::SetUp();
-        course.RockLeft[1] = -100;
-        course.RockTop[1] = 0;
-        course.RockRight[1] = 500;
-        course.RockBottom[1] = 100;
-        course.RockFirst[1] = 1;
-        course.RockLast[1] = 3;
-        const double outline[3][2] = {{0, ProbeY}, {400, ProbeY}, {0, ProbeY}};
-        for (int v = 1; v <= 3; ++v) {
-            course.VertX[v] = outline[v - 1][0];
-            course.VertY[v] = outline[v - 1][1];
-        }
-        flight.RockCount = 1;
+        UseOnlyRock({{0, ProbeY}, {400, ProbeY}, {0, ProbeY}});
         flight.BeamCount = 0;
     }
 
@@ -246,18 +255,7 @@ TEST_F(TimeStep, APointOnOrOutsideARockBoxNeverHitsIt)
 // come no nearer than 2.05 mm in x to the sample point (12.2, 50).
 TEST_F(TimeStep, AnEdgeRunningRightToLeftIsWalkedFromItsFirstVertex)
 {
-    course.RockLeft[1] = -100;
-    course.RockTop[1] = 0;
-    course.RockRight[1] = 500;
-    course.RockBottom[1] = 100;
-    course.RockFirst[1] = 1;
-    course.RockLast[1] = 4;
-    const double outline[4][2] = {{10.3, 50}, {0, 50}, {5, 40}, {10.3, 50}};
-    for (int v = 1; v <= 4; ++v) {
-        course.VertX[v] = outline[v - 1][0];
-        course.VertY[v] = outline[v - 1][1];
-    }
-    flight.RockCount = 1;
+    UseOnlyRock({{10.3, 50}, {0, 50}, {5, 40}, {10.3, 50}});
     CheckRockHits(flight, course, 12.2, 50, hits);
     EXPECT_TRUE(flight.Crashed);
     EXPECT_EQ(hits.Explosions(), 1);
