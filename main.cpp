@@ -5,8 +5,8 @@
 #include "model/flight_state.h"
 #include "model/random_source.h"
 #include "window/form1.h"
-#include "window/score_code.h"
-#include "window/score_key_file.h"
+#include "scoring/score_code.h"
+#include "scoring/score_key_file.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,8 +1,8 @@
 // astrodrift-check: reads score codes with the key setting the game also reads and prints the
 // initial and the time each one carries, so a teacher can check a reported score in seconds.
 
-#include "window/score_code.h"
-#include "window/score_key_file.h"
+#include "scoring/score_code.h"
+#include "scoring/score_key_file.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -11,7 +11,7 @@
 // Last, the bytes are read as the text of a key setting: a key that is accepted must have ten
 // different capitals and a marker outside them, and read back the codes it makes.
 
-#include "window/score_code.h"
+#include "scoring/score_code.h"
 
 #include <array>
 #include <cstddef>

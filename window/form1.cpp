@@ -9,8 +9,8 @@
 #include "model/heading_text.h"
 #include "model/random_source.h"
 #include "pictures.h"
-#include "race_rating.h"
-#include "score_code.h"
+#include "scoring/race_rating.h"
+#include "scoring/score_code.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 // key file the test writes, unless the test is about finding the key.
 
 #include "support/scripted_random.h"
-#include "window/score_code.h"
+#include "scoring/score_code.h"
 
 #include <algorithm>
 #include <cstdio>

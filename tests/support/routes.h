@@ -126,7 +126,7 @@ inline void FlyRoute(const Route &route, FlightState &flight, const Course &cour
 // The fastest clean flight we know through all seven beams; its time is the record time the
 // help page names. It starts on the bottom edge at x = 41.75 and breaks the beams in the order
 // 4, 3, 2, 1, 5 on the left screen, then 6 and 7 on the right; the last beam breaks in the
-// last second. Found by tests/model/route_search.cpp.
+// last second. Found by tools/route_search.cpp.
 inline const Route RecordRoute {
     {0.5, 0.3, 0.25},
     // Seconds 1 to 9: up past rock 8 through beam 4.

@@ -6,7 +6,7 @@
 #include "routes.h"
 #include "scripted_random.h"
 #include "window/form1.h"
-#include "window/score_code.h"
+#include "scoring/score_code.h"
 
 #include <QLabel>
 #include <QLineEdit>

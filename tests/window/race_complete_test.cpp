@@ -1,7 +1,7 @@
 #include "support/window_fixture.h"
 #include "window/help_pages.h"
-#include "window/race_rating.h"
-#include "window/score_code.h"
+#include "scoring/race_rating.h"
+#include "scoring/score_code.h"
 
 #include <QPlainTextEdit>
 

@@ -1,4 +1,4 @@
-#include "window/score_key_file.h"
+#include "scoring/score_key_file.h"
 
 #include <cstdlib>
 #include <filesystem>

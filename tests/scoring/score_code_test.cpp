@@ -1,5 +1,5 @@
 #include "support/scripted_random.h"
-#include "window/score_code.h"
+#include "scoring/score_code.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

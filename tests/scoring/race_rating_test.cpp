@@ -1,4 +1,4 @@
-#include "window/race_rating.h"
+#include "scoring/race_rating.h"
 
 #include <gtest/gtest.h>
 #include <string>
