@@ -8,10 +8,12 @@
 #include "layout.h"
 #include "model/heading_text.h"
 #include "model/random_source.h"
+#include "move/move.h"
 #include "pictures.h"
 #include "scoring/race_rating.h"
 #include "scoring/score_code.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -299,29 +301,30 @@ void Form1::NewGameSequence()
     // "Start Game" is the intro panel's default: Enter presses it.
     ButOk[0]->setFocus();
     RepaintCanvas();
+    Q_EMIT NewGameStarted();
 }
 
 void Form1::EndOfTurn()
 {
-    SyncView(flight_, canvas_);
-    DrawScene(flight_, course_, canvas_);
+    DrawEndOfTurn(flight_, course_, canvas_);
     const int speed = SpeedReadout(flight_);
     const int course = CourseAngle(flight_.VelX, flight_.VelY);
     LabVelocity->setText(QStringLiteral("Velocity: %1 m/s at %2\u00B0").arg(speed).arg(course));
     LabTime->setText(QStringLiteral("Time: %1s").arg(ElapsedSeconds(flight_)));
     TextAngle->setText(QString::number(flight_.HeadingDeg) + QChar(0x00B0));
     LabFuel->setText(QStringLiteral("Fuel: %1").arg(flight_.Fuel));
-    if (flight_.Fuel < 1)
-        ButAcc[1]->setEnabled(false);
-    if (flight_.Crashed)
-        SetFlightButtonsEnabled(false);
-    if (!MoveIsPossible(flight_)) {
-        ButAcc[0]->setEnabled(false);
-        ButAcc[1]->setEnabled(false);
-    }
-    if (flight_.BeamsBroken == flight_.BeamCount)
+    const FlightControls controls
+        = ControlsAfterTurn(flight_,
+                            {ButAcc[0]->isEnabled(), ButAcc[1]->isEnabled(),
+                             ButRotate[0]->isEnabled() && ButRotate[1]->isEnabled()});
+    ButAcc[0]->setEnabled(controls.Coast);
+    ButAcc[1]->setEnabled(controls.Thrust);
+    ButRotate[0]->setEnabled(controls.Turns);
+    ButRotate[1]->setEnabled(controls.Turns);
+    if (RaceIsComplete(flight_))
         ShowRaceComplete();
     RepaintCanvas();
+    Q_EMIT TurnEnded();
 }
 
 void Form1::ShowPanel(int page)
@@ -368,6 +371,9 @@ void Form1::MakeScoreCode()
     if (name.size() < 2)
         return;
     ButOver->setEnabled(false);
+    // The disabled button would hand the focus on to a flight button, where the next letter
+    // typed would fly the ship; the name box keeps it.
+    TextOver->setFocus();
     if (scoreKey_ == nullptr) {
         LabOver[2]->setText(QStringLiteral("Your Code is: (no score key is installed)"));
         return;
@@ -390,33 +396,14 @@ void Form1::SetFlightButtonsEnabled(bool enabled)
 
 void Form1::ClickButAcc(int index)
 {
-    // A full step log has no room for another second; the button is disabled by then, and a
-    // refused move must not take fuel or leave a ghost.
-    if (!MoveIsPossible(flight_))
-        return;
-    double acceleration = CoastAcceleration;
-    if (index == 1) {
-        flight_.Now().EngineOn = true;
-        DrawShip(flight_, canvas_, flight_.StepIndex, GhostNoTrail);
-        flight_.Fuel -= 1;
-        acceleration = ThrustAcceleration;
-    } else {
-        flight_.Now().EngineOn = false;
-        DrawShip(flight_, canvas_, flight_.StepIndex, GhostNoTrail);
-    }
-    AdvanceOneSecond(flight_, course_, acceleration, *this);
-    DrawShip(flight_, canvas_, flight_.StepIndex, ShipWithTrail);
-    EndOfTurn();
+    // A full step log has no room for another second; the button is disabled by then.
+    if (FlyOneSecond(flight_, course_, canvas_, *this, index == 1))
+        EndOfTurn();
 }
 
 void Form1::ClickButRotate(int index)
 {
-    DrawShip(flight_, canvas_, flight_.StepIndex, GhostNoTrail);
-    if (index == 1)
-        TurnCounterClockwise(flight_);
-    else
-        TurnClockwise(flight_);
-    DrawShip(flight_, canvas_, flight_.StepIndex, ShipAfterTurn);
+    TurnShip(flight_, canvas_, index == 0);
     EndOfTurn();
 }
 
@@ -424,10 +411,9 @@ void Form1::ChangeTextAngle()
 {
     const std::optional<int> heading = ReadHeadingText(TextAngle->text().toStdString());
     if (heading) {
-        DrawShip(flight_, canvas_, flight_.StepIndex, GhostNoTrail);
-        SetHeading(flight_, *heading);
-        DrawShip(flight_, canvas_, flight_.StepIndex, ShipAfterTurn);
+        TakeHeading(flight_, canvas_, *heading);
         RepaintCanvas();
+        Q_EMIT TurnEnded();
     } else {
         // Emptying the box is itself a change: the empty text reads 0 and turns the ship up.
         TextAngle->setText(QString());
@@ -532,6 +518,16 @@ bool Form1::HandleKey(const QKeyEvent &event)
 {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
+    // While the race-complete panel is open, whatever is typed is the player's name: a letter
+    // or digit goes into the name box and never flies the ship. The arrows still fly.
+    if (FrameWin->isVisible() && TextOver->isEnabled() && !event.text().isEmpty()
+        && event.text().at(0).isPrint()) {
+        TextOver->setFocus();
+        QKeyEvent typed(event.type(), event.key(), event.modifiers(), event.text(),
+                        event.isAutoRepeat(), static_cast<ushort>(event.count()));
+        QCoreApplication::sendEvent(TextOver, &typed);
+        return true;
+    }
     switch (event.key()) {
     case Qt::Key_Up:
     case Qt::Key_W:
@@ -595,7 +591,12 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     if (watched == TextOver)
         return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && Press(ButOver);
     // A focused button would take the arrows to move the focus; the flight keys come first.
-    // Enter and Space on a focused button still press that button.
+    // Enter and Space on a focused button still press that button, but for a space typed on a
+    // flight button while the name is asked for: that goes into the name.
+    const bool flightButton = watched == ButAcc[0] || watched == ButAcc[1]
+        || watched == ButRotate[0] || watched == ButRotate[1];
+    if (key.key() == Qt::Key_Space && flightButton && FrameWin->isVisible())
+        return HandleKey(key);
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space)
         return false;
     return HandleKey(key);

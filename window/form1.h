@@ -57,6 +57,10 @@ public:
 Q_SIGNALS:
     // "Exit" was pressed: the program is to end at once.
     void ExitRequested();
+    // The new-game sequence has run: a fresh flight waits behind the intro panel.
+    void NewGameStarted();
+    // A move, a turn or a typed heading has been made and shown.
+    void TurnEnded();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

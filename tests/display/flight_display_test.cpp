@@ -3,6 +3,7 @@
 #include "display/scene.h"
 #include "display/ship.h"
 #include "model/time_step.h"
+#include "move/move.h"
 #include "pixel_probe.h"
 #include "tests/support/scripted_random.h"
 
@@ -48,18 +49,12 @@ protected:
         DrawShip(flight, canvas, 1, ShipAtStart);
     }
 
-    // One move: the ghost where the ship was, one second of flight, the ship where it is now,
-    // then the view and the scene brought up to date. Returns whether the view flipped.
+    // One move as the control bar makes it, with the end of the turn's drawing. Returns
+    // whether the view flipped.
     bool Move(double accel)
     {
-        if (accel > 0)
-            flight.Now().EngineOn = true;
-        DrawShip(flight, canvas, flight.StepIndex, GhostNoTrail);
-        EXPECT_TRUE(AdvanceOneSecond(flight, course, accel, hits));
-        DrawShip(flight, canvas, flight.StepIndex, ShipWithTrail);
-        const bool flipped = SyncView(flight, canvas);
-        DrawScene(flight, course, canvas);
-        return flipped;
+        EXPECT_TRUE(FlyOneSecond(flight, course, canvas, hits, accel > 0));
+        return DrawEndOfTurn(flight, course, canvas);
     }
 
     // Moves until the view flips; returns the number of moves made.

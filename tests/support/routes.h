@@ -6,12 +6,11 @@
 
 #include "model/course.h"
 #include "model/flight_state.h"
+#include "model/route_moves.h"
 #include "model/time_step.h"
+#include "move/move.h"
 #include "tests/support/scripted_random.h"
 
-#include <charconv>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,13 +18,8 @@ namespace astrodrift {
 
 // One flight from a fixed start.
 //
-// startDraws are the random draws NewGame takes for the start position. moves are
-// whitespace-separated tokens:
-//   T     thrust: one second with the engine on (0.5 mm/s^2, one unit of fuel)
-//   C     coast: one second with the engine off
-//   R     turn clockwise 15 degrees
-//   L     turn counter-clockwise 15 degrees
-//   H135  typed heading, whole degrees 0..359
+// startDraws are the random draws NewGame takes for the start position; moves are route
+// tokens (model/route_moves.h).
 struct Route
 {
     std::vector<double> startDraws;
@@ -34,53 +28,6 @@ struct Route
     int expectedFuel; // fuel left after the last move
 };
 
-struct RouteMove
-{
-    enum class Kind { Thrust, Coast, TurnClockwise, TurnCounterClockwise, Heading };
-    Kind kind;
-    int heading = 0; // degrees, for Kind::Heading only
-};
-
-// Splits a route's moves into tokens; a token it does not know is a fault in the route and
-// throws std::invalid_argument.
-inline std::vector<RouteMove> ParseRouteMoves(std::string_view moves)
-{
-    std::vector<RouteMove> parsed;
-    std::size_t i = 0;
-    while (i < moves.size()) {
-        if (moves[i] == ' ' || moves[i] == '\n' || moves[i] == '\t') {
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < moves.size() && moves[end] != ' ' && moves[end] != '\n' && moves[end] != '\t')
-            ++end;
-        const std::string_view token = moves.substr(i, end - i);
-        i = end;
-        using Kind = RouteMove::Kind;
-        if (token == "T") {
-            parsed.push_back({Kind::Thrust});
-        } else if (token == "C") {
-            parsed.push_back({Kind::Coast});
-        } else if (token == "R") {
-            parsed.push_back({Kind::TurnClockwise});
-        } else if (token == "L") {
-            parsed.push_back({Kind::TurnCounterClockwise});
-        } else {
-            int heading = -1;
-            const char *first = token.data() + 1;
-            const char *last = token.data() + token.size();
-            const auto [stop, error] = token.size() > 1 ? std::from_chars(first, last, heading)
-                                                        : std::from_chars_result {};
-            if (token[0] != 'H' || token.size() < 2 || error != std::errc() || stop != last
-                || heading < 0 || heading > 359)
-                throw std::invalid_argument("unknown route move: " + std::string(token));
-            parsed.push_back({Kind::Heading, heading});
-        }
-    }
-    return parsed;
-}
-
 // Starts a new game at the route's start position.
 inline void StartRoute(const Route &route, FlightState &flight, Course &course)
 {
@@ -88,31 +35,12 @@ inline void StartRoute(const Route &route, FlightState &flight, Course &course)
     NewGame(flight, course, random);
 }
 
-// Makes one move as the control bar would: a thrust marks the engine and takes one unit of
-// fuel before the second is flown; turns and typed headings take no time.
+// Makes one move exactly as the control bar makes it, on a canvas that draws nothing.
 inline void FlyRouteMove(const RouteMove &move, FlightState &flight, const Course &course,
                          HitOperations &hits)
 {
-    switch (move.kind) {
-    case RouteMove::Kind::Thrust:
-        flight.Now().EngineOn = true;
-        flight.Fuel -= 1;
-        AdvanceOneSecond(flight, course, ThrustAcceleration, hits);
-        break;
-    case RouteMove::Kind::Coast:
-        flight.Now().EngineOn = false;
-        AdvanceOneSecond(flight, course, CoastAcceleration, hits);
-        break;
-    case RouteMove::Kind::TurnClockwise:
-        TurnClockwise(flight);
-        break;
-    case RouteMove::Kind::TurnCounterClockwise:
-        TurnCounterClockwise(flight);
-        break;
-    case RouteMove::Kind::Heading:
-        SetHeading(flight, move.heading);
-        break;
-    }
+    NullCanvas canvas;
+    MakeRouteMove(move, flight, course, canvas, hits);
 }
 
 // Flies all of the route's moves from wherever the flight stands.
@@ -123,10 +51,10 @@ inline void FlyRoute(const Route &route, FlightState &flight, const Course &cour
         FlyRouteMove(move, flight, course, hits);
 }
 
-// The fastest clean flight we know through all seven beams; its time is the record time the
-// help page names. It starts on the bottom edge at x = 41.75 and breaks the beams in the order
-// 4, 3, 2, 1, 5 on the left screen, then 6 and 7 on the right; the last beam breaks in the
-// last second. Found by tools/route_search.cpp.
+// A clean flight through all seven beams in 73 s, the record time the help page names (a
+// 72-second route that never coasts is known too; see tools/route_search.cpp). It starts on the
+// bottom edge at x = 41.75 and breaks the beams in the order 4, 3, 2, 1, 5 on the left screen, then
+// 6 and 7 on the right; the last beam breaks in the last second. Found by tools/route_search.cpp.
 inline const Route RecordRoute {
     {0.5, 0.3, 0.25},
     // Seconds 1 to 9: up past rock 8 through beam 4.

@@ -1,8 +1,9 @@
-#include "support/window_fixture.h"
-#include "window/help_pages.h"
 #include "scoring/race_rating.h"
 #include "scoring/score_code.h"
+#include "support/window_fixture.h"
+#include "window/help_pages.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 
 namespace astrodrift {
@@ -30,6 +31,41 @@ TEST_F(RaceCompleteTest, TheRecordRouteFlownByClicksOpensThePanelWithItsRating)
     EXPECT_EQ(Caption("LabOver(0)").toStdString(),
               RaceCompleteMessage(RecordRoute.expectedSeconds));
     EXPECT_TRUE(Button("ButOver")->isEnabled());
+}
+
+TEST_F(RaceCompleteTest, TypingANameAfterOkNeverFliesTheShip)
+{
+    Open(RecordRoute.startDraws);
+    Click("ButOk(0)");
+    for (const RouteMove &move : ParseRouteMoves(RecordRoute.moves))
+        Play(move);
+    ASSERT_TRUE(Visible("FrameWin"));
+    QLineEdit *name = Find<QLineEdit>("TextOver");
+    QTest::keyClicks(name, "Ann");
+    random->Append(std::vector<double>(8, 0.5)); // the code's eight letters
+    Click("ButOver");
+    const QString code = Caption("LabOver(2)");
+    ASSERT_NE(code, "Your Code is: ");
+    const int steps = flight.StepIndex;
+    const QString readouts = Caption("LabVelocity") + Caption("LabTime") + Caption("LabFuel");
+
+    // After "OK" the focus stays in the name box, and a second name goes there.
+    EXPECT_EQ(QApplication::focusWidget(), name);
+    QTest::keyClicks(QApplication::focusWidget(), "Sam");
+    // Printable keys typed on a flight button go into the name box too, W, A, S and D
+    // included.
+    Button("ButAcc(1)")->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "wasd 7");
+    EXPECT_EQ(flight.StepIndex, steps);
+    EXPECT_EQ(Caption("LabVelocity") + Caption("LabTime") + Caption("LabFuel"), readouts);
+    EXPECT_EQ(Caption("LabOver(2)"), code);
+    EXPECT_EQ(name->text(), "AnnSamwasd 7");
+    EXPECT_EQ(QApplication::focusWidget(), name);
+
+    // The arrows still fly when no text box has the focus.
+    Button("ButAcc(1)")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(flight.StepIndex, steps + 1);
 }
 
 TEST(RecordTime, TheHelpPageNamesTheTimeOfTheRecordRoute)
