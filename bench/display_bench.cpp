@@ -1,29 +1,12 @@
 #include "display/image_canvas.h"
 #include "display/scene.h"
 #include "display/ship.h"
+#include "tests/support/full_flight.h"
 
 #include <benchmark/benchmark.h>
-#include <cmath>
 
 namespace astrodrift {
 namespace {
-
-// A full log of 499 moves, every position on the screen so that every ship and trail is drawn:
-// the costliest history a flip can redraw. The engine fires on every third second.
-FlightState FullFlight()
-{
-    FlightState flight;
-    flight.BeamActive.Fill(true);
-    flight.StepIndex = StepLogCapacity;
-    for (int j = 1; j <= StepLogCapacity; ++j) {
-        StepEntry &entry = flight.StepLog[j];
-        entry.PosX = 85 + 75 * std::sin(j * 0.05);
-        entry.PosY = 65 + 55 * std::sin(j * 0.07);
-        entry.HeadingRad = j * 0.3;
-        entry.EngineOn = j % 3 == 0 && j < StepLogCapacity;
-    }
-    return flight;
-}
 
 // Draws nothing, so the figures below can be split into the routines' own work and the
 // rasterising of the image canvas.

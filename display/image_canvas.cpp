@@ -10,12 +10,12 @@
 
 namespace astrodrift {
 
-namespace {
-
 QColor ToQColor(Rgb color)
 {
     return QColor(color.r, color.g, color.b);
 }
+
+namespace {
 
 QImage BlankImage(QSize logicalSize, qreal devicePixelRatio)
 {
@@ -37,20 +37,69 @@ ImageCanvas::ImageCanvas(QSize logicalSize, qreal devicePixelRatio)
 {
 }
 
+ImageCanvas::~ImageCanvas()
+{
+    EndPainting();
+}
+
+const QImage &ImageCanvas::Image() const
+{
+    EndPainting();
+    return image_;
+}
+
+void ImageCanvas::FlushLines() const
+{
+    if (pending_.empty())
+        return;
+    if (!painter_) {
+        // The painter scales by the image's device pixel ratio, pen width included.
+        painter_ = std::make_unique<QPainter>(&image_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setCompositionMode(QPainter::CompositionMode_Source);
+        painterHasPen_ = false;
+    }
+    if (!painterHasPen_) {
+        painter_->setPen(
+            QPen(ToQColor(pen_), penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painterHasPen_ = true;
+    }
+    // Each line is rasterised on its own, in order, exactly as separate drawLine calls would.
+    painter_->drawLines(pending_.data(), static_cast<int>(pending_.size()));
+    pending_.clear();
+}
+
+void ImageCanvas::EndPainting() const
+{
+    FlushLines();
+    painter_.reset();
+}
+
 void ImageCanvas::Clear()
 {
+    // The fill covers whatever is still waiting to be drawn.
+    pending_.clear();
+    painter_.reset();
     image_.fill(ToQColor(SpaceColor));
     dirty_ = QRect(QPoint(0, 0), logicalSize_);
 }
 
 void ImageCanvas::SetPenColor(Rgb color)
 {
+    if (color == pen_)
+        return;
+    FlushLines();
     pen_ = color;
+    painterHasPen_ = false;
 }
 
 void ImageCanvas::SetPenWidth(int pixels)
 {
+    if (pixels == penWidth_)
+        return;
+    FlushLines();
     penWidth_ = pixels;
+    painterHasPen_ = false;
 }
 
 void ImageCanvas::Line(float x1, float y1, float x2, float y2)
@@ -74,6 +123,7 @@ void ImageCanvas::SetDevicePixelRatio(qreal devicePixelRatio)
 {
     if (devicePixelRatio == image_.devicePixelRatio())
         return;
+    EndPainting();
     QImage resized = BlankImage(logicalSize_, devicePixelRatio);
     {
         QPainter painter(&resized);
@@ -104,15 +154,7 @@ QPointF ImageCanvas::ToPixels(float x, float y)
 
 void ImageCanvas::DrawSegment(QPointF from, QPointF to)
 {
-    {
-        // The painter scales by the image's device pixel ratio, pen width included.
-        QPainter painter(&image_);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.setPen(
-            QPen(ToQColor(pen_), penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.drawLine(QLineF(from, to));
-    }
+    pending_.emplace_back(from, to);
     // A square cap reaches up to half the pen width past each end, diagonally a little more;
     // one pixel more covers the rounding of the aliased line.
     const qreal reach = penWidth_ + 1;

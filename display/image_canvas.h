@@ -2,13 +2,20 @@
 
 #include "canvas.h"
 
+#include <QColor>
 #include <QImage>
+#include <QLineF>
+#include <QPainter>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <QSize>
+#include <memory>
+#include <vector>
 
 namespace astrodrift {
+
+QColor ToQColor(Rgb color);
 
 // The window's drawing surface: a QImage backing store that keeps every line until Clear,
 // sized for the window's visible area at the screen's device pixel ratio.
@@ -19,6 +26,10 @@ namespace astrodrift {
 // screen and stay sharp. Lines are aliased and drawn in copy mode, with square caps so the
 // separately drawn segments of a 2-pixel outline meet without notches at the corners.
 //
+// Lines drawn one after another share one painter: it is opened on the first line and ended
+// before the image is read, cleared or rescaled, and when the canvas goes. Lines of one pen
+// are handed to it together, in the order they were drawn.
+//
 // The window shows it as Qt's scribble example does: after drawing it calls
 // update(TakeDirtyRect()), and its paintEvent copies the exposed rectangle with
 // painter.drawImage(rect, Image(), DeviceRect(rect)).
@@ -27,6 +38,9 @@ class ImageCanvas final : public Canvas
 public:
     // logicalSize in logical pixels; devicePixelRatio >= 1 (1.5 and 2 on high-density screens).
     explicit ImageCanvas(QSize logicalSize = DefaultLogicalSize, qreal devicePixelRatio = 1);
+    ~ImageCanvas() override;
+    ImageCanvas(const ImageCanvas &) = delete;
+    ImageCanvas &operator=(const ImageCanvas &) = delete;
 
     // 9600 x 7330 twips at 96 logical pixels per inch.
     static constexpr QSize DefaultLogicalSize {640, 489};
@@ -39,8 +53,9 @@ public:
     void MoveTo(float x, float y) override;
     void LineTo(float x, float y) override;
 
-    // The backing store, at device resolution, with its device pixel ratio set.
-    const QImage &Image() const { return image_; }
+    // The backing store, at device resolution, with its device pixel ratio set. Ends the
+    // painter first, so the image holds every line drawn so far.
+    const QImage &Image() const;
     QSize LogicalSize() const { return logicalSize_; }
     qreal DevicePixelRatio() const { return image_.devicePixelRatio(); }
     // Moves to another device pixel ratio, keeping what was drawn (rescaled).
@@ -57,13 +72,22 @@ public:
 
 private:
     void DrawSegment(QPointF from, QPointF to);
+    // Draws the waiting lines with the current pen.
+    void FlushLines() const;
+    void EndPainting() const;
 
     QSize logicalSize_;
-    QImage image_;
+    mutable QImage image_; // the waiting lines are painted into it from Image() too
     Rgb pen_ {255, 255, 255};
     int penWidth_ = 1;
     QPointF current_; // logical pixels
     QRect dirty_; // logical pixels
+    // Lines in logical pixels drawn with the current pen and not yet painted, and the painter,
+    // open from the first painted line until the image is read or changed otherwise. Image()
+    // is const and paints them too, hence mutable.
+    mutable std::vector<QLineF> pending_;
+    mutable std::unique_ptr<QPainter> painter_;
+    mutable bool painterHasPen_ = false; // the open painter's pen is pen_ at penWidth_
 };
 
 } // namespace astrodrift

@@ -30,11 +30,6 @@ namespace astrodrift {
 
 namespace {
 
-QColor ToQColor(Rgb rgb)
-{
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
-
 // Light grey of the two panels, the title diagram's background too.
 const QColor PanelColor(212, 208, 200);
 const QColor CaptionPurple(128, 0, 128);

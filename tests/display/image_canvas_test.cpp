@@ -3,7 +3,12 @@
 #include "display/scene.h"
 #include "display/ship.h"
 #include "pixel_probe.h"
+#include "tests/support/full_flight.h"
 
+#include <QLineF>
+#include <QPainter>
+#include <QPen>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace astrodrift {
@@ -158,6 +163,107 @@ TEST(ImageCanvasRatio, KeepsTheDrawingWhenTheRatioChanges)
                           (course.BeamAY[1] + course.BeamBY[1]) / 2, BeamColor));
     EXPECT_TRUE(ColorNear(canvas, course.VertX[1], course.VertY[1], RockColor));
     EXPECT_EQ(canvas.TakeDirtyRect(), QRect(QPoint(0, 0), ImageCanvas::DefaultLogicalSize));
+}
+
+// The canvas as it first drew, opening a painter for each line: the image canvas must give the
+// same image, pixel for pixel, however it batches its painting.
+class PerLinePainterCanvas final : public Canvas
+{
+public:
+    explicit PerLinePainterCanvas(qreal ratio)
+        : image_(qCeil(ImageCanvas::DefaultLogicalSize.width() * ratio),
+                 qCeil(ImageCanvas::DefaultLogicalSize.height() * ratio), QImage::Format_RGB32)
+    {
+        image_.setDevicePixelRatio(ratio);
+        Clear();
+    }
+
+    void Clear() override { image_.fill(ToQColor(SpaceColor)); }
+    void SetPenColor(Rgb color) override { pen_ = color; }
+    void SetPenWidth(int pixels) override { width_ = pixels; }
+    void Line(float x1, float y1, float x2, float y2) override
+    {
+        Draw(ImageCanvas::ToPixels(x1, y1), ImageCanvas::ToPixels(x2, y2));
+    }
+    void MoveTo(float x, float y) override { current_ = ImageCanvas::ToPixels(x, y); }
+    void LineTo(float x, float y) override
+    {
+        const QPointF end = ImageCanvas::ToPixels(x, y);
+        Draw(current_, end);
+        current_ = end;
+    }
+
+    const QImage &Image() const { return image_; }
+
+private:
+    void Draw(QPointF from, QPointF to)
+    {
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setPen(QPen(ToQColor(pen_), width_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawLine(QLineF(from, to));
+    }
+
+    QImage image_;
+    Rgb pen_ {255, 255, 255};
+    int width_ = 1;
+    QPointF current_;
+};
+
+int DifferingPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return differing;
+}
+
+class SameImageAsPerLinePainting : public ::testing::TestWithParam<qreal>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(DevicePixelRatios, SameImageAsPerLinePainting,
+                         ::testing::Values(1.0, 1.5, 2.0));
+
+// A flip redraws 499 ships, ghosts and trails and the scene over them; then a move erases a
+// beam, reads the image half-way through its drawing, and draws the ghost, the ship and the
+// scene. Both images match the per-line painting bit for bit.
+TEST_P(SameImageAsPerLinePainting, AFullFlipAndTheMoveAfterIt)
+{
+    Course course;
+    LoadCourse(course);
+    FlightState flight = FullFlight();
+    ImageCanvas canvas(ImageCanvas::DefaultLogicalSize, GetParam());
+    PerLinePainterCanvas reference(GetParam());
+
+    for (Canvas *c : {static_cast<Canvas *>(&canvas), static_cast<Canvas *>(&reference)}) {
+        c->Clear();
+        RedrawHistory(flight, *c);
+        DrawScene(flight, course, *c);
+    }
+    EXPECT_GT(CountPixels(canvas.Image(), GhostColor), 1000) << "the ghosts were drawn";
+    EXPECT_EQ(canvas.Image().format(), reference.Image().format());
+    EXPECT_EQ(DifferingPixels(canvas.Image(), reference.Image()), 0) << "after the flip";
+    EXPECT_TRUE(canvas.Image() == reference.Image());
+
+    flight.BeamActive[2] = false;
+    flight.BeamsBroken = 1;
+    for (Canvas *c : {static_cast<Canvas *>(&canvas), static_cast<Canvas *>(&reference)}) {
+        EraseBeam(flight, course, *c, 2);
+        DrawShip(flight, *c, flight.StepIndex - 1, GhostNoTrail);
+        if (c == &canvas) {
+            EXPECT_EQ(canvas.Image().pixel(0, 0), qRgb(0, 0, 0));
+        }
+        DrawShip(flight, *c, flight.StepIndex, ShipWithTrail);
+        DrawScene(flight, course, *c);
+    }
+    EXPECT_EQ(DifferingPixels(canvas.Image(), reference.Image()), 0) << "after the move";
+    EXPECT_TRUE(canvas.Image() == reference.Image());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <utility>
@@ -413,6 +414,92 @@ TEST_F(TimeStep, AFullStepLogRefusesTheNextMoveAndChangesNothing)
     EXPECT_FALSE(Move(CoastAcceleration));
     ExpectSameFlight(flight, before);
     EXPECT_TRUE(hits.events.empty());
+}
+
+// Folds every report and the flight's outcome into one 64-bit FNV-1a value, bit for bit.
+class HitDigest
+{
+public:
+    void Add(const void *bytes, std::size_t size)
+    {
+        const auto *p = static_cast<const unsigned char *>(bytes);
+        for (std::size_t i = 0; i < size; ++i) {
+            value ^= p[i];
+            value *= 1099511628211u;
+        }
+    }
+    template<typename T> void Add(T v) { Add(&v, sizeof v); }
+    void Add(const std::vector<Event> &events)
+    {
+        for (const Event &e : events) {
+            Add(static_cast<int>(e.kind));
+            Add(e.sx);
+            Add(e.sy);
+            Add(e.beam);
+        }
+    }
+
+    std::uint64_t value = 14695981039346656037u;
+};
+
+// Pins the hit tests' answers over the whole course: fast moves in six directions from a 6 mm
+// grid of starts, and single points on a 0.25 mm grid over every rock box and every beam box
+// widened by three units. The digest was taken from the walk of every edge and beam, so any
+// shortcut in the hit tests must give the same reports at the same points, to the last bit.
+TEST_F(TimeStep, AGridOfMovesAndPointsGivesTheRecordedReportsBitForBit)
+{
+    HitDigest moves;
+    int explosions = 0;
+    int erasures = 0;
+    for (double x = 2; x < 338; x += 6) {
+        for (double y = 2; y < 130; y += 6) {
+            for (int heading = 15; heading < 360; heading += 60) {
+                const double h = DegreesToRadians(heading);
+                flight.StepIndex = 1;
+                flight.Crashed = false;
+                flight.BeamActive.Fill(true);
+                flight.BeamsBroken = 0;
+                PlaceShip(x, y, 60 * std::sin(h), -60 * std::cos(h));
+                hits.events.clear();
+                ASSERT_TRUE(Move(CoastAcceleration));
+                moves.Add(hits.events);
+                moves.Add(flight.Crashed);
+                moves.Add(flight.BeamsBroken);
+                explosions += hits.Explosions();
+                erasures += hits.BeamErasures();
+            }
+        }
+    }
+
+    HitDigest points;
+    const auto probe = [&](double left, double top, double right, double bottom) {
+        for (double x = left; x <= right; x += 0.25) {
+            for (double y = top; y <= bottom; y += 0.25) {
+                flight.Crashed = false;
+                flight.BeamActive.Fill(true);
+                flight.BeamsBroken = 0;
+                hits.events.clear();
+                CheckRockHits(flight, course, x, y, hits);
+                CheckBeamHits(flight, course, x, y, hits);
+                points.Add(hits.events);
+                explosions += hits.Explosions();
+                erasures += hits.BeamErasures();
+            }
+        }
+    };
+    for (int k = 1; k <= CourseRockCount; ++k)
+        probe(course.RockLeft[k], course.RockTop[k], course.RockRight[k], course.RockBottom[k]);
+    for (int k = 1; k <= CourseBeamCount; ++k) {
+        probe(std::fmin(course.BeamAX[k], course.BeamBX[k]) - 3,
+              std::fmin(course.BeamAY[k], course.BeamBY[k]) - 3,
+              std::fmax(course.BeamAX[k], course.BeamBX[k]) + 3,
+              std::fmax(course.BeamAY[k], course.BeamBY[k]) + 3);
+    }
+
+    EXPECT_EQ(explosions, 145335);
+    EXPECT_EQ(erasures, 164112);
+    EXPECT_EQ(moves.value, 14780897304540660553u);
+    EXPECT_EQ(points.value, 8156871393111914842u);
 }
 
 } // namespace

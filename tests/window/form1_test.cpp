@@ -10,11 +10,6 @@
 namespace astrodrift {
 namespace {
 
-QColor ToQColor(Rgb rgb)
-{
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
-
 // Logical pixel of a world point on the current screen.
 QPoint PixelOf(double worldX, double worldY, double viewOffset)
 {

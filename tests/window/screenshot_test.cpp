@@ -9,11 +9,6 @@
 namespace astrodrift {
 namespace {
 
-QColor ToQColor(Rgb rgb)
-{
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
-
 // Renders the whole window, controls included, to PNGs in the build folder's screenshots/
 // (and, with ASTRODRIFT_UPDATE_DOCS=1, the README's picture in docs/), and checks pixels that
 // must hold in each phase.
