@@ -1,7 +1,9 @@
 #include "time_step.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace astrodrift {
 
@@ -15,68 +17,6 @@ struct Segment
     double x1, y1, x2, y2;
 };
 
-// Walks the segment as y = m x + b from x1 towards x2 (counting down when x2 < x1), in steps of
-// (x2 - x1) / length / divisions with the walked x accumulated by repeated addition, and calls
-// onTouch for every walked point within TouchReach of (sx, sy) in both x and y, in walking order.
-// The walk ends early only where no further point can touch: before it starts when (sx, sy) is
-// far from the segment's box, and once the walked coordinate has passed the sample point by more
-// than the reach (it only moves on away from it, and the rounded distance cannot shrink).
-template<typename OnTouch>
-void WalkSegment(const Segment &s, double divisions, double sx, double sy, OnTouch onTouch)
-{
-    // Every walked point lies in the segment's box, give or take rounding far below one step,
-    // so a sample point farther than the reach plus one step from that box touches none.
-    const double margin = TouchReach + 1 / divisions;
-    if (sx < std::fmin(s.x1, s.x2) - margin || sx > std::fmax(s.x1, s.x2) + margin
-        || sy < std::fmin(s.y1, s.y2) - margin || sy > std::fmax(s.y1, s.y2) + margin)
-        return;
-    const double length = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
-    if (s.x1 == s.x2) {
-        // The course has no vertical edge or beam, and the slope form cannot hold one; such a
-        // segment is walked along y instead, so it is still touched and the walk still ends.
-        if (length == 0) {
-            if (std::fabs(sx - s.x1) <= TouchReach && std::fabs(sy - s.y1) <= TouchReach)
-                onTouch();
-            return;
-        }
-        const double dy = (s.y2 - s.y1) / length / divisions;
-        for (double y = s.y1; dy > 0 ? y <= s.y2 : y >= s.y2; y += dy) {
-            if (dy > 0 ? sy - y < -TouchReach : sy - y > TouchReach)
-                break;
-            if (std::fabs(sx - s.x1) <= TouchReach && std::fabs(sy - y) <= TouchReach)
-                onTouch();
-        }
-        return;
-    }
-    const double m = (s.y2 - s.y1) / (s.x2 - s.x1);
-    const double b = s.y1 - s.x1 * m;
-    const double L = std::sqrt((s.y2 - s.y1) * (s.y2 - s.y1) + (s.x2 - s.x1) * (s.x2 - s.x1));
-    const double dt = (s.x2 - s.x1) / L / divisions;
-    for (double t = s.x1; dt > 0 ? t <= s.x2 : t >= s.x2; t += dt) {
-        if (dt > 0 ? sx - t < -TouchReach : sx - t > TouchReach)
-            break;
-        const double ey = m * t + b;
-        if (std::fabs(sx - t) <= TouchReach && std::fabs(sy - ey) <= TouchReach)
-            onTouch();
-    }
-}
-
-void CheckRock(FlightState &flight, const Course &course, int k, double sx, double sy,
-               HitOperations &hits)
-{
-    if (!(course.RockLeft[k] < sx && sx < course.RockRight[k] && course.RockTop[k] < sy
-          && sy < course.RockBottom[k]))
-        return;
-    for (int v = course.RockFirst[k]; v <= course.RockLast[k] - 1; ++v) {
-        const Segment edge {course.VertX[v], course.VertY[v], course.VertX[v + 1],
-                            course.VertY[v + 1]};
-        WalkSegment(edge, 1, sx, sy, [&] {
-            flight.Crashed = true;
-            hits.ShowExplosionAt(sx, sy);
-        });
-    }
-}
-
 struct Box
 {
     double left, top, right, bottom;
@@ -88,6 +28,85 @@ struct Box
     }
 };
 
+struct WalkPoint
+{
+    double x, y;
+};
+
+// The points one walk of a segment visits, kept as a run of a shared list, and what finding
+// those within reach of a sample point needs.
+struct Walk
+{
+    Box reachable; // sample points outside it touch no point of the walk
+    bool alongY; // the walked coordinate is y (a vertical segment), otherwise x
+    bool descending; // the walked coordinate decreases along the walk
+    std::size_t first, end; // the run of points, in walking order
+};
+
+// Walks the segment as y = m x + b from x1 towards x2 (counting down when x2 < x1), in steps of
+// (x2 - x1) / length / divisions with the walked x accumulated by repeated addition, and
+// appends every walked point to points.
+Walk RecordWalk(const Segment &s, double divisions, std::vector<WalkPoint> &points)
+{
+    // Every walked point lies in the segment's box, give or take rounding far below one step.
+    const double margin = TouchReach + 1 / divisions;
+    Walk walk {{std::fmin(s.x1, s.x2) - margin, std::fmin(s.y1, s.y2) - margin,
+                std::fmax(s.x1, s.x2) + margin, std::fmax(s.y1, s.y2) + margin},
+               false,
+               false,
+               points.size(),
+               0};
+    const double length = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+    if (s.x1 == s.x2) {
+        // The course has no vertical edge or beam, and the slope form cannot hold one; such a
+        // segment is walked along y instead, so it is still touched and the walk still ends.
+        walk.alongY = true;
+        if (length == 0) {
+            points.push_back({s.x1, s.y1});
+        } else {
+            const double dy = (s.y2 - s.y1) / length / divisions;
+            walk.descending = !(dy > 0);
+            for (double y = s.y1; dy > 0 ? y <= s.y2 : y >= s.y2; y += dy)
+                points.push_back({s.x1, y});
+        }
+    } else {
+        const double m = (s.y2 - s.y1) / (s.x2 - s.x1);
+        const double b = s.y1 - s.x1 * m;
+        const double L = std::sqrt((s.y2 - s.y1) * (s.y2 - s.y1) + (s.x2 - s.x1) * (s.x2 - s.x1));
+        const double dt = (s.x2 - s.x1) / L / divisions;
+        walk.descending = !(dt > 0);
+        for (double t = s.x1; dt > 0 ? t <= s.x2 : t >= s.x2; t += dt)
+            points.push_back({t, m * t + b});
+    }
+    walk.end = points.size();
+    return walk;
+}
+
+// Calls onTouch for every point of the walk within TouchReach of (sx, sy) in both x and y, in
+// walking order. The walked coordinate only moves one way, and so does its rounded distance
+// from the sample point, so the points within reach along it form one run: found by bisection
+// instead of testing every point.
+template<typename OnTouch>
+void TouchWalk(const Walk &walk, const std::vector<WalkPoint> &points, double sx, double sy,
+               OnTouch onTouch)
+{
+    if (sx < walk.reachable.left || sx > walk.reachable.right || sy < walk.reachable.top
+        || sy > walk.reachable.bottom)
+        return;
+    const double s = walk.alongY ? sy : sx;
+    const auto gap = [&](const WalkPoint &p) { return s - (walk.alongY ? p.y : p.x); };
+    const auto begin = points.begin() + static_cast<std::ptrdiff_t>(walk.first);
+    const auto end = points.begin() + static_cast<std::ptrdiff_t>(walk.end);
+    auto it = std::partition_point(begin, end, [&](const WalkPoint &p) {
+        return walk.descending ? gap(p) < -TouchReach : gap(p) > TouchReach;
+    });
+    for (; it != end && (walk.descending ? gap(*it) <= TouchReach : gap(*it) >= -TouchReach);
+         ++it) {
+        if (std::fabs(sx - it->x) <= TouchReach && std::fabs(sy - it->y) <= TouchReach)
+            onTouch();
+    }
+}
+
 // Beam k's box widened by one unit: only a sample point strictly inside it walks the beam.
 Box BeamTestBox(const Course &course, int k)
 {
@@ -97,23 +116,96 @@ Box BeamTestBox(const Course &course, int k)
             std::fmax(course.BeamAY[k], course.BeamBY[k]) + 1};
 }
 
-void CheckBeam(FlightState &flight, const Course &course, int k, double sx, double sy,
-               HitOperations &hits)
+Box RockBox(const Course &course, int k)
 {
-    if (!flight.BeamActive[k])
-        return;
-    const Box box = BeamTestBox(course, k);
-    if (!(box.left < sx && sx < box.right && box.top < sy && sy < box.bottom))
-        return;
-    const Segment beam {course.BeamAX[k], course.BeamAY[k], course.BeamBX[k], course.BeamBY[k]};
-    // Beams are walked at half-unit spacing; later touches erase again but count once.
-    WalkSegment(beam, 2, sx, sy, [&] {
-        hits.EraseBeam(k);
-        if (flight.BeamActive[k])
-            flight.BeamsBroken += 1;
-        flight.BeamActive[k] = false;
-    });
+    return {course.RockLeft[k], course.RockTop[k], course.RockRight[k],
+            static_cast<double>(course.RockBottom[k])};
 }
+
+// The hit tests of the sample points that lie in one box. Only rocks and beams whose test boxes
+// overlap it are kept, with their walks recorded once; each sample point is then tested against
+// them in the usual order, rocks before beams and each in number order.
+class HitTester
+{
+public:
+    HitTester(const FlightState &flight, const Course &course, const Box &samples)
+    {
+        for (int k = 1; k <= flight.RockCount; ++k) {
+            const Box box = RockBox(course, k);
+            if (!box.Overlaps(samples))
+                continue;
+            rocks_.push_back({k, box, walks_.size(), walks_.size()});
+            for (int v = course.RockFirst[k]; v <= course.RockLast[k] - 1; ++v) {
+                const Segment edge {course.VertX[v], course.VertY[v], course.VertX[v + 1],
+                                    course.VertY[v + 1]};
+                walks_.push_back(RecordWalk(edge, 1, points_));
+            }
+            rocks_.back().endWalk = walks_.size();
+        }
+        for (int k = 1; k <= flight.BeamCount; ++k) {
+            const Box box = BeamTestBox(course, k);
+            if (!box.Overlaps(samples))
+                continue;
+            const Segment beam {course.BeamAX[k], course.BeamAY[k], course.BeamBX[k],
+                                course.BeamBY[k]};
+            // Beams are walked at half-unit spacing.
+            beams_.push_back({k, box, walks_.size(), walks_.size() + 1});
+            walks_.push_back(RecordWalk(beam, 2, points_));
+        }
+    }
+
+    // A point strictly inside a rock's box and within reach of a walked point of an edge is a
+    // crash.
+    void TestRocks(FlightState &flight, double sx, double sy, HitOperations &hits) const
+    {
+        for (const Target &rock : rocks_) {
+            if (!rock.StrictlyInside(sx, sy))
+                continue;
+            for (std::size_t w = rock.firstWalk; w < rock.endWalk; ++w) {
+                TouchWalk(walks_[w], points_, sx, sy, [&] {
+                    flight.Crashed = true;
+                    hits.ShowExplosionAt(sx, sy);
+                });
+            }
+        }
+    }
+
+    // Later touches of a beam erase it again but count once.
+    void TestBeams(FlightState &flight, double sx, double sy, HitOperations &hits) const
+    {
+        for (const Target &beam : beams_) {
+            const int k = beam.k;
+            if (!flight.BeamActive[k])
+                continue;
+            if (!beam.StrictlyInside(sx, sy))
+                continue;
+            TouchWalk(walks_[beam.firstWalk], points_, sx, sy, [&] {
+                hits.EraseBeam(k);
+                if (flight.BeamActive[k])
+                    flight.BeamsBroken += 1;
+                flight.BeamActive[k] = false;
+            });
+        }
+    }
+
+private:
+    struct Target
+    {
+        int k;
+        Box box; // the box a sample point must lie strictly inside to be tested
+        std::size_t firstWalk, endWalk;
+
+        bool StrictlyInside(double sx, double sy) const
+        {
+            return box.left < sx && sx < box.right && box.top < sy && sy < box.bottom;
+        }
+    };
+
+    std::vector<Target> rocks_;
+    std::vector<Target> beams_;
+    std::vector<Walk> walks_;
+    std::vector<WalkPoint> points_;
+};
 
 } // namespace
 
@@ -144,31 +236,15 @@ bool AdvanceOneSecond(FlightState &flight, const Course &course, double accel, H
         const double x0 = flight.Now().PosX;
         const double y0 = flight.Now().PosY;
         // Every sample lies in the box of the second's path, give or take rounding far below
-        // a unit: rocks and beams whose test boxes miss that box widened by one are left out,
-        // and the rest are tested in the usual order.
-        const Box path {std::fmin(x0, x0 + StepDX) - 1, std::fmin(y0, y0 + StepDY) - 1,
-                        std::fmax(x0, x0 + StepDX) + 1, std::fmax(y0, y0 + StepDY) + 1};
-        std::array<int, decltype(course.RockLeft)::capacity()> rocks {};
-        int rockCount = 0;
-        for (int k = 1; k <= flight.RockCount; ++k) {
-            const Box rock {course.RockLeft[k], course.RockTop[k], course.RockRight[k],
-                            static_cast<double>(course.RockBottom[k])};
-            if (rock.Overlaps(path))
-                rocks[static_cast<std::size_t>(rockCount++)] = k;
-        }
-        std::array<int, decltype(course.BeamAX)::capacity()> beams {};
-        int beamCount = 0;
-        for (int k = 1; k <= flight.BeamCount; ++k) {
-            if (BeamTestBox(course, k).Overlaps(path))
-                beams[static_cast<std::size_t>(beamCount++)] = k;
-        }
+        // the unit it is widened by.
+        const HitTester tester(flight, course,
+                               {std::fmin(x0, x0 + StepDX) - 1, std::fmin(y0, y0 + StepDY) - 1,
+                                std::fmax(x0, x0 + StepDX) + 1, std::fmax(y0, y0 + StepDY) + 1});
         for (double t = 0; t <= 1; t += Inc) {
             const double sx = x0 + t * StepDX;
             const double sy = y0 + t * StepDY;
-            for (int i = 0; i < rockCount; ++i)
-                CheckRock(flight, course, rocks[static_cast<std::size_t>(i)], sx, sy, hits);
-            for (int i = 0; i < beamCount; ++i)
-                CheckBeam(flight, course, beams[static_cast<std::size_t>(i)], sx, sy, hits);
+            tester.TestRocks(flight, sx, sy, hits);
+            tester.TestBeams(flight, sx, sy, hits);
         }
     }
 
@@ -185,15 +261,13 @@ bool AdvanceOneSecond(FlightState &flight, const Course &course, double accel, H
 void CheckRockHits(FlightState &flight, const Course &course, double sx, double sy,
                    HitOperations &hits)
 {
-    for (int k = 1; k <= flight.RockCount; ++k)
-        CheckRock(flight, course, k, sx, sy, hits);
+    HitTester(flight, course, {sx, sy, sx, sy}).TestRocks(flight, sx, sy, hits);
 }
 
 void CheckBeamHits(FlightState &flight, const Course &course, double sx, double sy,
                    HitOperations &hits)
 {
-    for (int k = 1; k <= flight.BeamCount; ++k)
-        CheckBeam(flight, course, k, sx, sy, hits);
+    HitTester(flight, course, {sx, sy, sx, sy}).TestBeams(flight, sx, sy, hits);
 }
 
 } // namespace astrodrift
