@@ -1,6 +1,7 @@
 #include "display/palette.h"
 #include "model/rounding.h"
 #include "support/window_fixture.h"
+#include "window/layout.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -45,6 +46,19 @@ TEST_F(Form1Test, StartsInTheIntroPhaseWithFreshReadoutsAndTheFlightButtonsDisab
         EXPECT_TRUE(Button(name)->isEnabled()) << name;
 }
 
+// 15 twips to the pixel, halves rounded up: the conversion the placements below go through.
+TEST(Layout, TwipsRoundToTheNearestPixel)
+{
+    EXPECT_EQ(TwipsToPixels(0), 0);
+    EXPECT_EQ(TwipsToPixels(7), 0);
+    EXPECT_EQ(TwipsToPixels(8), 1);
+    EXPECT_EQ(TwipsToPixels(15), 1);
+    EXPECT_EQ(TwipsToPixels(255), 17);
+    EXPECT_EQ(TwipsToPixels(WindowWidthTwips), 640);
+    EXPECT_EQ(TwipsToPixels(WindowHeightTwips), 489);
+    EXPECT_EQ(TwipsRect(150, 120, 2370, 255), QRect(10, 8, 158, 17));
+}
+
 TEST_F(Form1Test, ControlsSitWhereTheLayoutPutsThem)
 {
     Open(TopEdgeStart);
@@ -69,9 +83,8 @@ TEST_F(Form1Test, ControlsSitWhereTheLayoutPutsThem)
     };
     for (const Placement &p : placements) {
         SCOPED_TRACE(p.name);
-        const QRect expected((p.twips.x() + 7) / 15, (p.twips.y() + 7) / 15,
-                             (p.twips.width() + 7) / 15, (p.twips.height() + 7) / 15);
-        EXPECT_EQ(Find<QWidget>(p.name)->geometry(), expected);
+        EXPECT_EQ(Find<QWidget>(p.name)->geometry(),
+                  TwipsRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()));
     }
 }
 

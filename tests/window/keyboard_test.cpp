@@ -2,7 +2,9 @@
 
 #include <QAccessible>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QPlainTextEdit>
+#include <string>
 
 namespace astrodrift {
 namespace {
@@ -29,9 +31,38 @@ struct KeyCase
     int headingAfter;
 };
 
+// "Up", "W", "Right": the key's name as a keyboard shortcut shows it.
+std::string KeyName(Qt::Key key)
+{
+    return QKeySequence(key).toString().toStdString();
+}
+
+const char *PhaseName(Phase phase)
+{
+    switch (phase) {
+    case Phase::Intro:
+        return "BeforeTheStart";
+    case Phase::Flying:
+        return "WhileFlying";
+    case Phase::Crashed:
+        return "AfterACrash";
+    case Phase::OutOfFuel:
+        return "OutOfFuel";
+    case Phase::FullLog:
+        return "WithAFullLog";
+    }
+    return "InAnUnknownPhase";
+}
+
 void PrintTo(const KeyCase &c, std::ostream *out)
 {
-    *out << "key " << c.key << " phase " << static_cast<int>(c.phase);
+    *out << KeyName(c.key) << ' ' << PhaseName(c.phase);
+}
+
+// Test names such as "UpWhileFlying" and "DOutOfFuel".
+std::string KeyCaseName(const ::testing::TestParamInfo<KeyCase> &info)
+{
+    return KeyName(info.param.key) + PhaseName(info.param.phase);
 }
 
 class FlightKeys : public KeyboardTest, public ::testing::WithParamInterface<KeyCase>
@@ -81,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(KeyPhaseEffect, FlightKeys,
                                            KeyCase {Qt::Key_Down, Phase::OutOfFuel, 1, 0, 90},
                                            KeyCase {Qt::Key_Up, Phase::FullLog, 0, 0, 90},
                                            KeyCase {Qt::Key_Down, Phase::FullLog, 0, 0, 90},
-                                           KeyCase {Qt::Key_Right, Phase::FullLog, 0, 0, 105}));
+                                           KeyCase {Qt::Key_Right, Phase::FullLog, 0, 0, 105}),
+                         KeyCaseName);
 
 TEST_F(KeyboardTest, TypingInTheHeadingBoxKeepsEveryKeyAndMovesNothing)
 {

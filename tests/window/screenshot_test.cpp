@@ -39,6 +39,28 @@ protected:
                       static_cast<int>(worldY * ImageCanvas::PixelsPerMillimetre));
     }
 
+    // A control's rectangle in the window's logical pixels.
+    QRect OnWindow(const char *name)
+    {
+        QWidget *widget = Find<QWidget>(name);
+        return QRect(widget->mapTo(form.get(), QPoint(0, 0)), widget->size());
+    }
+
+    // Device pixels under a logical rectangle that pass a test.
+    template<typename Test> static int Count(const QImage &shot, QRect logical, Test test)
+    {
+        const qreal ratio = shot.devicePixelRatio();
+        const QRect device(logical.topLeft() * ratio, logical.size() * ratio);
+        int count = 0;
+        for (int y = device.top(); y <= device.bottom(); ++y) {
+            for (int x = device.left(); x <= device.right(); ++x)
+                count += test(shot.pixelColor(x, y)) ? 1 : 0;
+        }
+        return count;
+    }
+
+    static bool Dark(const QColor &c) { return c.lightness() < 100; }
+
     // Searches a small square around a logical pixel for a colour; lines are thin.
     static bool Near(const QImage &shot, QPoint centre, QColor colour, int reach = 2)
     {
@@ -166,9 +188,29 @@ TEST_F(ScreenshotTest, HelpPagesAndTheRaceCompletePanelAreShown)
 {
     Open(TopEdgeStart);
     Click("ButOk(1)");
-    Shoot(QStringLiteral("help"));
+    const QImage help = Shoot(QStringLiteral("help"));
     Click("ButOk(2)");
-    Shoot(QStringLiteral("instructor"));
+    const QImage instructor = Shoot(QStringLiteral("instructor"));
+
+    // Each page is black text on the white box in the grey panel, and the two texts differ.
+    const QRect box = OnWindow("Help");
+    const int boxPixels
+        = box.width() * box.height() * help.devicePixelRatio() * help.devicePixelRatio();
+    for (const QImage *page : {&help, &instructor}) {
+        // The style shades the panel's grey (212, 208, 200) by a step or two.
+        const QColor grey = At(*page, QPoint(box.left() - 8, box.center().y()));
+        EXPECT_NEAR(grey.red(), 212, 4);
+        EXPECT_NEAR(grey.green(), 208, 4);
+        EXPECT_NEAR(grey.blue(), 200, 4);
+        EXPECT_GT(Count(*page, box, Dark), boxPixels / 50) << "lines of text";
+        EXPECT_GT(Count(*page, box, [](const QColor &c) { return c == Qt::white; }), boxPixels / 2)
+            << "a white page";
+    }
+    const QImage helpBox = help.copy(
+        QRect(box.topLeft() * help.devicePixelRatio(), box.size() * help.devicePixelRatio()));
+    const QImage instructorBox = instructor.copy(QRect(
+        box.topLeft() * instructor.devicePixelRatio(), box.size() * instructor.devicePixelRatio()));
+    EXPECT_NE(helpBox, instructorBox) << "the instructor page shows its own text";
 
     PrepareCrashThroughTheLastBeam();
     Click("ButAcc(0)");
