@@ -3,6 +3,7 @@
 #include "model/rounding.h"
 #include "model/time_step.h"
 #include "tests/support/routes.h"
+#include "tests/support/start_draws.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -49,7 +50,7 @@ void BM_AdvanceOneSecondFastThroughRocks(benchmark::State &state)
 {
     FlightState flight;
     Course course;
-    ScriptedRandom random({0.1, 0.5});
+    ScriptedRandom random(TopEdgeStart);
     NewGame(flight, course, random);
     SetHeading(flight, 195);
     const double h = DegreesToRadians(195);
@@ -67,7 +68,7 @@ void BM_AdvanceOneSecondCruisingInOpenSpace(benchmark::State &state)
 {
     FlightState flight;
     Course course;
-    ScriptedRandom random({0.1, 0.5});
+    ScriptedRandom random(TopEdgeStart);
     NewGame(flight, course, random);
     NoHits hits;
     for (auto _ : state) {

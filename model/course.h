@@ -28,6 +28,8 @@ struct Course
     Table<double, 7> BeamBX;
     Table<double, 7> BeamAY;
     Table<double, 7> BeamBY;
+
+    friend bool operator==(const Course &, const Course &) = default;
 };
 
 // Rocks the course uses out of the table's 10 slots, and vertices out of 200.

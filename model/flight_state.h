@@ -16,6 +16,8 @@ struct StepEntry
     double PosY = 0; // world y, millimetres, downward
     double HeadingRad = 0; // heading when the ship left this position, radians clockwise from up
     bool EngineOn = false; // the engine fired during the second that started here
+
+    friend bool operator==(const StepEntry &, const StepEntry &) = default;
 };
 
 inline constexpr int StepLogCapacity = 500;
@@ -42,6 +44,9 @@ struct FlightState
     bool Crashed = false; // cleared only by a new game
     double ViewOffset = 0; // world x at the window's left edge: 0 or 169
     Table<bool, CourseBeamCount> BeamActive;
+
+    // Every field equal, the whole step log included.
+    friend bool operator==(const FlightState &, const FlightState &) = default;
 
     StepEntry &Now() { return StepLog[StepIndex]; }
     const StepEntry &Now() const { return StepLog[StepIndex]; }

@@ -24,6 +24,9 @@ public:
 
     void Fill(const T &value) { items_.fill(value); }
 
+    // Every slot equal, unused slots included.
+    friend bool operator==(const Table &, const Table &) = default;
+
 private:
     static std::size_t Slot(int index)
     {

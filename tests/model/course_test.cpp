@@ -1,6 +1,7 @@
 #include "model/course.h"
 #include "model/flight_state.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/start_draws.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -88,29 +89,6 @@ TEST(Course, EveryBeamHasItsEnds)
     }
 }
 
-void ExpectSameTables(const Course &a, const Course &b)
-{
-    for (int k = 1; k <= 10; ++k) {
-        SCOPED_TRACE(testing::Message() << "rock slot " << k);
-        EXPECT_EQ(a.RockLeft[k], b.RockLeft[k]);
-        EXPECT_EQ(a.RockTop[k], b.RockTop[k]);
-        EXPECT_EQ(a.RockRight[k], b.RockRight[k]);
-        EXPECT_EQ(a.RockBottom[k], b.RockBottom[k]);
-        EXPECT_EQ(a.RockFirst[k], b.RockFirst[k]);
-        EXPECT_EQ(a.RockLast[k], b.RockLast[k]);
-    }
-    for (int v = 1; v <= 200; ++v) {
-        EXPECT_EQ(a.VertX[v], b.VertX[v]) << "vertex " << v;
-        EXPECT_EQ(a.VertY[v], b.VertY[v]) << "vertex " << v;
-    }
-    for (int k = 1; k <= CourseBeamCount; ++k) {
-        EXPECT_EQ(a.BeamAX[k], b.BeamAX[k]);
-        EXPECT_EQ(a.BeamAY[k], b.BeamAY[k]);
-        EXPECT_EQ(a.BeamBX[k], b.BeamBX[k]);
-        EXPECT_EQ(a.BeamBY[k], b.BeamBY[k]);
-    }
-}
-
 TEST(Course, LoadingAgainGivesTheSameTablesWithVerticesOffsetOnce)
 {
     Course once;
@@ -119,7 +97,7 @@ TEST(Course, LoadingAgainGivesTheSameTablesWithVerticesOffsetOnce)
     LoadCourse(thrice);
     LoadCourse(thrice);
     LoadCourse(thrice);
-    ExpectSameTables(once, thrice);
+    EXPECT_TRUE(once == thrice);
     EXPECT_EQ(thrice.VertX[1], 64);
     EXPECT_EQ(thrice.VertY[1], 80);
 }
@@ -131,9 +109,9 @@ TEST(Course, NewGameLoadsTheCourse)
     Course expected;
     LoadCourse(expected);
     course.VertX[1] = 1000;
-    ScriptedRandom random({0.1, 0.5});
+    ScriptedRandom random(TopEdgeStart);
     NewGame(flight, course, random);
-    ExpectSameTables(course, expected);
+    EXPECT_TRUE(course == expected);
 }
 
 // An index outside a table's numbering throws before anything is read or written, so the
@@ -149,7 +127,7 @@ TEST(CheckedTables, IndexOutsideTheNumberingThrowsAndTouchesNothing)
     EXPECT_THROW(course.VertY[0] = -1, std::out_of_range);
     EXPECT_THROW(course.BeamBY[8] = -1, std::out_of_range);
     EXPECT_THROW(course.BeamAX[-1] = -1, std::out_of_range);
-    ExpectSameTables(course, before);
+    EXPECT_TRUE(course == before);
 
     const Course &view = course;
     EXPECT_THROW(static_cast<void>(view.RockBottom[11]), std::out_of_range);

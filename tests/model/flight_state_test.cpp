@@ -4,6 +4,7 @@
 #include "model/time_step.h"
 #include "tests/model/recording_hits.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/start_draws.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -15,7 +16,8 @@ TEST(NewGame, ResetsAFlownFlightToAFreshStart)
 {
     FlightState flight;
     Course course;
-    ScriptedRandom random({0.1, 0.5, 0.9, 0.9, 0.5});
+    ScriptedRandom random(TopEdgeStart);
+    random.Append(LeftEdgeStart); // for the second game
     NewGame(flight, course, random);
     RecordingHits hits;
     SetHeading(flight, 180);
@@ -141,7 +143,7 @@ TEST(Turning, ChangesOnlyTheCurrentEntrysHeading)
 {
     FlightState flight;
     Course course;
-    ScriptedRandom random({0.1, 0.5});
+    ScriptedRandom random(TopEdgeStart);
     NewGame(flight, course, random);
     RecordingHits hits;
     AdvanceOneSecond(flight, course, CoastAcceleration, hits);

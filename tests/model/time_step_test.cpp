@@ -4,6 +4,7 @@
 #include "model/time_step.h"
 #include "tests/model/recording_hits.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/start_draws.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,7 @@ class TimeStep : public testing::Test
 protected:
     void SetUp() override
     {
-        ScriptedRandom random({0.1, 0.5});
+        ScriptedRandom random(TopEdgeStart);
         NewGame(flight, course, random);
     }
 
@@ -262,6 +263,37 @@ TEST_F(TimeStep, AnEdgeRunningRightToLeftIsWalkedFromItsFirstVertex)
     EXPECT_EQ(hits.Explosions(), 1);
 }
 
+// A vertical edge from (20, 40) down to (20, 50) is walked along y at whole units, so it is
+// touched from within two units of x = 20 and of the edge's y range, and from no farther; the
+// same edge walked upwards reports the same points in the other order.
+TEST_F(TimeStep, AVerticalEdgeIsWalkedAlongYAndTouchedWithinReach)
+{
+    const BoxCase cases[] = {
+        {22, 45, true},      {18, 45, true},      {22.001, 45, false},
+        {17.999, 45, false}, {20, 38, true},      {20, 52, true},
+        {20, 37.999, false}, {20, 52.001, false}, {21.5, 51.5, true},
+    };
+    for (bool upwards : {false, true}) {
+        if (upwards)
+            UseOnlyRock({{20, 50}, {20, 40}});
+        else
+            UseOnlyRock({{20, 40}, {20, 50}});
+        for (const BoxCase &c : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << (upwards ? "up " : "down ") << "(" << c.sx << ", " << c.sy << ")");
+            flight.Crashed = false;
+            hits.events.clear();
+            CheckRockHits(flight, course, c.sx, c.sy, hits);
+            EXPECT_EQ(flight.Crashed, c.hit);
+        }
+    }
+    // Walked at 40, 41, ... 50: the point (20, 45) is within reach of 43 to 47.
+    UseOnlyRock({{20, 40}, {20, 50}});
+    hits.events.clear();
+    CheckRockHits(flight, course, 20, 45, hits);
+    EXPECT_EQ(hits.Explosions(), 5);
+}
+
 // Hit tests work in world coordinates whichever screen is in view: each rock is hit from the
 // other screen, and the explosion is reported at the world point.
 TEST_F(TimeStep, EveryRockIsHitInWorldCoordinatesFromEitherScreen)
@@ -289,7 +321,7 @@ TEST_F(TimeStep, EveryBeamBreaksAtItsMiddleFromEitherScreenAndOnlyThatBeam)
 {
     for (int k = 1; k <= CourseBeamCount; ++k) {
         SCOPED_TRACE(testing::Message() << "beam " << k);
-        ScriptedRandom random({0.1, 0.5});
+        ScriptedRandom random(TopEdgeStart);
         NewGame(flight, course, random);
         const double sx = (course.BeamAX[k] + course.BeamBX[k]) / 2;
         const double sy = (course.BeamAY[k] + course.BeamBY[k]) / 2;
@@ -317,7 +349,7 @@ TEST_F(TimeStep, ABeamCountsOnceHoweverOftenItIsTouched)
     EXPECT_TRUE(hits.events.empty()) << "a broken beam is skipped";
 
     // Flying along beam 2 touches it at many samples of one move.
-    ScriptedRandom random({0.1, 0.5});
+    ScriptedRandom random(TopEdgeStart);
     NewGame(flight, course, random);
     hits.events.clear();
     PlaceShip(90, 40.5, 20, -1.5);
@@ -371,29 +403,6 @@ TEST_F(TimeStep, ACrashStillCompletesTheSecondAndBreaksABeamBehindTheRock)
     }
 }
 
-void ExpectSameFlight(const FlightState &a, const FlightState &b)
-{
-    EXPECT_EQ(a.HeadingDeg, b.HeadingDeg);
-    EXPECT_EQ(a.StepIndex, b.StepIndex);
-    EXPECT_EQ(a.Fuel, b.Fuel);
-    EXPECT_EQ(a.BeamsBroken, b.BeamsBroken);
-    EXPECT_EQ(a.BeamCount, b.BeamCount);
-    EXPECT_EQ(a.VelX, b.VelX);
-    EXPECT_EQ(a.VelY, b.VelY);
-    EXPECT_EQ(a.RockCount, b.RockCount);
-    EXPECT_EQ(a.Crashed, b.Crashed);
-    EXPECT_EQ(a.ViewOffset, b.ViewOffset);
-    for (int k = 1; k <= CourseBeamCount; ++k)
-        EXPECT_EQ(a.BeamActive[k], b.BeamActive[k]) << "beam " << k;
-    for (int i = 1; i <= StepLogCapacity; ++i) {
-        SCOPED_TRACE(testing::Message() << "entry " << i);
-        EXPECT_EQ(a.StepLog[i].PosX, b.StepLog[i].PosX);
-        EXPECT_EQ(a.StepLog[i].PosY, b.StepLog[i].PosY);
-        EXPECT_EQ(a.StepLog[i].HeadingRad, b.StepLog[i].HeadingRad);
-        EXPECT_EQ(a.StepLog[i].EngineOn, b.StepLog[i].EngineOn);
-    }
-}
-
 // The top-edge start at y = 13 is clear of everything along the row, so 499 slow moves to the
 // right test only open space.
 TEST_F(TimeStep, AFullStepLogRefusesTheNextMoveAndChangesNothing)
@@ -412,7 +421,7 @@ TEST_F(TimeStep, AFullStepLogRefusesTheNextMoveAndChangesNothing)
     hits.events.clear();
     EXPECT_FALSE(Move(ThrustAcceleration));
     EXPECT_FALSE(Move(CoastAcceleration));
-    ExpectSameFlight(flight, before);
+    EXPECT_TRUE(flight == before);
     EXPECT_TRUE(hits.events.empty());
 }
 

@@ -4,9 +4,10 @@
 #include "model/course.h"
 #include "model/flight_state.h"
 #include "routes.h"
-#include "scripted_random.h"
-#include "window/form1.h"
 #include "scoring/score_code.h"
+#include "scripted_random.h"
+#include "start_draws.h"
+#include "window/form1.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,11 +18,6 @@
 #include <memory>
 
 namespace astrodrift {
-
-// Draws for a start on the top edge at x = 3 + 155 * 0.5 = 80.5, y = 13.
-inline const std::vector<double> TopEdgeStart {0.1, 0.5};
-// Draws for a start on the left edge at x = 5, y = 13 + 110 * 0.5 = 68.
-inline const std::vector<double> LeftEdgeStart {0.9, 0.9, 0.5};
 
 // The real window, built on a scripted random source, shown on the offscreen platform and
 // driven through its widgets as a player would.
