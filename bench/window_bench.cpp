@@ -1,19 +1,41 @@
 // The window's costs: one click on "10 m/s/s" handled and painted with a long history behind
-// it, the same click when it flips the screen, and building the window up to its first frame.
-// Runs on Qt's offscreen platform.
+// it, the same click when it flips the screen, and building the window up to its first frame,
+// beside a bare Qt window of the same size with one label as the baseline. Runs on Qt's
+// offscreen platform.
+//
+// Each benchmark reports peak_rss_MB, the process's peak resident memory so far: run one
+// benchmark per process (--benchmark_filter) to compare the game window with the bare one.
 
 #include "display/image_canvas.h"
 #include "model/random_source.h"
 #include "window/form1.h"
+#include "window/layout.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <sys/resource.h>
 
 namespace astrodrift {
 namespace {
+
+// The process's peak resident memory in MB; ru_maxrss is in kB.
+double PeakMemoryMB()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+// Reports the peak as it stood after the first window of the process was painted, before
+// thousands of repetitions can add heap growth of their own.
+void ReportPeakMemory(benchmark::State &state, double firstPeakMB)
+{
+    state.counters["peak_rss_MB"] = firstPeakMB;
+}
 
 struct Session
 {
@@ -83,13 +105,38 @@ BENCHMARK(BM_ThrustClickThatFlipsTheScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowToFirstFrame(benchmark::State &state)
 {
+    static double firstPeakMB = 0;
     for (auto _ : state) {
         Session session;
         session.form->repaint();
         benchmark::DoNotOptimize(session.canvas.Image().constBits());
+        if (firstPeakMB == 0)
+            firstPeakMB = PeakMemoryMB();
     }
+    ReportPeakMemory(state, firstPeakMB);
 }
 BENCHMARK(BM_WindowToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The baseline for the one above: a plain window of the game window's size showing one label in
+// the read-outs' font, shown and painted once.
+void BM_BareWindowWithOneLabelToFirstFrame(benchmark::State &state)
+{
+    static double firstPeakMB = 0;
+    for (auto _ : state) {
+        QWidget window;
+        window.resize(TwipsToPixels(WindowWidthTwips), TwipsToPixels(WindowHeightTwips));
+        QLabel label(QStringLiteral("Velocity: 0 m/s at 0°"), &window);
+        label.setFont(MsSansSerifFont(8.25, true));
+        label.move(10, 8);
+        window.show();
+        window.repaint();
+        benchmark::DoNotOptimize(label.width());
+        if (firstPeakMB == 0)
+            firstPeakMB = PeakMemoryMB();
+    }
+    ReportPeakMemory(state, firstPeakMB);
+}
+BENCHMARK(BM_BareWindowWithOneLabelToFirstFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace astrodrift
