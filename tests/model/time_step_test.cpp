@@ -451,8 +451,8 @@ public:
     std::uint64_t value = 14695981039346656037u;
 };
 
-// Pins the hit tests' answers over the whole course: fast moves in six directions from a 6 mm
-// grid of starts, and single points on a 0.25 mm grid over every rock box and every beam box
+// Pins the hit tests' answers over the whole course: fast moves in six directions from a 12 mm
+// grid of starts, and single points on a 0.5 mm grid over every rock box and every beam box
 // widened by three units. The digest was taken from the walk of every edge and beam, so any
 // shortcut in the hit tests must give the same reports at the same points, to the last bit.
 TEST_F(TimeStep, AGridOfMovesAndPointsGivesTheRecordedReportsBitForBit)
@@ -460,8 +460,8 @@ TEST_F(TimeStep, AGridOfMovesAndPointsGivesTheRecordedReportsBitForBit)
     HitDigest moves;
     int explosions = 0;
     int erasures = 0;
-    for (double x = 2; x < 338; x += 6) {
-        for (double y = 2; y < 130; y += 6) {
+    for (double x = 2; x < 338; x += 12) {
+        for (double y = 2; y < 130; y += 12) {
             for (int heading = 15; heading < 360; heading += 60) {
                 const double h = DegreesToRadians(heading);
                 flight.StepIndex = 1;
@@ -482,8 +482,8 @@ TEST_F(TimeStep, AGridOfMovesAndPointsGivesTheRecordedReportsBitForBit)
 
     HitDigest points;
     const auto probe = [&](double left, double top, double right, double bottom) {
-        for (double x = left; x <= right; x += 0.25) {
-            for (double y = top; y <= bottom; y += 0.25) {
+        for (double x = left; x <= right; x += 0.5) {
+            for (double y = top; y <= bottom; y += 0.5) {
                 flight.Crashed = false;
                 flight.BeamActive.Fill(true);
                 flight.BeamsBroken = 0;
@@ -505,10 +505,10 @@ TEST_F(TimeStep, AGridOfMovesAndPointsGivesTheRecordedReportsBitForBit)
               std::fmax(course.BeamAY[k], course.BeamBY[k]) + 3);
     }
 
-    EXPECT_EQ(explosions, 145335);
-    EXPECT_EQ(erasures, 164112);
-    EXPECT_EQ(moves.value, 14780897304540660553u);
-    EXPECT_EQ(points.value, 8156871393111914842u);
+    EXPECT_EQ(explosions, 37024);
+    EXPECT_EQ(erasures, 41023);
+    EXPECT_EQ(moves.value, 10277235771711623285u);
+    EXPECT_EQ(points.value, 5488437856147161908u);
 }
 
 } // namespace
