@@ -4,16 +4,20 @@
 #include "model/course.h"
 #include "model/flight_state.h"
 #include "model/random_source.h"
-#include "window/form1.h"
 #include "scoring/score_code.h"
 #include "scoring/score_key_file.h"
+#include "window/form1.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QScreen>
+#include <QStringList>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -27,19 +31,81 @@ bool DisplayAvailable()
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+// --help and --version answer before any display is opened, and so work without one. Other
+// options are checked once QApplication has taken out Qt's own (-platform, -style and so on).
+void AnswerHelpOrVersion(QCommandLineParser &parser, int argc, char **argv)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("A turn-based game about velocity and acceleration as vectors."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    parser.parse(arguments);
+    if (!parser.isSet(help) && !parser.isSet(version))
+        return;
+    // The usage line names the program from the application object; this one opens nothing.
+    const QCoreApplication commandLineOnly(argc, argv);
+    if (parser.isSet(help))
+        parser.showHelp();
+    parser.showVersion();
+}
+
+// While QApplication connects to the display, Qt's messages are held back: a display that is
+// named but cannot be opened makes Qt warn and then abort with a page of advice. One line says
+// it instead, with status 1 as when no display is named. Once connected, held messages go out.
+std::vector<std::string> HeldMessages;
+std::string FirstHeldText;
+QtMessageHandler DefaultMessageHandler = nullptr;
+
+void HoldMessageWhileConnecting(QtMsgType type, const QMessageLogContext &context,
+                                const QString &message)
+{
+    if (type != QtFatalMsg) {
+        if (HeldMessages.empty())
+            FirstHeldText = message.toStdString();
+        HeldMessages.push_back(qFormatLogMessage(type, context, message).toStdString());
+        return;
+    }
+    std::string line = "astrodrift: cannot open the display for the game window";
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (const char *value = std::getenv(name); value != nullptr && *value != '\0')
+            line += std::string(" (") + name + "=" + value + ")";
+    }
+    if (!FirstHeldText.empty())
+        line += ": " + FirstHeldText;
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+void PassOnHeldMessages()
+{
+    qInstallMessageHandler(DefaultMessageHandler);
+    for (const std::string &message : HeldMessages)
+        std::fprintf(stderr, "%s\n", message.c_str());
+    HeldMessages.clear();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    QApplication::setApplicationName(QStringLiteral("Astrodrift"));
+    QApplication::setApplicationVersion(QStringLiteral(ASTRODRIFT_VERSION));
+    QCommandLineParser parser;
+    AnswerHelpOrVersion(parser, argc, argv);
     if (!DisplayAvailable()) {
         std::fputs("astrodrift: no display to open the game window on (DISPLAY and "
                    "WAYLAND_DISPLAY are not set)\n",
                    stderr);
         return 1;
     }
+    DefaultMessageHandler = qInstallMessageHandler(HoldMessageWhileConnecting);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Astrodrift"));
-    QApplication::setApplicationVersion(QStringLiteral("1.1"));
+    PassOnHeldMessages();
+    parser.process(app);
     QApplication::setDesktopFileName(QStringLiteral("io.github.astrodrift.Astrodrift"));
     // One look on every desktop, so the layout's sizes hold everywhere.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

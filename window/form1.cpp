@@ -14,6 +14,7 @@
 #include "scoring/score_code.h"
 
 #include <QCoreApplication>
+#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +36,8 @@ const QColor PanelColor(212, 208, 200);
 const QColor CaptionPurple(128, 0, 128);
 const QColor VersionGreen(0, 128, 0);
 const QColor HeadingTextColor(192, 192, 192);
+// The focus frame of the black controls: a light blue that shows on black.
+const QColor FocusFrameColor(90, 170, 255);
 
 template<typename W> W *Place(QWidget *parent, const char *name, QRect twipsRect, const QFont &font)
 {
@@ -84,8 +87,8 @@ void MakeBlackButton(QPushButton *button)
     palette.setColor(QPalette::Button, QColor(0, 0, 0));
     palette.setColor(QPalette::ButtonText, ToQColor(ReadoutColor));
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(90, 90, 90));
-    // The style draws the focus frame in the highlight colour; a light blue shows on black.
-    palette.setColor(QPalette::Highlight, QColor(90, 170, 255));
+    // The style draws the focus frame in the highlight colour.
+    palette.setColor(QPalette::Highlight, FocusFrameColor);
     button->setPalette(palette);
 }
 
@@ -150,6 +153,18 @@ void Form1::BuildControlBar()
     TextAngle->setAccessibleDescription(
         QStringLiteral("The ship's heading in degrees clockwise from up; type 0 to 359"));
     SetColors(TextAngle, QColor(0, 0, 0), HeadingTextColor);
+    // The frameless box keeps its black background while focused; a light frame over its edge,
+    // shown only then, marks the focus as on the black buttons.
+    TextAngleFocusFrame = new QFrame(TextAngle);
+    TextAngleFocusFrame->setObjectName(QStringLiteral("TextAngleFocusFrame"));
+    TextAngleFocusFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    TextAngleFocusFrame->setGeometry(TextAngle->rect());
+    TextAngleFocusFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette framePalette = TextAngleFocusFrame->palette();
+    // A plain frame draws in its foreground role, the box's text colour unless set here.
+    framePalette.setColor(TextAngleFocusFrame->foregroundRole(), FocusFrameColor);
+    TextAngleFocusFrame->setPalette(framePalette);
+    TextAngleFocusFrame->hide();
     ButRotate[0] = PlaceButton(this, "ButRotate(0)", TwipsRect(3600, 120, 345, 330), arrows, {});
     ButRotate[0]->setAccessibleName(QStringLiteral("Turn clockwise"));
     ButRotate[0]->setAccessibleDescription(
@@ -560,11 +575,8 @@ void Form1::keyPressEvent(QKeyEvent *event)
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == TextAngle) {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-            // The frameless box shows its focus by a blue background, visible on the black bar.
-            const bool focused = event->type() == QEvent::FocusIn;
-            SetColors(TextAngle, focused ? QColor(0, 40, 140) : QColor(0, 0, 0), HeadingTextColor);
-        }
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            TextAngleFocusFrame->setVisible(event->type() == QEvent::FocusIn);
         // The box keeps every key it reads; Enter or Esc hands the focus back to the flight keys.
         if (event->type() != QEvent::KeyPress)
             return false;
@@ -605,6 +617,14 @@ void Form1::showEvent(QShowEvent *event)
                 Qt::UniqueConnection);
     }
     AdoptDevicePixelRatio();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    // The window is a tool window, which Qt does not count when deciding that the last window
+    // has closed; a close from the window manager ends the program as "Exit" does.
+    QWidget::closeEvent(event);
+    Q_EMIT ExitRequested();
 }
 
 void Form1::AdoptDevicePixelRatio()

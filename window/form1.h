@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -55,7 +56,8 @@ public:
     static QString KeysOf(int command);
 
 Q_SIGNALS:
-    // "Exit" was pressed: the program is to end at once.
+    // "Exit" was pressed, or the window was closed from outside (the window manager's close,
+    // Alt+F4): the program is to end at once.
     void ExitRequested();
     // The new-game sequence has run: a fresh flight waits behind the intro panel.
     void NewGameStarted();
@@ -66,6 +68,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -99,6 +102,7 @@ private:
     QLabel *LabFuel = nullptr;
     QPushButton *ButRotate[2] = {};
     QLineEdit *TextAngle = nullptr;
+    QFrame *TextAngleFocusFrame = nullptr;
     QPushButton *ButAcc[2] = {};
     QLabel *ImgExplode = nullptr;
     QPushButton *ButRestart = nullptr;

@@ -4,8 +4,11 @@
 #include "window/layout.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QImage>
+#include <QTimer>
+#include <QWindow>
 #include <random>
 
 namespace astrodrift {
@@ -260,6 +263,48 @@ TEST_F(Form1Test, ExitAsksTheProgramToEnd)
     Click("ButExit");
     EXPECT_EQ(requests, 1);
 }
+
+// The window manager's close (WM_DELETE_WINDOW, Alt+F4, a panel's close) reaches the window as
+// a close of its native window; from every phase it must end the program's event loop, as
+// "Exit" does, rather than hide the window and leave the program running.
+enum class Phase { Intro, Flying, Crashed, RaceComplete };
+
+class CloseTest : public WindowFixture, public ::testing::WithParamInterface<Phase>
+{
+};
+
+TEST_P(CloseTest, AWindowManagerCloseEndsTheEventLoop)
+{
+    Open(TopEdgeStart);
+    switch (GetParam()) {
+    case Phase::Intro:
+        break;
+    case Phase::Flying:
+        Click("ButOk(0)");
+        Click("ButAcc(1)");
+        break;
+    case Phase::Crashed:
+        Click("ButOk(0)");
+        TypeHeading("180");
+        while (!flight.Crashed)
+            Click("ButAcc(1)");
+        break;
+    case Phase::RaceComplete:
+        PrepareCrashThroughTheLastBeam();
+        Click("ButAcc(0)");
+        ASSERT_TRUE(Visible("FrameWin"));
+        break;
+    }
+    QEventLoop loop;
+    QObject::connect(form.get(), &Form1::ExitRequested, &loop, &QEventLoop::quit);
+    QTimer::singleShot(0, form.get(), [this] { form->windowHandle()->close(); });
+    QTimer::singleShot(5000, &loop, [&loop] { loop.exit(1); });
+    EXPECT_EQ(loop.exec(), 0) << "the close did not end the event loop";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPhase, CloseTest,
+                         ::testing::Values(Phase::Intro, Phase::Flying, Phase::Crashed,
+                                           Phase::RaceComplete));
 
 } // namespace
 } // namespace astrodrift

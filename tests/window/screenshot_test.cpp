@@ -74,6 +74,33 @@ protected:
     }
 };
 
+TEST_F(ScreenshotTest, TheFocusedHeadingBoxStaysBlackInsideALightFrame)
+{
+    Open(LeftEdgeStart);
+    Click("ButOk(0)");
+    QLineEdit *box = HeadingBox();
+    const QRect rect = box->geometry();
+    // Inside the frame, right of the text and the cursor.
+    const QPoint inside(rect.right() - 2, rect.center().y());
+    const QColor black(0, 0, 0);
+    const QColor frame(90, 170, 255);
+    const QImage unfocused = Shoot(QStringLiteral("heading-box"));
+    EXPECT_EQ(At(unfocused, rect.topLeft()), black);
+    EXPECT_EQ(At(unfocused, inside), black);
+
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    const QImage focused = Shoot(QStringLiteral("heading-box-focus"));
+    EXPECT_EQ(At(focused, rect.topLeft()), frame);
+    EXPECT_EQ(At(focused, rect.bottomRight()), frame);
+    EXPECT_EQ(At(focused, inside), black);
+    EXPECT_EQ(box->palette().color(QPalette::Base), black);
+    EXPECT_EQ(box->palette().color(QPalette::Text), QColor(192, 192, 192));
+
+    Button("ButAcc(1)")->setFocus();
+    EXPECT_EQ(At(Shoot(QStringLiteral("heading-box")), rect.topLeft()), black);
+}
+
 TEST_F(ScreenshotTest, IntroFlightFlipAndCrashLookRight)
 {
     Open(LeftEdgeStart);
