@@ -5,19 +5,23 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
-# dpkg-dev gives dpkg-shlibdeps, which works out the library dependencies; file is used by
-# the package check.
-astrodrift_install_packages dpkg-dev file
+astrodrift_install_packages "${ASTRODRIFT_GAME_PACKAGES[@]}" "${ASTRODRIFT_PACKAGING_PACKAGES[@]}"
 
-version=$(sed -n 's/^project(Astrodrift VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 build=build/package
 
+# Debian's hardening flags (fortified functions, stack protector, read-only relocations bound at
+# start-up), as its own packages are built.
+hardening() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
 # Configured for /usr, where the packages install: each program is built with the path of its
 # package's score-key file under that prefix.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DASTRODRIFT_WARNINGS_AS_ERRORS=ON \
     -DASTRODRIFT_SANITIZE=OFF -DASTRODRIFT_BUILD_TESTS=OFF -DASTRODRIFT_BUILD_BENCH=OFF \
-    -DCMAKE_INSTALL_PREFIX=/usr
+    -DCMAKE_INSTALL_PREFIX=/usr \
+    -DCMAKE_CXX_FLAGS="$(hardening CPPFLAGS) $(hardening CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(hardening LDFLAGS)"
 cmake --build "$build"
+# The project's version, as CMake read it: the packages, the metainfo and --version carry it.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 (cd "$build" && cpack -G DEB)
 packaging/check_packages.sh "$build" "$version"
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs a build into a staging folder (DESTDIR) and checks that it holds exactly the files of
-# installed_files.txt, that the programs are executable, that each bitmap icon is as large as
-# its hicolor folder says, that the desktop entry names a program and an icon that the install
-# provides, that the game and the checker get the same score key, and that the installed
-# metainfo passes appstreamcli's check of the whole tree.
+# installed_files.txt, that the programs are executable and search no library folder of their
+# own, that each bitmap icon is as large as its hicolor folder says, that the desktop entry names
+# a program and an icon that the install provides, that the game and the checker get the same
+# score key, and that the installed metainfo passes appstreamcli's check of the whole tree.
 #
 # Usage: check_install.sh CMAKE BUILD_DIR FILE_LIST
 set -euo pipefail
@@ -47,6 +47,12 @@ for program in "$stage"/usr/bin/*; do
     [[ -e "$program" ]] || continue
     [[ -f "$program" && -x "$program" ]] || fail "${program#"$stage"/} is not an executable file"
 done
+
+# No installed program may search a library folder of its own, least of all the current one.
+if ! runpaths=$("$(dirname "$0")/check_runpath.sh" "$stage/usr/bin" 2>&1); then
+    fail "an installed program has a library search path:"
+    sed 's/^/  /' <<<"$runpaths"
+fi
 
 # A PNG's width and height are the big-endian 32-bit words at bytes 16 to 23.
 for icon in "$stage"/usr/share/icons/hicolor/*x*/apps/*.png; do

@@ -5,10 +5,13 @@
 #   and its programs are stripped ELF files;
 # - that each depends on exactly the packages listed below;
 # - that both carry the same score key;
-# - that the programs unpacked from them run: the game starts on the offscreen platform and stays
-#   up until it is stopped, and the checker reads a code with the packaged key;
+# - that the programs unpacked from them run: the game opens its window on Xvfb under openbox,
+#   with the class its desktop entry names, and ends with status 0 when the window manager closes
+#   it; the checker reads a code with the packaged key;
 # - that each program, run where no key is set up, looks for its key where its package puts it
-#   (so it was built for the prefix the package installs into).
+#   (so it was built for the prefix the package installs into);
+# - that --version, the metainfo and the changelogs carry the package version, that no program
+#   has a library search path, and that lintian finds no errors or warnings.
 #
 # Usage: check_packages.sh PACKAGE_DIR VERSION
 set -euo pipefail
@@ -33,8 +36,8 @@ declare -A component_of=([astrodrift]=game [astrodrift-teacher]=teacher)
 # Each package's copy of the key setting and the program that reads it.
 declare -A key_of=([astrodrift]=usr/share/astrodrift/score-key
                    [astrodrift-teacher]=usr/share/astrodrift-teacher/score-key)
-# How long the game must keep running on its own to count as started, in seconds.
-readonly StartupSeconds=3
+# How long to wait for a display, a window or the end of the game, in seconds.
+readonly WaitSeconds=20
 
 failures=0
 fail() {
@@ -47,10 +50,15 @@ show_difference() {
 }
 scratch=$(mktemp -d)
 game_pid=
+x_pids=()
 cleanup() {
-    if [[ -n "$game_pid" ]]; then
-        kill "$game_pid" 2>/dev/null || true
-    fi
+    local pid
+    for pid in "$game_pid" "${x_pids[@]}"; do
+        [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
+    done
+    for pid in "$game_pid" "${x_pids[@]}"; do
+        [[ -n "$pid" ]] && wait "$pid" 2>/dev/null || true
+    done
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -140,25 +148,149 @@ expect_installed_key_path() {
     fi
 }
 
+# The packaged game on a real X server (Xvfb) with a window manager (openbox), as a desktop runs
+# it: its window must carry the class its desktop entry names and stay out of the task bar, and
+# a close from the window manager (WM_DELETE_WINDOW, as Alt+F4 or a panel's close sends it) must
+# end the program with status 0. Every process started here is ended and checked to be gone.
 game="$scratch/astrodrift/usr/bin/astrodrift"
-if [[ -x "$game" ]]; then
-    without_key_setting QT_QPA_PLATFORM=offscreen "$game" </dev/null >"$scratch/game.log" 2>&1 &
-    game_pid=$!
-    sleep "$StartupSeconds"
-    if kill -0 "$game_pid" 2>/dev/null; then
-        kill "$game_pid"
+entry="$scratch/astrodrift/usr/share/applications/io.github.astrodrift.Astrodrift.desktop"
+# Starts Xvfb on a free display and openbox on it; sets display.
+start_desktop() {
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$scratch/display" \
+        >"$scratch/xvfb.log" 2>&1 &
+    x_pids+=($!)
+    local waited=0
+    until [[ -s "$scratch/display" ]]; do
+        if ((waited >= WaitSeconds * 10)) || ! kill -0 "${x_pids[0]}" 2>/dev/null; then
+            sed 's/^/  /' "$scratch/xvfb.log"
+            return 1
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    display=":$(tr -d '[:space:]' <"$scratch/display")"
+    DISPLAY=$display openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+    x_pids+=($!)
+    waited=0
+    until DISPLAY=$display wmctrl -m >/dev/null 2>&1; do
+        if ((waited >= WaitSeconds * 10)); then
+            sed 's/^/  /' "$scratch/openbox.log"
+            return 1
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+}
+# Prints the id of the window that process $1 shows, once the window manager lists it.
+window_of() {
+    local waited=0 id
+    while ((waited < WaitSeconds * 10)) && kill -0 "$1" 2>/dev/null; do
+        id=$(DISPLAY=$display wmctrl -lp 2>/dev/null | awk -v pid="$1" '$3 == pid {print $1; exit}')
+        if [[ -n "$id" ]]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    return 1
+}
+# Waits up to WaitSeconds for process $1 to end; then its exit status is in ended_status.
+await_end() {
+    local waited=0
+    while kill -0 "$1" 2>/dev/null && ((waited < WaitSeconds * 10)); do
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    kill -0 "$1" 2>/dev/null && return 1
+    ended_status=0
+    wait "$1" || ended_status=$?
+}
+# Ends the game if it still runs, and fails if it, or any other process of that program, is
+# left running.
+end_game() {
+    if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then
+        kill "$game_pid" 2>/dev/null || true
+        await_end "$game_pid" || kill -KILL "$game_pid" 2>/dev/null || true
         wait "$game_pid" 2>/dev/null || true
-        echo "the packaged game started and stayed up for ${StartupSeconds} s"
-        expect_installed_key_path astrodrift "$scratch/game.log"
-    else
-        status=0
-        wait "$game_pid" || status=$?
-        fail "the packaged game ended within ${StartupSeconds} s (exit status $status):"
-        sed 's/^/  /' "$scratch/game.log"
     fi
     game_pid=
-else
+    local exe
+    for exe in /proc/[0-9]*/exe; do
+        if [[ "$(readlink "$exe" 2>/dev/null)" == "$game" ]]; then
+            fail "the packaged game is still running (process ${exe//[^0-9]/})"
+        fi
+    done
+}
+
+if [[ ! -x "$game" ]]; then
     fail "the game package has no executable usr/bin/astrodrift"
+elif ! start_desktop; then
+    fail "could not start Xvfb with openbox to run the packaged game on"
+else
+    # env replaces itself by the game, so $! is the game's own process.
+    env -u ASTRODRIFT_SCORE_KEY_FILE -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY="$display" \
+        HOME="$scratch/no-config" XDG_CONFIG_HOME="$scratch/no-config" \
+        XDG_CONFIG_DIRS="$scratch/no-config" "$game" </dev/null >"$scratch/game.log" 2>&1 &
+    game_pid=$!
+    if ! window=$(window_of "$game_pid"); then
+        fail "the packaged game showed no window within ${WaitSeconds} s:"
+        sed 's/^/  /' "$scratch/game.log"
+    else
+        echo "the packaged game opened its window under a window manager"
+        expect_installed_key_path astrodrift "$scratch/game.log"
+        # WM_CLASS(STRING) = "astrodrift", "Astrodrift": the instance, then the class.
+        class=$(DISPLAY=$display xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+        startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+        if [[ -z "$class" || "$class" != "$startup_class" ]]; then
+            fail "the window's class is '$class', the desktop entry's StartupWMClass '$startup_class'"
+        else
+            echo "the window's class $class is the desktop entry's StartupWMClass"
+        fi
+        # Task bars leave out utility windows that are transient for their program's leader.
+        properties=$(DISPLAY=$display xprop -id "$window" _NET_WM_WINDOW_TYPE WM_TRANSIENT_FOR)
+        if ! grep -q '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_UTILITY' <<<"$properties" ||
+            ! grep -q 'WM_TRANSIENT_FOR(WINDOW): window id' <<<"$properties"; then
+            fail "the window is not a transient utility window, so task bars list it:"
+            sed 's/^/  /' <<<"$properties"
+        fi
+        DISPLAY=$display wmctrl -i -c "$window"
+        if ! await_end "$game_pid"; then
+            fail "the packaged game still runs ${WaitSeconds} s after the window manager closed it"
+        elif ((ended_status != 0)); then
+            fail "the window manager's close ended the game with status $ended_status, not 0:"
+            sed 's/^/  /' "$scratch/game.log"
+            game_pid=
+        else
+            echo "the window manager's close ended the game with status 0"
+            game_pid=
+        fi
+    fi
+    end_game
+fi
+
+# Packaged facts that the build takes from the project's version.
+if [[ -x "$game" ]]; then
+    answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$game" --version 2>&1 ||
+        true)
+    [[ "$answer" == "Astrodrift $version" ]] ||
+        fail "astrodrift --version says '$answer', not 'Astrodrift $version'"
+fi
+metainfo="$scratch/astrodrift/usr/share/metainfo/io.github.astrodrift.Astrodrift.metainfo.xml"
+if [[ -f "$metainfo" ]] && ! grep -q "<release version=\"$version\"" "$metainfo"; then
+    fail "the metainfo's latest release is not $version"
+fi
+for package in astrodrift astrodrift-teacher; do
+    changelog="$scratch/$package/usr/share/doc/$package/changelog.gz"
+    if [[ -f "$changelog" ]] && [[ "$(zcat "$changelog" | head -1)" != "$package ($version) "* ]]; then
+        fail "$package's changelog does not start with version $version"
+    fi
+done
+
+# No packaged program may search a library folder of its own, least of all the current one.
+if ! packaging_runpaths=$("$(dirname "$0")/check_runpath.sh" "$scratch"/*/usr/bin 2>&1); then
+    fail "a packaged program has a library search path:"
+    sed 's/^/  /' <<<"$packaging_runpaths"
 fi
 
 checker="$scratch/astrodrift-teacher/usr/bin/astrodrift-check"
@@ -181,6 +313,17 @@ if [[ -x "$checker" ]]; then
     expect_installed_key_path astrodrift-teacher "$scratch/checker.log"
 else
     fail "the teacher package has no executable usr/bin/astrodrift-check"
+fi
+
+# lintian, Debian's own package check: no errors and no warnings; its notes are shown.
+if lintian --allow-root --display-info --tag-display-limit 0 --fail-on error,warning \
+    "$package_dir/astrodrift_${version}_${architecture}.deb" \
+    "$package_dir/astrodrift-teacher_${version}_${architecture}.deb" >"$scratch/lintian.log" 2>&1; then
+    echo "lintian finds no errors and no warnings; its notes:"
+    grep -E '^[IPX]: ' "$scratch/lintian.log" | sed 's/^/  /' || echo "  none"
+else
+    fail "lintian finds errors or warnings:"
+    sed 's/^/  /' "$scratch/lintian.log"
 fi
 
 if ((failures > 0)); then

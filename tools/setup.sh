@@ -1,13 +1,30 @@
-# Installs the Debian packages that building and testing Astrodrift needs.
+# Installs the Debian packages that building, testing and packaging Astrodrift need.
 # Sourced by run.sh, test.sh and package.sh; does nothing when all are present.
 
-ASTRODRIFT_PACKAGES=(
+# Building and running the game (run.sh): the compiler, Qt and the fonts the window asks for.
+ASTRODRIFT_GAME_PACKAGES=(
     g++ cmake ninja-build pkgconf
-    libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev qt6-svg-dev libgl-dev
     fontconfig fonts-liberation2
+)
+
+# The whole suite (test.sh): the game's packages, the test and benchmark libraries, the desktop
+# entry and metainfo checkers, and clang for the fuzzers.
+ASTRODRIFT_PACKAGES=(
+    "${ASTRODRIFT_GAME_PACKAGES[@]}"
+    libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils appstream
     clang libclang-rt-14-dev
+)
+
+# Building and checking the Debian packages (package.sh), on top of the game's packages:
+# dpkg-dev for dpkg-shlibdeps, which works out the library dependencies; file and lintian for
+# the package checks; and an X server with a window manager (xvfb, openbox, wmctrl, x11-utils)
+# to see the packaged game's window named as its desktop entry says and closed as a desktop
+# closes it.
+ASTRODRIFT_PACKAGING_PACKAGES=(
+    dpkg-dev file lintian
+    xvfb openbox wmctrl x11-utils
 )
 
 astrodrift_missing_packages() {
@@ -19,10 +36,15 @@ astrodrift_missing_packages() {
     done
 }
 
-# Usage: astrodrift_install_packages [extra packages...]
+# Usage: astrodrift_install_packages [packages...]
+# Installs those that are missing of the given packages, or of the whole suite's without any.
 astrodrift_install_packages() {
+    local -a wanted=("$@")
+    if ((${#wanted[@]} == 0)); then
+        wanted=("${ASTRODRIFT_PACKAGES[@]}")
+    fi
     local -a missing
-    mapfile -t missing < <(astrodrift_missing_packages "${ASTRODRIFT_PACKAGES[@]}" "$@")
+    mapfile -t missing < <(astrodrift_missing_packages "${wanted[@]}")
     if ((${#missing[@]} == 0)); then
         return 0
     fi

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Starts the game program from the command line, as a user would, in the cases that must end
+# without opening a window: --help and --version (with no display at all), no display, a display
+# that cannot be opened, and an unknown option. Each must end at once with its status and say
+# what it has to say on the right stream; a run that does not end is ended and fails.
+#
+# Usage: check_command_line.sh GAME VERSION
+set -euo pipefail
+
+if (($# != 2)); then
+    echo "usage: $0 GAME VERSION" >&2
+    exit 2
+fi
+game=$1
+version=$2
+
+# A display number that no X server holds here, so opening it fails.
+unopenable=77
+while [[ -e "/tmp/.X11-unix/X$unopenable" || -e "/tmp/.X$unopenable-lock" ]]; do
+    unopenable=$((unopenable + 1))
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# check NAME STATUS STDOUT_PATTERN STDERR_PATTERN STDERR_LINES -- ENV_SETTINGS... -- ARGS...
+# The patterns are extended regular expressions for the whole of each stream, less its last
+# line break; STDERR_LINES is the number of lines standard error must have, or "any".
+check() {
+    local name=$1 want_status=$2 out_pattern=$3 err_pattern=$4 err_lines=$5
+    shift 6
+    local -a settings=()
+    while [[ $1 != -- ]]; do
+        settings+=("$1")
+        shift
+    done
+    shift
+    local status=0
+    # timeout ends a program that, wrongly, opened a window and waits for the player.
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${settings[@]}" \
+        timeout 20 "$game" "$@" </dev/null >"$work/out" 2>"$work/err" || status=$?
+    local problems=()
+    ((status == want_status)) || problems+=("exit status $status, not $want_status")
+    local out err
+    out=$(cat "$work/out")
+    err=$(cat "$work/err")
+    [[ $out =~ ^${out_pattern}$ ]] || problems+=("standard output does not match '$out_pattern'")
+    [[ $err =~ ^${err_pattern}$ ]] || problems+=("standard error does not match '$err_pattern'")
+    if [[ $err_lines != any ]] && (($(wc -l <"$work/err") != err_lines)); then
+        problems+=("standard error has $(wc -l <"$work/err") lines, not $err_lines")
+    fi
+    if ((${#problems[@]} > 0)); then
+        echo "FAIL: $name:"
+        printf '  %s\n' "${problems[@]}"
+        echo "  standard output:" && sed 's/^/    /' "$work/out"
+        echo "  standard error:" && sed 's/^/    /' "$work/err"
+        failures=$((failures + 1))
+    else
+        echo "ok: $name"
+    fi
+}
+
+v=${version//./\\.}
+check "--help prints the usage without a display" 0 'Usage: [^ ]*astrodrift \[options\].*' '' 0 \
+    -- -- --help
+check "-h is --help" 0 'Usage: .*' '' 0 -- -- -h
+check "--version prints the version without a display" 0 "Astrodrift $v" '' 0 -- -- --version
+check "no display is one line and status 1" 1 '' 'astrodrift: no display .*' 1 -- --
+check "an unopenable display is one line and status 1" 1 '' \
+    "astrodrift: cannot open the display .*DISPLAY=:${unopenable}.*" 1 -- DISPLAY=":$unopenable" --
+check "an unknown option is refused with status 1" 1 '' ".*Unknown option 'no-such-option'.*" any \
+    -- QT_QPA_PLATFORM=offscreen -- --no-such-option
+
+if ((failures > 0)); then
+    exit 1
+fi
