@@ -1,11 +1,19 @@
 // astrodrift-check: reads score codes with the key setting the game also reads and prints the
-// initial and the time each one carries, so a teacher can check a reported score in seconds.
+// initial and the time each one carries, so a teacher can check a reported score in seconds;
+// with --class, grades a whole class sheet of names and codes at once.
 
+#include "class_sheet.h"
+#include "race_time.h"
+#include "scoring/message_text.h"
 #include "scoring/score_code.h"
 #include "scoring/score_key_file.h"
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,75 +21,77 @@
 
 namespace {
 
-constexpr int ExitMalformed = 1;
-constexpr int ExitUsage = 2; // also when there is no key to read the codes with
+constexpr int ExitMalformed = 1; // also a code not from a race, or a class row with a remark
+constexpr int ExitUsage = 2; // also an unreadable class sheet, or no key to read codes with
 
-constexpr std::string_view Usage
-    = "usage: astrodrift-check [--key-file PATH] CODE...\n"
-      "\n"
-      "Reads each score code with the score key and prints the initial and the race time it\n"
-      "carries, and whether it has the fast-time marker of races under 100 seconds.\n"
-      "A code is four letters, a hyphen, the initial, up to five letters for the time, a hyphen\n"
-      "and four letters: 13 to 15 characters in all.\n"
-      "\n"
-      "The key must be the one the game uses. It is read from the first of: the file given\n"
-      "with --key-file or named by ASTRODRIFT_SCORE_KEY_FILE; ~/.config/astrodrift/score-key\n"
-      "(or under $XDG_CONFIG_HOME); astrodrift/score-key in each folder of $XDG_CONFIG_DIRS\n"
-      "(by default /etc/xdg); the installed " ASTRODRIFT_INSTALLED_SCORE_KEY ".\n"
-      "\n"
-      "Exit status: 0 when every code is well formed, 1 when one is malformed (the reason is\n"
-      "written to standard error), 2 for a usage error or when no key can be read.\n";
+// Where the teacher package installs its copy of the key, from the program's folder.
+const std::string InstalledKey = "../share/astrodrift-teacher/score-key";
 
-constexpr std::string_view KeyFileOption = "--key-file";
+std::string Usage()
+{
+    const std::string least = std::to_string(astrodrift::LeastRaceSeconds);
+    const std::string longest = std::to_string(astrodrift::LongestRaceSeconds);
+    return "usage: astrodrift-check [--key-file PATH] CODE...\n"
+           "       astrodrift-check [--key-file PATH] [--csv] --class FILE\n"
+           "       astrodrift-check --help | --version\n"
+           "\n"
+           "Reads each score code with the score key and prints the initial and the race time it\n"
+           "carries, and whether it has the fast-time marker of races under 100 seconds.\n"
+           "A code is four letters, a hyphen, the initial, the fast-time marker under 100\n"
+           "seconds, up to four letters for the time, a hyphen and four letters: 13 to 15\n"
+           "characters in all. A code whose time no race can have (under "
+        + least + " or over " + longest
+        + " seconds)\n"
+          "is reported as not from a race.\n"
+          "\n"
+          "--class FILE reads a class sheet instead (\"-\" for standard input): one student a\n"
+          "line, a name and a code separated by a comma or a tab. It prints a table sorted by\n"
+          "time with each code's initial, time and rating, and a remark where the initial is\n"
+          "not the name's, the same code stands under another name, the time is not from a\n"
+          "race, or a code or line cannot be read. --csv writes the table as CSV.\n"
+          "\n"
+          "The key must be the one the game uses. It is read from the first of: the file given\n"
+          "with --key-file or named by ASTRODRIFT_SCORE_KEY_FILE; ~/.config/astrodrift/score-key\n"
+          "(or under $XDG_CONFIG_HOME); astrodrift/score-key in each folder of $XDG_CONFIG_DIRS\n"
+          "(by default /etc/xdg); "
+        + InstalledKey
+        + " from the program's folder;\n"
+          "score-key in the program's folder.\n"
+          "\n"
+          "Exit status: 0 when every code is well formed and from a race (with --class: every\n"
+          "row has a readable code and no remark); 1 when one is not (the reason is written to\n"
+          "standard error, or with --class in the remark); 2 for a usage error, a class sheet\n"
+          "that cannot be read, or when no key can be read.\n";
+}
 
 void Write(std::FILE *stream, std::string_view text)
 {
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-// The code as typed, safe for a terminal: bytes outside visible ASCII become \xNN.
-std::string Printable(std::string_view code)
-{
-    constexpr std::string_view hex = "0123456789abcdef";
-    std::string out;
-    for (char c : code) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
-            out += c;
-        } else {
-            out += "\\x";
-            out += hex[byte >> 4];
-            out += hex[byte & 0xFu];
-        }
-    }
-    return out;
-}
-
-std::string CodePointNumber(char32_t ch)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(ch));
-    return text;
-}
-
 std::string InitialText(const astrodrift::DecodedScoreCode &decoded)
 {
-    if (decoded.initialCodePoint == U' ')
-        return "' ' (a blank)";
     if (decoded.initialCodePoint < 0x80)
         return decoded.initial;
-    return decoded.initial + " (" + CodePointNumber(decoded.initialCodePoint) + ")";
+    char number[16];
+    std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(decoded.initialCodePoint));
+    return decoded.initial + " (" + number + ")";
 }
 
-// Prints the reading of one code; false when it is malformed.
+// Prints the reading of one code; false when it is malformed or not from a race.
 bool Check(std::string_view code, const astrodrift::ScoreKey &key)
 {
     const auto result = astrodrift::DecodeScoreCode(code, key);
-    if (const auto *error = std::get_if<astrodrift::ScoreCodeError>(&result)) {
-        Write(stderr, "astrodrift-check: \"" + Printable(code) + "\": " + error->message + "\n");
+    const auto fail = [&](const std::string &why) {
+        Write(stderr,
+              "astrodrift-check: \"" + astrodrift::EscapeForMessage(code) + "\": " + why + "\n");
         return false;
-    }
+    };
+    if (const auto *error = std::get_if<astrodrift::ScoreCodeError>(&result))
+        return fail(error->message);
     const auto &decoded = std::get<astrodrift::DecodedScoreCode>(result);
+    if (const auto why = astrodrift::NotFromARace(decoded.seconds, astrodrift::LeastRaceSeconds))
+        return fail(*why);
     Write(stdout,
           std::string(code) + ": initial " + InitialText(decoded) + ", time "
               + std::to_string(decoded.seconds) + (decoded.seconds == 1 ? " second" : " seconds")
@@ -93,54 +103,132 @@ bool Check(std::string_view code, const astrodrift::ScoreKey &key)
 int UsageError(std::string_view problem)
 {
     Write(stderr, "astrodrift-check: " + std::string(problem) + "\n");
-    Write(stderr, Usage);
+    Write(stderr, Usage());
     return ExitUsage;
+}
+
+// The bytes of an argument as the program was given them (see main).
+std::string Bytes(const QString &argument)
+{
+    return argument.toLatin1().toStdString();
+}
+
+// The whole class sheet, or nullopt after saying why it cannot be read.
+std::optional<std::string> ReadClassSheet(const std::string &path)
+{
+    const bool standardInput = path == "-";
+    std::FILE *file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
+    const auto failed = [&](int error) {
+        Write(stderr,
+              "astrodrift-check: "
+                  + (standardInput ? std::string("standard input")
+                                   : astrodrift::EscapeForMessage(path))
+                  + ": cannot read the class sheet: " + std::strerror(error) + "\n");
+        return std::nullopt;
+    };
+    if (file == nullptr)
+        return failed(errno);
+    std::string text;
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, got);
+    const int error = errno;
+    const bool readFailed = std::ferror(file) != 0;
+    if (!standardInput)
+        std::fclose(file);
+    if (readFailed)
+        return failed(error);
+    return text;
+}
+
+int CheckClass(const std::string &path, bool csv, const astrodrift::ScoreKey &key)
+{
+    const std::optional<std::string> text = ReadClassSheet(path);
+    if (!text)
+        return ExitUsage;
+    const std::vector<astrodrift::ClassRow> rows
+        = astrodrift::GradeClassSheet(*text, key, astrodrift::LeastRaceSeconds);
+    Write(stdout,
+          astrodrift::ClassTable(
+              rows, csv ? astrodrift::TableFormat::Csv : astrodrift::TableFormat::Aligned));
+    if (rows.empty())
+        Write(stderr,
+              "astrodrift-check: " + astrodrift::EscapeForMessage(path)
+                  + " holds no names and codes\n");
+    const bool allClean = std::all_of(rows.begin(), rows.end(), [](const auto &row) {
+        return row.decoded && row.remarks.empty();
+    });
+    return allClean ? 0 : ExitMalformed;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    std::vector<std::string_view> codes;
-    const char *keyFile = nullptr;
-    bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        // A code starts with a letter, so anything longer than "-" that starts with one is an
-        // option.
-        if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-            if (arg == "--help" || arg == "-h") {
-                Write(stdout, Usage);
-                return 0;
-            }
-            if (arg == "--") {
-                optionsEnded = true;
-                continue;
-            }
-            if (arg == KeyFileOption) {
-                if (++i == argc)
-                    return UsageError("--key-file needs the path of a key file");
-                keyFile = argv[i];
-                continue;
-            }
-            if (arg.starts_with(std::string(KeyFileOption) + "=")) {
-                keyFile = argv[i] + KeyFileOption.size() + 1;
-                continue;
-            }
-            return UsageError("unknown option \"" + Printable(arg) + "\"");
-        }
-        codes.push_back(arg);
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("astrodrift-check"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ASTRODRIFT_VERSION));
+
+    // Each byte of an argument becomes one character (Latin-1) and back, so a code reaches the
+    // reader byte for byte, even when it is not UTF-8; the options themselves are ASCII.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLatin1(argv[i]));
+
+    QCommandLineParser parser;
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Prints the usage."));
+    const QCommandLineOption keyFile(QStringLiteral("key-file"),
+                                     QStringLiteral("Reads the key from PATH."),
+                                     QStringLiteral("PATH"));
+    const QCommandLineOption classSheet(QStringLiteral("class"),
+                                        QStringLiteral("Grades the class sheet FILE."),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption csv(QStringLiteral("csv"), QStringLiteral("Writes CSV."));
+    parser.addOptions({help, keyFile, classSheet, csv});
+    const QCommandLineOption version = parser.addVersionOption();
+
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            return UsageError("unknown option \""
+                              + astrodrift::EscapeForMessage(Bytes(
+                                  (unknown.front().size() == 1 ? "-" : "--") + unknown.front()))
+                              + "\"");
+        return UsageError(astrodrift::EscapeForMessage(Bytes(parser.errorText())));
     }
-    if (codes.empty())
+    if (parser.isSet(help)) {
+        Write(stdout, Usage());
+        return 0;
+    }
+    if (parser.isSet(version))
+        parser.showVersion();
+
+    std::vector<std::string> codes;
+    for (const QString &code : parser.positionalArguments())
+        codes.push_back(Bytes(code));
+    const bool classMode = parser.isSet(classSheet);
+    if (classMode && !codes.empty())
+        return UsageError("--class reads the codes from its file; give no codes beside it");
+    if (classMode && Bytes(parser.value(classSheet)).empty())
+        return UsageError("--class needs the path of a class sheet, or - for standard input");
+    if (!classMode && parser.isSet(csv))
+        return UsageError("--csv goes with --class");
+    if (!classMode && codes.empty())
         return UsageError("no code given");
+    if (parser.isSet(keyFile) && Bytes(parser.value(keyFile)).empty())
+        return UsageError("--key-file needs the path of a key file");
 
     // The option is the variable's value for this run, so both are read the same way.
-    if (keyFile != nullptr && ::setenv(astrodrift::ScoreKeyFileVariable, keyFile, 1) != 0) {
+    if (parser.isSet(keyFile)
+        && ::setenv(astrodrift::ScoreKeyFileVariable, Bytes(parser.value(keyFile)).c_str(), 1)
+            != 0) {
         Write(stderr, "astrodrift-check: cannot use the key file given with --key-file\n");
         return ExitUsage;
     }
     const astrodrift::LoadedScoreKey loaded
-        = astrodrift::LoadScoreKey({ASTRODRIFT_INSTALLED_SCORE_KEY});
+        = astrodrift::LoadScoreKey(astrodrift::ProgramFolder(), {InstalledKey});
     if (!loaded.key) {
         Write(stderr,
               "astrodrift-check: " + loaded.problem
@@ -148,8 +236,10 @@ int main(int argc, char **argv)
         return ExitUsage;
     }
 
+    if (classMode)
+        return CheckClass(Bytes(parser.value(classSheet)), parser.isSet(csv), *loaded.key);
     bool allWellFormed = true;
-    for (std::string_view code : codes)
+    for (const std::string &code : codes)
         allWellFormed = Check(code, *loaded.key) && allWellFormed;
     return allWellFormed ? 0 : ExitMalformed;
 }

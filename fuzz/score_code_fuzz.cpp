@@ -8,11 +8,18 @@
 // Codes are made and read with the shipped key, written out here as the text of its setting
 // because a fuzz target reads no files.
 //
+// The bytes are also read as a name typed into the game: the code "OK" makes from it must be
+// one the reader accepts with the same initial, and the bytes shown in a message must carry no
+// control.
+//
 // Last, the bytes are read as the text of a key setting: a key that is accepted must have ten
 // different capitals and a marker outside them, and read back the codes it makes.
 
+#include "scoring/message_text.h"
+#include "scoring/name_initial.h"
 #include "scoring/score_code.h"
 
+#include <QString>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -168,12 +175,29 @@ void CheckMadeCode(const std::uint8_t *data, std::size_t size, const ScoreKey &k
             ReplayedLetters::Fail("a made code reads back a different initial or time");
         return;
     }
-    // The only code the game makes that the reader may refuse is one whose initial is a
-    // control or invisible character, which no typed name starts with.
+    // The only code made here that the reader may refuse is one whose initial is not one the
+    // game takes from a name (a blank, control, invisible or lower-case character).
     const std::string &message = std::get<ScoreCodeError>(result).message;
     CheckError(std::get<ScoreCodeError>(result));
     if (message.rfind("character 6, the initial", 0) != 0)
         ReplayedLetters::Fail("a made code refused for something other than its initial");
+}
+
+void CheckName(std::string_view bytes)
+{
+    const QString name = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (const std::optional<std::string> initial = ScoreCodeInitial(name)) {
+        ReplayedLetters random("QAZMBYNX");
+        const std::string code = ScoreCode(*initial, 123, random, ShippedKey());
+        const auto result = DecodeScoreCode(code, ShippedKey());
+        const auto *decoded = std::get_if<DecodedScoreCode>(&result);
+        if (decoded == nullptr || decoded->initial != *initial)
+            ReplayedLetters::Fail("a code made from a name is not read back with its initial");
+    }
+    for (char ch : EscapeForMessage(bytes)) {
+        if ((ch >= 0 && ch < 0x20) || ch == 0x7F)
+            ReplayedLetters::Fail("a control byte left in a message");
+    }
 }
 
 void CheckKeyText(std::string_view text, const std::uint8_t *data, std::size_t size)
@@ -201,6 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     CheckRead(text);
     CheckMadeCode(data, size, ShippedKey());
+    CheckName(text);
     CheckKeyText(text, data, size);
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "score_code.h"
 
+#include "name_initial.h"
+#include "utf8.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -50,60 +53,11 @@ std::optional<ScoreKey> ReadKeyLine(std::string_view line)
     return key;
 }
 
-// One code point of strict UTF-8 starting at text[at]; moves at past it. Overlong forms,
-// surrogates, values above U+10FFFF and cut-off sequences give nullopt and leave at alone.
-std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t &at)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t extra = 0;
-    char32_t value = 0;
-    char32_t lowest = 0;
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        extra = 1;
-        value = lead & 0x1Fu;
-        lowest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        extra = 2;
-        value = lead & 0x0Fu;
-        lowest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        extra = 3;
-        value = lead & 0x07u;
-        lowest = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (text.size() - at <= extra)
-        return std::nullopt;
-    for (std::size_t i = 1; i <= extra; ++i) {
-        const unsigned char next = byte(at + i);
-        if ((next & 0xC0u) != 0x80u)
-            return std::nullopt;
-        value = (value << 6) | (next & 0x3Fu);
-    }
-    if (value < lowest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return std::nullopt;
-    at += extra + 1;
-    return value;
-}
-
-// Characters no typed name starts with: controls, and invisible marks that would change how
-// the checker's own line reads (zero-width and direction marks, byte order mark).
-bool IsControlOrInvisible(char32_t ch)
-{
-    return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F) || (ch >= 0x200B && ch <= 0x200F)
-        || (ch >= 0x202A && ch <= 0x202E) || (ch >= 0x2060 && ch <= 0x2069) || ch == 0xFEFF;
-}
-
 std::string Hex(char32_t ch)
 {
     constexpr std::string_view digits = "0123456789ABCDEF";
     std::string text = "U+";
-    int shift = ch > 0xFFFF ? 20 : 12;
+    int shift = ch > 0xFFFFF ? 20 : ch > 0xFFFF ? 16 : 12; // at least four digits, as U+ is written
     for (; shift >= 0; shift -= 4)
         text += digits[(ch >> shift) & 0xFu];
     return text;
@@ -118,25 +72,6 @@ std::string Describe(char32_t ch)
     if (ch > 0x20 && ch < 0x7F)
         return std::string("'") + static_cast<char>(ch) + "'";
     return Hex(ch);
-}
-
-void AppendUtf8(std::string &out, char32_t ch)
-{
-    if (ch < 0x80) {
-        out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else if (ch < 0x10000) {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (ch >> 18));
-        out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
 }
 
 // The digit '0'..'9' a table letter stands for, or nullopt.
@@ -194,9 +129,10 @@ std::variant<DecodedScoreCode, ScoreCodeError> Decode(std::string_view code, con
     }
 
     DecodedScoreCode decoded;
-    if (IsControlOrInvisible(ch[6]))
-        return Error("character 6, the initial, is " + Hex(ch[6])
-                     + ", a control or invisible character that no name starts with");
+    if (!CanBeInitial(ch[6]))
+        return Error("character 6, the initial, is " + Describe(ch[6])
+                     + ", which the game never takes as an initial: it takes the first visible "
+                       "character of the name, upper-cased");
     decoded.initialCodePoint = ch[6];
     AppendUtf8(decoded.initial, ch[6]);
 
@@ -237,6 +173,9 @@ std::variant<DecodedScoreCode, ScoreCodeError> Decode(std::string_view code, con
 
 std::optional<ScoreKey> ParseScoreKey(std::string_view text)
 {
+    // Editors on some systems start a UTF-8 file with a byte order mark.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     std::optional<ScoreKey> key;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');

@@ -1,7 +1,7 @@
 #pragma once
 
 // The score code shown after a completed race, and its reading for the teacher's checker.
-// Plain C++ with no Qt, so astrodrift-check builds without a display.
+// Needs no display: only the initial's check uses QtCore's character data (name_initial.h).
 
 #include "model/random_source.h"
 
@@ -26,7 +26,8 @@ struct ScoreKey
 // Reads the text of a key setting: any number of comment lines starting with '#' and blank
 // lines, and exactly one key line of ten different capitals, blanks, and the marker capital,
 // such as "ABCDEFGHIJ K". Blanks (spaces, tabs) may surround the key line's two words, and a
-// line may end in "\r\n". Anything else gives nullopt.
+// line may end in "\r\n", and the text may start with a UTF-8 byte order mark. Anything else
+// gives nullopt.
 std::optional<ScoreKey> ParseScoreKey(std::string_view text);
 
 // Races under this many seconds carry the fast-time marker.
@@ -50,8 +51,8 @@ char RandomCapital(RandomSource &random);
 
 // The code for a race: four random capitals, "-", initial, the marker under 100 seconds, the
 // letters of TimeField(elapsedSeconds), "-", four random capitals. Takes exactly 8 draws,
-// in the order the letters appear. initial is one character in UTF-8 (the name's first,
-// already upper-cased); it goes into the code as it is.
+// in the order the letters appear. initial is one character in UTF-8 (ScoreCodeInitial of the
+// name); it goes into the code as it is.
 std::string ScoreCode(std::string_view initial, int elapsedSeconds, RandomSource &random,
                       const ScoreKey &key);
 
@@ -69,7 +70,8 @@ struct ScoreCodeError
 };
 
 // Reads a code back with the key. Accepts any bytes: text that is not UTF-8, of any length,
-// gives an error, never undefined behaviour or an exception.
+// gives an error, never undefined behaviour or an exception. The initial must be one the game
+// can take (CanBeInitial); the time is not checked against what a race can last.
 std::variant<DecodedScoreCode, ScoreCodeError> DecodeScoreCode(std::string_view code,
                                                                const ScoreKey &key) noexcept;
 

@@ -1,7 +1,12 @@
 #include "score_key_file.h"
 
+#include "message_text.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -18,24 +23,6 @@ constexpr std::size_t LargestKeyFileBytes = 64 * 1024;
 
 constexpr std::string_view KeyPathInConfig = "/astrodrift/score-key";
 
-// The path as part of a one-line message: control bytes become \xNN.
-std::string Shown(std::string_view path)
-{
-    constexpr std::string_view hex = "0123456789abcdef";
-    std::string out;
-    for (char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            out += "\\x";
-            out += hex[byte >> 4];
-            out += hex[byte & 0xFu];
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
 // The variable's value when it is set and not empty.
 std::optional<std::string> Variable(const char *name)
 {
@@ -45,54 +32,32 @@ std::optional<std::string> Variable(const char *name)
     return std::string(value);
 }
 
-// Where the configuration folders point: relative paths are ignored, as XDG asks.
-bool IsAbsolute(std::string_view path)
+std::string Bytes(const QString &path)
 {
-    return path.starts_with('/');
+    return QFile::encodeName(path).toStdString();
 }
 
+// The user's folder first, then the system's. Relative folders are invalid settings and are
+// passed over, so nothing is looked for in the working folder; a relative $XDG_CONFIG_HOME
+// leaves the user's default folder in its place.
 std::vector<std::string> ConfigFolders()
 {
-    std::vector<std::string> folders;
-    const std::string list = Variable("XDG_CONFIG_DIRS").value_or("/etc/xdg");
-    std::size_t begin = 0;
-    while (begin <= list.size()) {
-        std::size_t end = list.find(':', begin);
-        if (end == std::string::npos)
-            end = list.size();
-        const std::string folder = list.substr(begin, end - begin);
-        if (IsAbsolute(folder))
-            folders.push_back(folder);
-        begin = end + 1;
+    QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (!QDir::isAbsolutePath(user))
+        user = QDir::homePath() + QStringLiteral("/.config");
+    std::vector<std::string> folders {Bytes(user)};
+    const QStringList all
+        = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    for (const QString &folder : all.mid(1)) {
+        if (QDir::isAbsolutePath(folder))
+            folders.push_back(Bytes(folder));
     }
     return folders;
 }
 
-std::optional<std::string> UserConfigFolder()
-{
-    if (const auto config = Variable("XDG_CONFIG_HOME"); config && IsAbsolute(*config))
-        return config;
-    if (const auto home = Variable("HOME"); home && IsAbsolute(*home))
-        return *home + "/.config";
-    return std::nullopt;
-}
-
-std::optional<std::string> ProgramFolder()
-{
-    char path[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
-    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path)
-        return std::nullopt;
-    const std::string_view program(path, static_cast<std::size_t>(length));
-    const std::size_t slash = program.rfind('/');
-    if (slash == std::string_view::npos)
-        return std::nullopt;
-    return std::string(program.substr(0, slash));
-}
-
 LoadedScoreKey Problem(const std::string &path, std::string_view what)
 {
-    return LoadedScoreKey {std::nullopt, path, Shown(path) + ": " + std::string(what)};
+    return LoadedScoreKey {std::nullopt, path, EscapeForMessage(path) + ": " + std::string(what)};
 }
 
 std::string SystemError(int error)
@@ -100,10 +65,14 @@ std::string SystemError(int error)
     return std::strerror(error);
 }
 
-// Reads and parses the key file at path.
+constexpr std::string_view NotAFile = "is not a file, so cannot hold the score key";
+
+// Reads and parses the key file at path, which stat found to be a regular file. Opening does
+// not wait even if a FIFO took its place since, and the type is checked again on what was
+// opened.
 LoadedScoreKey ReadKeyFile(const std::string &path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return Problem(path, "cannot read the score key: " + SystemError(errno));
     struct stat info
@@ -111,7 +80,7 @@ LoadedScoreKey ReadKeyFile(const std::string &path)
     };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return Problem(path, "is not a file, so cannot hold the score key");
+        return Problem(path, NotAFile);
     }
     std::string text;
     char buffer[4096];
@@ -134,36 +103,52 @@ LoadedScoreKey ReadKeyFile(const std::string &path)
     return LoadedScoreKey {std::move(key), path, {}};
 }
 
+// The key at path, or nullopt when there is nothing there and the search goes on.
+std::optional<LoadedScoreKey> TryPlace(const std::string &path, bool mustExist)
+{
+    struct stat info
+    {
+    };
+    if (::stat(path.c_str(), &info) != 0) {
+        if ((errno == ENOENT || errno == ENOTDIR) && !mustExist)
+            return std::nullopt;
+        return Problem(path, "cannot read the score key: " + SystemError(errno));
+    }
+    if (!S_ISREG(info.st_mode))
+        return Problem(path, NotAFile);
+    return ReadKeyFile(path);
+}
+
 } // namespace
 
-LoadedScoreKey LoadScoreKey(const std::vector<std::string> &installedDefaults)
+std::string ProgramFolder()
+{
+    return Bytes(QCoreApplication::applicationDirPath());
+}
+
+LoadedScoreKey LoadScoreKey(const std::string &programFolder,
+                            const std::vector<std::string> &installedBesideProgram)
 {
     // Named on purpose, so a missing file is a problem here rather than a place to pass by.
     if (const auto named = Variable(ScoreKeyFileVariable))
-        return ReadKeyFile(*named);
+        return *TryPlace(*named, true);
 
     std::vector<std::string> places;
-    if (const auto folder = UserConfigFolder())
-        places.push_back(*folder + std::string(KeyPathInConfig));
     for (const std::string &folder : ConfigFolders())
         places.push_back(folder + std::string(KeyPathInConfig));
-    places.insert(places.end(), installedDefaults.begin(), installedDefaults.end());
-    if (const auto folder = ProgramFolder())
-        places.push_back(*folder + "/score-key");
+    for (const std::string &relative : installedBesideProgram)
+        places.push_back(
+            Bytes(QDir::cleanPath(QFile::decodeName((programFolder + "/" + relative).c_str()))));
+    places.push_back(programFolder + "/score-key");
 
     for (const std::string &place : places) {
-        struct stat info
-        {
-        };
-        if (::stat(place.c_str(), &info) == 0)
-            return ReadKeyFile(place);
-        if (errno != ENOENT && errno != ENOTDIR)
-            return Problem(place, "cannot read the score key: " + SystemError(errno));
+        if (std::optional<LoadedScoreKey> found = TryPlace(place, false))
+            return std::move(*found);
     }
 
     std::string looked;
     for (const std::string &place : places)
-        looked += (looked.empty() ? "" : ", ") + Shown(place);
+        looked += (looked.empty() ? "" : ", ") + EscapeForMessage(place);
     return LoadedScoreKey {std::nullopt,
                            {},
                            "no score key found (looked for " + looked + "); set "

@@ -10,6 +10,7 @@
 #include "model/random_source.h"
 #include "move/move.h"
 #include "pictures.h"
+#include "scoring/name_initial.h"
 #include "scoring/race_rating.h"
 #include "scoring/score_code.h"
 
@@ -377,8 +378,8 @@ void Form1::ShowRaceComplete()
 
 void Form1::MakeScoreCode()
 {
-    const QString name = TextOver->text();
-    if (name.size() < 2)
+    const std::optional<std::string> initial = ScoreCodeInitial(TextOver->text());
+    if (!initial)
         return;
     ButOver->setEnabled(false);
     // The disabled button would hand the focus on to a flight button, where the next letter
@@ -388,13 +389,7 @@ void Form1::MakeScoreCode()
         LabOver[2]->setText(QStringLiteral("Your Code is: (no score key is installed)"));
         return;
     }
-    // The initial is the name's first whole character, upper-cased on its own: upper-casing
-    // the whole name could turn one letter into two ("ß" into "SS").
-    const char32_t first = name.toUcs4().value(0);
-    const char32_t upper = QChar::toUpper(first);
-    const QString upperInitial = QString::fromUcs4(&upper, 1);
-    const std::string code
-        = ScoreCode(upperInitial.toStdString(), ElapsedSeconds(flight_), random_, *scoreKey_);
+    const std::string code = ScoreCode(*initial, ElapsedSeconds(flight_), random_, *scoreKey_);
     LabOver[2]->setText(QStringLiteral("Your Code is: ") + QString::fromStdString(code));
 }
 

@@ -1,191 +1,11 @@
-// Runs the built astrodrift-check as a teacher would, on codes made by the game and on
-// malformed ones, and checks what it prints and its exit status. Each run gets its key from a
-// key file the test writes, unless the test is about finding the key.
+// The checker on codes made by the game and on malformed ones, and how it finds its key.
 
-#include "support/scripted_random.h"
-#include "scoring/score_code.h"
-
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <map>
-#include <optional>
-#include <spawn.h>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
-
-extern char **environ;
+#include "checker_run.h"
 
 namespace astrodrift {
 namespace {
 
-struct CheckerRun
-{
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadAll(int fd)
-{
-    std::string text;
-    char buffer[4096];
-    ::lseek(fd, 0, SEEK_SET);
-    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(got));
-    return text;
-}
-
-namespace fs = std::filesystem;
-
-// The tests' key, unlike the shipped one, so a checker that ignored the key file would fail.
-constexpr std::string_view TestKeyLine = "PLMOKNIJBU H";
-
-const ScoreKey &TestKey()
-{
-    static const ScoreKey key = *ParseScoreKey(TestKeyLine);
-    return key;
-}
-
-const ScoreKey &ShippedKey()
-{
-    static const ScoreKey key = *ParseScoreKey("ZKRWNCTHXB V");
-    return key;
-}
-
-// Variables that choose where the checker looks for its key; a run sets them itself.
-constexpr std::string_view KeyVariables[]
-    = {"ASTRODRIFT_SCORE_KEY_FILE", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "HOME"};
-
-// A temporary folder with the tests' key file and empty configuration folders, removed at the
-// end of the test program.
-class Scratch
-{
-public:
-    Scratch()
-    {
-        std::string pattern = (fs::temp_directory_path() / "astrodrift-check-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            std::abort();
-        root_ = pattern;
-        fs::create_directories(root_ / "config");
-        fs::create_directories(root_ / "xdg");
-        Write("test-key", "# the tests' key\n" + std::string(TestKeyLine) + "\n");
-    }
-    ~Scratch()
-    {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-    Scratch(const Scratch &) = delete;
-    Scratch &operator=(const Scratch &) = delete;
-
-    fs::path Write(const std::string &name, const std::string &text) const
-    {
-        std::ofstream(root_ / name, std::ios::binary) << text;
-        return root_ / name;
-    }
-    const fs::path &Root() const { return root_; }
-
-private:
-    fs::path root_;
-};
-
-const Scratch &Folder()
-{
-    static const Scratch scratch;
-    return scratch;
-}
-
-using Environment = std::map<std::string, std::optional<std::string>>;
-
-// The checker's environment: this process's, with the key places inside the scratch folder
-// and the tests' key file named, then the overrides (nullopt removes a variable).
-std::vector<std::string> ChildEnvironment(const Environment &overrides)
-{
-    Environment variables {
-        {"ASTRODRIFT_SCORE_KEY_FILE", (Folder().Root() / "test-key").string()},
-        {"XDG_CONFIG_HOME", (Folder().Root() / "config").string()},
-        {"XDG_CONFIG_DIRS", (Folder().Root() / "xdg").string()},
-        {"HOME", Folder().Root().string()},
-    };
-    for (const auto &[name, value] : overrides)
-        variables[name] = value;
-    std::vector<std::string> entries;
-    for (char **entry = environ; *entry != nullptr; ++entry) {
-        const std::string_view text = *entry;
-        const std::string_view name = text.substr(0, text.find('='));
-        if (std::find(std::begin(KeyVariables), std::end(KeyVariables), name)
-                == std::end(KeyVariables)
-            && !variables.contains(std::string(name)))
-            entries.emplace_back(text);
-    }
-    for (const auto &[name, value] : variables) {
-        if (value)
-            entries.push_back(name + "=" + *value);
-    }
-    return entries;
-}
-
-// Arguments go to the program as they are, without a shell, so any bytes can be passed.
-CheckerRun RunChecker(const std::vector<std::string> &args, const Environment &overrides = {},
-                      std::string program = ASTRODRIFT_CHECK_PATH)
-{
-    char outName[] = "/tmp/astrodrift-check-out-XXXXXX";
-    char errName[] = "/tmp/astrodrift-check-err-XXXXXX";
-    const int outFd = ::mkstemp(outName);
-    const int errFd = ::mkstemp(errName);
-    EXPECT_GE(outFd, 0);
-    EXPECT_GE(errFd, 0);
-    ::unlink(outName);
-    ::unlink(errName);
-
-    std::vector<char *> argv {program.data()};
-    std::vector<std::string> copies(args);
-    for (std::string &arg : copies)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> environment = ChildEnvironment(overrides);
-    std::vector<char *> envp;
-    for (std::string &entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
-    pid_t pid = 0;
-    CheckerRun run;
-    const int spawned
-        = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(spawned, 0) << program;
-    if (spawned == 0) {
-        int wait = 0;
-        ::waitpid(pid, &wait, 0);
-        run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
-    }
-    run.out = ReadAll(outFd);
-    run.err = ReadAll(errFd);
-    ::close(outFd);
-    ::close(errFd);
-    return run;
-}
-
-std::vector<double> DrawsFor(std::string_view letters)
-{
-    std::vector<double> draws;
-    for (char letter : letters)
-        draws.push_back((letter - 'A' + 0.5) / 26.0);
-    return draws;
-}
+using namespace checker_test;
 
 TEST(Checker, PrintsTheInitialAndTimeOfCodesTheGameMade)
 {
@@ -199,7 +19,8 @@ TEST(Checker, PrintsTheInitialAndTimeOfCodesTheGameMade)
         {"J", 12, "initial J, time 12 seconds (fast-time marker present)"},
         {"J", 1, "initial J, time 1 second (fast-time marker present)"},
         {"M", 123, "initial M, time 123 seconds (no fast-time marker)"},
-        {" ", 100, "initial ' ' (a blank), time 100 seconds (no fast-time marker)"},
+        {"-", 100, "initial -, time 100 seconds (no fast-time marker)"},
+        {"\U0001F680", 499, "initial \U0001F680 (U+1F680), time 499 seconds (no fast-time marker)"},
         {"\u00C9", 99, "initial \u00C9 (U+00C9), time 99 seconds (fast-time marker present)"},
     };
     std::vector<std::string> codes;
@@ -244,11 +65,43 @@ TEST(Checker, ExplainsEachMalformedCodeInOneLineAndFails)
     }
 }
 
-TEST(Checker, ShowsBytesOutsideVisibleAsciiEscapedWhenEchoingACode)
+TEST(Checker, ShowsControlsAndInvisibleMarksEscapedWhenEchoingACode)
 {
-    const CheckerRun run = RunChecker({"KQPT-\x1b[2J-WMRA"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.starts_with("astrodrift-check: \"KQPT-\\x1b[2J-WMRA\": ")) << run.err;
+    const std::vector<std::pair<std::string, std::string>> cases {
+        {"KQPT-\x1b[2J-WMRA", "KQPT-\\x1b[2J-WMRA"},
+        {"KQPT-\u202EAB-WMRA", "KQPT-\\xe2\\x80\\xaeAB-WMRA"},
+        {"KQPT-\xFF"
+         "AB-WMRA",
+         "KQPT-\\xffAB-WMRA"},
+        {"KQPT-\u00C9AB-WMRA", "KQPT-\u00C9AB-WMRA"},
+    };
+    for (const auto &[code, shown] : cases) {
+        SCOPED_TRACE(shown);
+        const CheckerRun run = RunChecker({code});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.starts_with("astrodrift-check: \"" + shown + "\": ")) << run.err;
+    }
+}
+
+TEST(Checker, ReportsACodeWhoseTimeNoRaceCanHaveAsNotFromARace)
+{
+    const std::vector<std::pair<int, std::string>> cases {
+        {0, "not from a race: the code carries 0 seconds, and the shortest race takes 1 second"},
+        {500,
+         "not from a race: the code carries 500 seconds, and no race lasts longer than 499 "
+         "seconds"},
+        {9999, "the code carries 9999 seconds"},
+    };
+    for (const auto &[seconds, reason] : cases) {
+        SCOPED_TRACE(seconds);
+        ScriptedRandom random(DrawsFor("KQPTWMRA"));
+        const std::string code = ScoreCode("J", seconds, random, TestKey());
+        const CheckerRun run = RunChecker({code});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("astrodrift-check: \"" + code + "\": ")) << run.err;
+        EXPECT_NE(run.err.find(reason), std::string::npos) << run.err;
+    }
 }
 
 TEST(Checker, ReadsEveryCodeAndFailsWhenAnyIsMalformed)
@@ -263,10 +116,22 @@ TEST(Checker, ReadsEveryCodeAndFailsWhenAnyIsMalformed)
 
 TEST(Checker, ReportsUsageErrorsWithStatusTwo)
 {
-    const std::vector<std::vector<std::string>> cases {
-        {}, {"--bogus"}, {"-x", "KQPT-J-WMRA"}, {"--"}, {"KQPT-J-WMRA", "--key-file"}};
+    const std::vector<std::vector<std::string>> cases {{},
+                                                       {"--bogus"},
+                                                       {"-x", "KQPT-J-WMRA"},
+                                                       {"--"},
+                                                       {"KQPT-J-WMRA", "--key-file"},
+                                                       {"--key-file=", "KQPT-J-WMRA"},
+                                                       {"--key-file", "", "KQPT-J-WMRA"},
+                                                       {"--csv", "KQPT-J-WMRA"},
+                                                       {"--class"},
+                                                       {"--class", ""},
+                                                       {"--class", "-", "KQPT-J-WMRA"}};
     for (const auto &args : cases) {
-        SCOPED_TRACE(args.empty() ? "(no arguments)" : args.front());
+        std::string shown = "(no arguments)";
+        for (const std::string &arg : args)
+            shown += " \"" + arg + "\"";
+        SCOPED_TRACE(shown);
         const CheckerRun run = RunChecker(args);
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.out, "");
@@ -275,11 +140,19 @@ TEST(Checker, ReportsUsageErrorsWithStatusTwo)
     }
 }
 
-TEST(Checker, PrintsUsageOnRequest)
+TEST(Checker, PrintsUsageOrVersionOnRequest)
 {
-    const CheckerRun run = RunChecker({"--help"});
+    for (const char *option : {"--help", "-h"}) {
+        const CheckerRun run = RunChecker({option});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.out.starts_with("usage: astrodrift-check [--key-file PATH] CODE..."));
+        EXPECT_NE(run.out.find("--class FILE"), std::string::npos);
+        EXPECT_EQ(run.err, "");
+    }
+    // Without a key anywhere, so neither needs one.
+    const CheckerRun run = RunChecker({"--version"}, {{"ASTRODRIFT_SCORE_KEY_FILE", "/nowhere"}});
     EXPECT_EQ(run.status, 0);
-    EXPECT_TRUE(run.out.starts_with("usage: astrodrift-check [--key-file PATH] CODE..."));
+    EXPECT_EQ(run.out, std::string("astrodrift-check ") + ASTRODRIFT_VERSION + "\n");
     EXPECT_EQ(run.err, "");
 }
 
@@ -310,17 +183,8 @@ TEST(Checker, ReadsCodesWithTheKeyFileGivenByTheOptionOverTheVariable)
     EXPECT_EQ(RunChecker({code}, {{"ASTRODRIFT_SCORE_KEY_FILE", shipped}}).out, reading);
 }
 
-// Only true while no key is installed on this machine for the checker; the installed one
-// comes before the build tree's.
-bool InstalledKeyIsAbsent()
-{
-    return !fs::exists(ASTRODRIFT_CHECK_INSTALLED_SCORE_KEY);
-}
-
 TEST(Checker, FindsTheShippedKeyBesideItselfInTheBuildTree)
 {
-    if (!InstalledKeyIsAbsent())
-        GTEST_SKIP() << ASTRODRIFT_CHECK_INSTALLED_SCORE_KEY << " is installed";
     ScriptedRandom random(DrawsFor("KQPTWMRA"));
     const std::string code = ScoreCode("M", 123, random, ShippedKey());
     const CheckerRun run = RunChecker({code}, {{"ASTRODRIFT_SCORE_KEY_FILE", std::nullopt}});
@@ -328,14 +192,35 @@ TEST(Checker, FindsTheShippedKeyBesideItselfInTheBuildTree)
     EXPECT_EQ(run.out, code + ": initial M, time 123 seconds (no fast-time marker)\n");
 }
 
+// A copy of the program at prefix/bin/astrodrift-check, with nothing else around it.
+fs::path ProgramUnder(const fs::path &prefix)
+{
+    const fs::path program = Folder().Root() / prefix / "bin" / "astrodrift-check";
+    fs::create_directories(program.parent_path());
+    fs::copy_file(ASTRODRIFT_CHECK_PATH, program, fs::copy_options::overwrite_existing);
+    return program;
+}
+
+TEST(Checker, FindsTheKeyItsPackageInstallsUnderAnyPrefix)
+{
+    ScriptedRandom random(DrawsFor("KQPTWMRA"));
+    const std::string code = ScoreCode("M", 123, random, TestKey());
+    for (const fs::path prefix : {"usr", "usr/local", "opt/astrodrift"}) {
+        SCOPED_TRACE(prefix.string());
+        const fs::path program = ProgramUnder(prefix);
+        const fs::path key = Folder().Root() / prefix / "share/astrodrift-teacher/score-key";
+        fs::create_directories(key.parent_path());
+        fs::copy_file(Folder().Root() / "test-key", key, fs::copy_options::overwrite_existing);
+        const CheckerRun run
+            = RunChecker({code}, {{"ASTRODRIFT_SCORE_KEY_FILE", std::nullopt}}, program.string());
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, code + ": initial M, time 123 seconds (no fast-time marker)\n");
+    }
+}
+
 TEST(Checker, FailsWithStatusTwoSayingWhereItLookedWhenThereIsNoKey)
 {
-    if (!InstalledKeyIsAbsent())
-        GTEST_SKIP() << ASTRODRIFT_CHECK_INSTALLED_SCORE_KEY << " is installed";
-    // A copy of the program in a folder without the build tree's key beside it.
-    const fs::path alone = Folder().Root() / "bin" / "astrodrift-check";
-    fs::create_directories(alone.parent_path());
-    fs::copy_file(ASTRODRIFT_CHECK_PATH, alone, fs::copy_options::overwrite_existing);
+    const fs::path alone = ProgramUnder("alone");
     const CheckerRun run = RunChecker(
         {"KQPT-J-WMRA"}, {{"ASTRODRIFT_SCORE_KEY_FILE", std::nullopt}}, alone.string());
     EXPECT_EQ(run.status, 2);
@@ -345,7 +230,7 @@ TEST(Checker, FailsWithStatusTwoSayingWhereItLookedWhenThereIsNoKey)
     for (const std::string &place :
          {(Folder().Root() / "config/astrodrift/score-key").string(),
           (Folder().Root() / "xdg/astrodrift/score-key").string(),
-          std::string(ASTRODRIFT_CHECK_INSTALLED_SCORE_KEY),
+          (Folder().Root() / "alone/share/astrodrift-teacher/score-key").string(),
           (alone.parent_path() / "score-key").string(), std::string("ASTRODRIFT_SCORE_KEY_FILE"),
           std::string("--key-file PATH")})
         EXPECT_NE(run.err.find(place), std::string::npos) << place;

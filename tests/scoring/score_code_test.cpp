@@ -1,5 +1,5 @@
-#include "support/scripted_random.h"
 #include "scoring/score_code.h"
+#include "support/scripted_random.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -77,6 +77,8 @@ TEST(ParseScoreKey, ReadsTheOneKeyLineAmongCommentsAndBlankLines)
         {"\t ABCDEFGHIJ \t K  ", "ABCDEFGHIJ", 'K'},
         {"# edited elsewhere\r\nABCDEFGHIJ Z\r\n", "ABCDEFGHIJ", 'Z'},
         {"#no blank after the hash\nQWERTYUIOP A", "QWERTYUIOP", 'A'},
+        {"\xEF\xBB\xBF# saved with a byte order mark\nABCDEFGHIJ Z\n", "ABCDEFGHIJ", 'Z'},
+        {"\xEF\xBB\xBFZKRWNCTHXB V", "ZKRWNCTHXB", 'V'},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -109,7 +111,8 @@ TEST(ParseScoreKey, RefusesAnythingButTenDifferentCapitalsAndAMarkerOutsideThem)
         {" # indented comment\nZKRWNCTHXB V", "a comment not at the line start"},
         {"ZKRWNCTHXB\xC2\xA0V", "a no-break space"},
         {std::string_view("ZKRWNCTHXB V\0", 13), "a NUL byte"},
-        {"\xEF\xBB\xBFZKRWNCTHXB V", "a byte order mark"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFZKRWNCTHXB V", "two byte order marks"},
+        {"# key\n\xEF\xBB\xBFZKRWNCTHXB V", "a byte order mark inside the text"},
     };
     for (const auto &[text, why] : cases) {
         SCOPED_TRACE(why);
@@ -207,7 +210,7 @@ TEST(ScoreCode, CarriesTheFastTimeMarkerOnlyUnder100Seconds)
 TEST(DecodeScoreCode, ReadsBackTheInitialAndTimeOfEveryCodeTheGameMakes)
 {
     ClockSeededRandom random(20240601);
-    const std::vector<std::string> initials {"J", "Z",      " ",      "7",
+    const std::vector<std::string> initials {"J", "Z",      "\u00DF", "7",
                                              "-", "\u00C9", "\u4E2D", "\U0001F680"};
     std::vector<int> times;
     for (int seconds = 0; seconds < 500; ++seconds)
@@ -258,6 +261,18 @@ TEST(DecodeScoreCode, NamesWhyAMalformedCodeIsWrong)
                                 14)),
          "the initial, is U+0000"},
         {Keyed("QAZM-\u202E123-BYNX"), "the initial, is U+202E"},
+        {Keyed("QAZM- 123-BYNX"), "the initial, is a blank, which the game never takes"},
+        {Keyed("QAZM-j123-BYNX"), "the initial, is 'j'"}, // the game upper-cases it
+        {Keyed("QAZM-\u00E9123-BYNX"), "the initial, is U+00E9"},
+        // Invisible characters that a hand-written list of them once missed.
+        {Keyed("QAZM-\u061C123-BYNX"), "the initial, is U+061C"},
+        {Keyed("QAZM-\u00AD123-BYNX"), "the initial, is U+00AD"},
+        {Keyed("QAZM-\u034F123-BYNX"), "the initial, is U+034F"},
+        {Keyed("QAZM-\u115F123-BYNX"), "the initial, is U+115F"},
+        {Keyed("QAZM-\u3164123-BYNX"), "the initial, is U+3164"},
+        {Keyed("QAZM-\u180E123-BYNX"), "the initial, is U+180E"},
+        {Keyed("QAZM-\u2028123-BYNX"), "the initial, is U+2028"},
+        {Keyed("QAZM-\U000E0041123-BYNX"), "the initial, is U+E0041"},
         {Keyed("QAZM-\xC3"
                "123-BYNX"),
          "not UTF-8 text: byte 6"},

@@ -1,12 +1,17 @@
 #include "scoring/score_key_file.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace astrodrift {
@@ -71,17 +76,22 @@ protected:
     {
         return configFolder / "astrodrift" / "score-key";
     }
-    fs::path Installed(int n) const { return root_ / ("share" + std::to_string(n)) / "score-key"; }
+    // Where the program lies, and the keys its installs put beside its folder.
+    fs::path ProgramFolder() const { return root_ / "prefix" / "bin"; }
+    fs::path Installed(int n) const
+    {
+        return root_ / "prefix" / ("share" + std::to_string(n)) / "score-key";
+    }
+    LoadedScoreKey Load() const
+    {
+        return LoadScoreKey(ProgramFolder().string(),
+                            {"../share1/score-key", "../share2/score-key"});
+    }
 
     static void Write(const fs::path &path, const std::string &text)
     {
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
-    }
-
-    std::vector<std::string> InstalledDefaults() const
-    {
-        return {Installed(1).string(), Installed(2).string()};
     }
 
     static constexpr const char *Variables[]
@@ -115,7 +125,7 @@ TEST_F(LoadScoreKeyTest, TakesTheFirstPlaceThatHoldsAKeyFile)
 
     for (std::size_t i = 0; i < places.size(); ++i) {
         SCOPED_TRACE(places[i].string());
-        const LoadedScoreKey loaded = LoadScoreKey(InstalledDefaults());
+        const LoadedScoreKey loaded = Load();
         ASSERT_TRUE(loaded.key.has_value()) << loaded.problem;
         EXPECT_EQ(loaded.source, places[i].string());
         EXPECT_EQ(loaded.key->digits, KeyLine(static_cast<int>(i)).substr(0, 10));
@@ -137,7 +147,7 @@ TEST_F(LoadScoreKeyTest, UsesTheHomeConfigFolderWhenXdgConfigHomeIsUnsetEmptyOrR
             ::setenv("XDG_CONFIG_HOME", value, 1);
         else
             ::unsetenv("XDG_CONFIG_HOME");
-        EXPECT_EQ(LoadScoreKey(InstalledDefaults()).source, homeKey.string());
+        EXPECT_EQ(Load().source, homeKey.string());
     }
 }
 
@@ -148,7 +158,7 @@ TEST_F(LoadScoreKeyTest, PassesOverEmptyAndRelativeEntriesOfXdgConfigDirs)
     const fs::path workingFolder = fs::current_path();
     fs::current_path(root_);
     ::setenv("XDG_CONFIG_DIRS", (":.::" + SystemConfig(2).string()).c_str(), 1);
-    const std::string source = LoadScoreKey({}).source;
+    const std::string source = Load().source;
     fs::current_path(workingFolder);
     EXPECT_EQ(source, KeyIn(SystemConfig(2)).string());
 }
@@ -183,7 +193,7 @@ TEST_F(LoadScoreKeyTest, ReportsABrokenFileWithItsPathInsteadOfLookingFurther)
         if (c.named)
             ::setenv("ASTRODRIFT_SCORE_KEY_FILE", c.path.c_str(), 1);
 
-        const LoadedScoreKey loaded = LoadScoreKey(InstalledDefaults());
+        const LoadedScoreKey loaded = Load();
         EXPECT_FALSE(loaded.key.has_value());
         EXPECT_EQ(loaded.source, c.path.string());
         EXPECT_NE(loaded.problem.find(c.problem), std::string::npos) << loaded.problem;
@@ -199,17 +209,59 @@ TEST_F(LoadScoreKeyTest, ReportsABrokenFileWithItsPathInsteadOfLookingFurther)
 
 TEST_F(LoadScoreKeyTest, SaysWhereItLookedWhenNoPlaceHoldsAKey)
 {
-    const fs::path besideProgram = fs::read_symlink("/proc/self/exe").parent_path() / "score-key";
-    if (fs::exists(besideProgram))
-        GTEST_SKIP() << besideProgram << " exists";
-    const LoadedScoreKey loaded = LoadScoreKey(InstalledDefaults());
+    const LoadedScoreKey loaded = Load();
     EXPECT_FALSE(loaded.key.has_value());
     EXPECT_EQ(loaded.source, "");
     const std::string expected = "no score key found (looked for " + KeyIn(UserConfig()).string()
         + ", " + KeyIn(SystemConfig(1)).string() + ", " + KeyIn(SystemConfig(2)).string() + ", "
-        + Installed(1).string() + ", " + Installed(2).string() + ", " + besideProgram.string()
+        + Installed(1).string() + ", " + Installed(2).string() + ", "
+        + (ProgramFolder() / "score-key").string()
         + "); set ASTRODRIFT_SCORE_KEY_FILE to the key file";
     EXPECT_EQ(loaded.problem, expected);
+}
+
+TEST_F(LoadScoreKeyTest, FindsTheInstalledKeyBesideTheProgramUnderAnyPrefix)
+{
+    for (const fs::path prefix : {"usr", "usr/local", "opt/astrodrift", "home/ann/.local"}) {
+        SCOPED_TRACE(prefix.string());
+        const fs::path key = root_ / prefix / "share/astrodrift/score-key";
+        Write(key, KeyLine(8));
+        const LoadedScoreKey loaded
+            = LoadScoreKey((root_ / prefix / "bin").string(), {"../share/astrodrift/score-key"});
+        EXPECT_TRUE(loaded.key.has_value()) << loaded.problem;
+        EXPECT_EQ(loaded.source, key.string());
+    }
+}
+
+// A FIFO would make open() wait for a writer for ever. The search runs on a thread of its own
+// here, so that a search that waits shows as a failure: the test then opens the FIFO's other
+// end, which lets the waiting open() return.
+TEST_F(LoadScoreKeyTest, RefusesAFifoOrDeviceWithoutWaitingOnIt)
+{
+    const fs::path fifo = root_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::vector<std::pair<fs::path, bool>> cases {
+        {fifo, true}, {KeyIn(UserConfig()), false}, {"/dev/zero", true}};
+    fs::create_directories(KeyIn(UserConfig()).parent_path());
+    fs::create_symlink(fifo, KeyIn(UserConfig()));
+    for (const auto &[path, named] : cases) {
+        SCOPED_TRACE(path.string());
+        if (named)
+            ::setenv("ASTRODRIFT_SCORE_KEY_FILE", path.c_str(), 1);
+        else
+            ::unsetenv("ASTRODRIFT_SCORE_KEY_FILE");
+        std::future<LoadedScoreKey> search = std::async(std::launch::async, [&] { return Load(); });
+        if (search.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "the search waits on " << path;
+            const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            search.wait();
+            ::close(writer);
+        }
+        const LoadedScoreKey loaded = search.get();
+        EXPECT_FALSE(loaded.key.has_value());
+        EXPECT_EQ(loaded.source, path.string());
+        EXPECT_NE(loaded.problem.find("is not a file"), std::string::npos) << loaded.problem;
+    }
 }
 
 } // namespace

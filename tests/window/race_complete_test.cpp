@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <optional>
+#include <variant>
 
 namespace astrodrift {
 namespace {
@@ -150,6 +152,49 @@ TEST_F(RaceCompleteTest, EveryLaterMoveRewritesTheMessageAndReopensTheNameEntry)
     EXPECT_TRUE(name->text().isEmpty());
     EXPECT_TRUE(Button("ButOver")->isEnabled());
     EXPECT_EQ(Caption("LabOver(2)"), firstCode);
+}
+
+// Names as players type or paste them: "OK" takes the first visible character as the initial,
+// counts characters as a reader sees them, and every code it makes reads back in the checker's
+// reader with that initial.
+TEST_F(RaceCompleteTest, OkTakesTheInitialThatTheCheckerReadsBack)
+{
+    const std::vector<std::pair<QString, std::optional<std::string>>> cases {
+        {QString::fromUtf8("\U0001F680"), std::nullopt}, // one emoji
+        {QString::fromUtf8("e\u0301"), std::nullopt}, // e and a combining accent
+        {QStringLiteral("\tAnn"), "A"},
+        {QString::fromUtf8("\u200FBo"), "B"},
+        {QStringLiteral("  Cy"), "C"},
+        {QStringLiteral("   "), std::nullopt},
+        {QString::fromUtf8("e\u0301mile"), "\u00C9"},
+    };
+    Open(TopEdgeStart);
+    Click("ButOk(0)");
+    for (int k = 1; k <= 7; ++k)
+        flight.BeamActive[k] = false;
+    flight.BeamsBroken = 7;
+    for (const auto &[name, initial] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        Click("ButAcc(0)"); // each move reopens the name entry
+        Find<QLineEdit>("TextOver")->setText(name); // pasted, so a tab gets in too
+        const QString before = Caption("LabOver(2)");
+        if (!initial) {
+            Click("ButOver");
+            EXPECT_TRUE(Button("ButOver")->isEnabled());
+            EXPECT_EQ(Caption("LabOver(2)"), before) << "no code was made";
+            continue;
+        }
+        random->Append({0, 0, 0, 0, 0, 0, 0, 0});
+        Click("ButOver");
+        EXPECT_FALSE(Button("ButOver")->isEnabled());
+        const QString caption = Caption("LabOver(2)");
+        ASSERT_TRUE(caption.startsWith(QStringLiteral("Your Code is: ")));
+        const auto result = DecodeScoreCode(caption.mid(14).toStdString(), scoreKey);
+        const auto *decoded = std::get_if<DecodedScoreCode>(&result);
+        ASSERT_NE(decoded, nullptr) << std::get<ScoreCodeError>(result).message;
+        EXPECT_EQ(decoded->initial, *initial);
+        EXPECT_EQ(decoded->seconds, ElapsedSeconds(flight));
+    }
 }
 
 TEST_F(RaceCompleteTest, HelpPagesSwitchInAnyOrderAndTheIntroReturnsAtEveryNewGame)
