@@ -147,6 +147,7 @@ TEST(Checker, PrintsUsageOrVersionOnRequest)
         EXPECT_EQ(run.status, 0);
         EXPECT_TRUE(run.out.starts_with("usage: astrodrift-check [--key-file PATH] CODE..."));
         EXPECT_NE(run.out.find("--class FILE"), std::string::npos);
+        EXPECT_NE(run.out.find("up to four letters for the time"), std::string::npos);
         EXPECT_EQ(run.err, "");
     }
     // Without a key anywhere, so neither needs one.
