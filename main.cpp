@@ -113,8 +113,8 @@ int main(int argc, char **argv)
     // The score code's key is a setting shared with the teachers' checker, not part of the
     // program; without one the game still plays, and "OK" says that no key is installed.
     // The package's key lies beside the program's folder, so every install prefix finds it.
-    const astrodrift::LoadedScoreKey scoreKey = astrodrift::LoadScoreKey(
-        astrodrift::ProgramFolder(), {"../share/astrodrift/score-key"});
+    const astrodrift::LoadedScoreKey scoreKey
+        = astrodrift::LoadScoreKey(astrodrift::ProgramFolder(), {"../share/astrodrift/score-key"});
     if (!scoreKey.key)
         std::fprintf(stderr, "astrodrift: %s\n", scoreKey.problem.c_str());
 

@@ -113,6 +113,12 @@ std::string Bytes(const QString &argument)
     return argument.toLatin1().toStdString();
 }
 
+// How messages name the class sheet given with --class.
+std::string Shown(const std::string &path)
+{
+    return path == "-" ? "standard input" : astrodrift::EscapeForMessage(path);
+}
+
 // The whole class sheet, or nullopt after saying why it cannot be read.
 std::optional<std::string> ReadClassSheet(const std::string &path)
 {
@@ -120,9 +126,7 @@ std::optional<std::string> ReadClassSheet(const std::string &path)
     std::FILE *file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
     const auto failed = [&](int error) {
         Write(stderr,
-              "astrodrift-check: "
-                  + (standardInput ? std::string("standard input")
-                                   : astrodrift::EscapeForMessage(path))
+              "astrodrift-check: " + Shown(path)
                   + ": cannot read the class sheet: " + std::strerror(error) + "\n");
         return std::nullopt;
     };
@@ -153,9 +157,7 @@ int CheckClass(const std::string &path, bool csv, const astrodrift::ScoreKey &ke
           astrodrift::ClassTable(
               rows, csv ? astrodrift::TableFormat::Csv : astrodrift::TableFormat::Aligned));
     if (rows.empty())
-        Write(stderr,
-              "astrodrift-check: " + astrodrift::EscapeForMessage(path)
-                  + " holds no names and codes\n");
+        Write(stderr, "astrodrift-check: " + Shown(path) + " holds no names and codes\n");
     const bool allClean = std::all_of(rows.begin(), rows.end(), [](const auto &row) {
         return row.decoded && row.remarks.empty();
     });

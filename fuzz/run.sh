@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each one for a fixed number of inputs, starting
-# from its corpus in fuzz/corpus/, so a regression in either reader shows in ./test.sh.
+# from its corpus in fuzz/corpus/, so a regression in any reader shows in ./test.sh.
 # Exits non-zero on the first finding; libFuzzer then leaves the input as crash-* in the
 # build folder.
 #
@@ -19,7 +19,7 @@ astrodrift_install_packages clang libclang-rt-14-dev
 cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/fuzz
 
-for target in heading_text score_code; do
+for target in heading_text score_code class_sheet; do
     work=build/fuzz/corpus/$target
     mkdir -p "$work"
     echo "fuzz: $target, $runs runs"
