@@ -12,8 +12,7 @@ build=build/package
 # Debian's hardening flags (fortified functions, stack protector, read-only relocations bound at
 # start-up), as its own packages are built.
 hardening() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
-# Configured for /usr, where the packages install: each program is built with the path of its
-# package's score-key file under that prefix.
+# Configured for /usr, where the packages install.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DASTRODRIFT_WARNINGS_AS_ERRORS=ON \
     -DASTRODRIFT_SANITIZE=OFF -DASTRODRIFT_BUILD_TESTS=OFF -DASTRODRIFT_BUILD_BENCH=OFF \
     -DCMAKE_INSTALL_PREFIX=/usr \

@@ -8,8 +8,8 @@
 # - that the programs unpacked from them run: the game opens its window on Xvfb under openbox,
 #   with the class its desktop entry names, and ends with status 0 when the window manager closes
 #   it; the checker reads a code with the packaged key;
-# - that each program, run where no key is set up, looks for its key where its package puts it
-#   (so it was built for the prefix the package installs into);
+# - that the checker, run where no key is set up, finds its package's key beside itself, wherever
+#   the package is unpacked (so any install prefix works);
 # - that --version, the metainfo and the changelogs carry the package version, that no program
 #   has a library search path, and that lintian finds no errors or warnings.
 #
@@ -30,7 +30,7 @@ architecture=$(dpkg --print-architecture)
 declare -A expected_depends=(
     [astrodrift]="fonts-liberation2 libc6 libgcc-s1 libqt6core6 libqt6gui6 libqt6svg6
                   libqt6widgets6 libstdc++6"
-    [astrodrift-teacher]="libc6 libgcc-s1 libstdc++6"
+    [astrodrift-teacher]="libc6 libgcc-s1 libqt6core6 libstdc++6"
 )
 declare -A component_of=([astrodrift]=game [astrodrift-teacher]=teacher)
 # Each package's copy of the key setting and the program that reads it.
@@ -134,19 +134,6 @@ without_key_setting() {
     env -u ASTRODRIFT_SCORE_KEY_FILE HOME="$scratch/no-config" \
         XDG_CONFIG_HOME="$scratch/no-config" XDG_CONFIG_DIRS="$scratch/no-config" "$@"
 }
-# Checks that a program's log of a run without the key names the installed key's path; on a
-# machine where the package is installed the program reads that file instead and says nothing.
-expect_installed_key_path() {
-    local package=$1 log=$2
-    if [[ -e "/${key_of[$package]}" ]]; then
-        echo "not checked where $package looks for its key: /${key_of[$package]} is installed here"
-    elif grep -qF "no score key found" "$log" && grep -qF "/${key_of[$package]}" "$log"; then
-        echo "the packaged ${package} looks for its key at /${key_of[$package]}"
-    else
-        fail "$package does not say it looked for its key at /${key_of[$package]}:"
-        sed 's/^/  /' "$log"
-    fi
-}
 
 # The packaged game on a real X server (Xvfb) with a window manager (openbox), as a desktop runs
 # it: its window must carry the class its desktop entry names and stay out of the task bar, and
@@ -238,7 +225,6 @@ else
         sed 's/^/  /' "$scratch/game.log"
     else
         echo "the packaged game opened its window under a window manager"
-        expect_installed_key_path astrodrift "$scratch/game.log"
         # WM_CLASS(STRING) = "astrodrift", "Astrodrift": the instance, then the class.
         class=$(DISPLAY=$display xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
         startup_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
@@ -308,9 +294,15 @@ if [[ -x "$checker" ]]; then
     else
         echo "the packaged astrodrift-check reads codes with the packaged key"
     fi
+    status=0
     without_key_setting timeout 10 "$checker" "$SampleCode" </dev/null >"$scratch/checker.log" 2>&1 ||
-        true
-    expect_installed_key_path astrodrift-teacher "$scratch/checker.log"
+        status=$?
+    if ((status != 0)) || [[ "$(cat "$scratch/checker.log")" != "$SampleReading" ]]; then
+        fail "the unpacked astrodrift-check did not find its key beside itself (exit status $status):"
+        sed 's/^/  /' "$scratch/checker.log"
+    else
+        echo "the unpacked astrodrift-check finds its package's key beside itself"
+    fi
 else
     fail "the teacher package has no executable usr/bin/astrodrift-check"
 fi
