@@ -27,6 +27,14 @@ ASTRODRIFT_PACKAGING_PACKAGES=(
     xvfb openbox wmctrl x11-utils
 )
 
+# The screen-reader check (a11y.sh), on top of the whole suite's packages: the screen reader,
+# the accessibility bus and its registry, a session bus, a virtual display, and keys and
+# accessible actions sent from outside the game.
+ASTRODRIFT_A11Y_PACKAGES=(
+    orca at-spi2-core dbus-x11 python3-pyatspi
+    xvfb xauth xdotool
+)
+
 astrodrift_missing_packages() {
     local package
     for package in "$@"; do

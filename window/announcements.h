@@ -1,0 +1,60 @@
+#pragma once
+
+// What a screen reader says about the flight: plain sentences built from the flight record,
+// with no Qt in them, so they are tested without a window or a screen reader. The window's
+// narrator decides when to say them (window/narrator.h); an announcer says them.
+
+#include "model/course.h"
+#include "model/flight_state.h"
+#include "model/table.h"
+
+#include <string>
+
+namespace astrodrift {
+
+// The parts of the flight record the announcements compare before and after a move.
+struct FlightFacts
+{
+    int StepIndex = 1;
+    int HeadingDeg = 90; // 0..359, clockwise from up
+    int Fuel = StartingFuel;
+    int BeamsBroken = 0;
+    int BeamCount = CourseBeamCount;
+    bool Crashed = false;
+    double ViewOffset = 0; // 0 on the left screen, RightScreenOffset on the right one
+    Table<bool, CourseBeamCount> BeamActive;
+    int Speed = 0; // the velocity read-out's m/s
+    int Course = 0; // the velocity read-out's degrees
+    double StartX = 0; // world millimetres of step 1
+    double StartY = 0;
+};
+
+FlightFacts FactsOf(const FlightState &flight);
+
+// What one call of the end of a turn changed, in one utterance; empty when nothing did (or
+// when a new game reset the flight: the new game has its own sentence).
+// A one-second move: "Velocity 10 metres per second at 90 degrees, time 1 second, fuel 199."
+// followed by what happened in that second (beams broken, a rock hit, the last fuel used,
+// the view's flip). A turn or a taken heading: "Heading 105 degrees."
+std::string MoveAnnouncement(const FlightFacts &before, const FlightFacts &after);
+
+// The race-complete panel opening: its message with the rating, then what the name box is for.
+std::string RaceCompleteAnnouncement(int seconds);
+
+// The code label's text after "OK" ("Your Code is: " and the code). The code is spelled out
+// letter by letter, with "dash" for its hyphens; a label with no code gives an empty text.
+std::string ScoreCodeAnnouncement(const std::string &codeLabel);
+
+// "OK" pressed with a name too short to make a code.
+std::string NameTooShortAnnouncement();
+
+// A new game's intro panel: where the ship starts and which way it points.
+std::string NewGameAnnouncement(const FlightFacts &now);
+
+// "Start Game": the flight begins; where the ship is and which keys fly it.
+std::string StartFlyingAnnouncement(const FlightFacts &now);
+
+// The whole state on demand: velocity, time, fuel, heading, beams left and the screen.
+std::string StateSummary(const FlightFacts &now);
+
+} // namespace astrodrift
