@@ -6,7 +6,9 @@
 #include "model/random_source.h"
 #include "scoring/score_code.h"
 #include "scoring/score_key_file.h"
+#include "window/announcer.h"
 #include "window/form1.h"
+#include "window/narrator.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -123,8 +125,12 @@ int main(int argc, char **argv)
     auto course = std::make_unique<astrodrift::Course>();
     astrodrift::ImageCanvas canvas(astrodrift::ImageCanvas::DefaultLogicalSize,
                                    app.primaryScreen()->devicePixelRatio());
+    astrodrift::InstallFrameRoleForGameWindow();
     astrodrift::Form1 form(*flight, *course, canvas, random,
                            scoreKey.key ? &*scoreKey.key : nullptr);
+    // A screen reader hears every move; see window/announcer.cpp for how it reaches Orca.
+    astrodrift::FocusDescriptionAnnouncer announcer(form);
+    astrodrift::Narrator narrator(form, *flight, announcer);
     QObject::connect(&form, &astrodrift::Form1::ExitRequested, &app, &QApplication::quit);
     form.show();
     return app.exec();

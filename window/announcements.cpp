@@ -80,13 +80,13 @@ std::string Pointing(int degrees)
     }
 }
 
-// The new-game draw puts the ship at y = 13 on the top edge, y = 120 on the bottom edge, or
-// x = 5 on the left edge (where y lies between those two).
+// The new-game draw puts the ship at exactly y = 13 on the top edge or y = 120 on the bottom
+// edge; on the left edge y is drawn from 13 to 123, so only those two exact values tell.
 std::string StartEdge(const FlightFacts &now)
 {
-    if (now.StartY <= 13)
+    if (now.StartY == 13)
         return "the top edge";
-    if (now.StartY >= 120)
+    if (now.StartY == 120)
         return "the bottom edge";
     return "the left edge";
 }
@@ -192,8 +192,8 @@ std::string StateSummary(const FlightFacts &now)
     std::vector<std::string> sentences {
         Readouts(now),
         HeadingSentence(now.HeadingDeg),
-        Count(now.BeamCount - now.BeamsBroken, "beam", "beams") + " of "
-            + std::to_string(now.BeamCount) + " left, on " + ScreenName(now.ViewOffset),
+        std::to_string(now.BeamCount - now.BeamsBroken) + " of "
+            + Count(now.BeamCount, "beam", "beams") + " left, on " + ScreenName(now.ViewOffset),
     };
     if (now.Crashed)
         sentences.push_back("The ship hit a rock: the flight is over");

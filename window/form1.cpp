@@ -147,12 +147,14 @@ void Form1::BuildControlBar()
     ButRotate[1] = PlaceButton(this, "ButRotate(1)", TwipsRect(2730, 120, 345, 330), arrows, {});
     ButRotate[1]->setAccessibleName(QStringLiteral("Turn counter-clockwise"));
     ButRotate[1]->setAccessibleDescription(
-        QStringLiteral("Turns the ship 15 degrees to the left; takes no time and no fuel"));
+        QStringLiteral("Turns the ship 15 degrees to the left; takes no time and no fuel. Keys: %1")
+            .arg(KeysOf(3)));
     TextAngle = Place<QLineEdit>(this, "TextAngle", TwipsRect(3120, 165, 480, 285), readout);
     TextAngle->setFrame(false);
     TextAngle->setAccessibleName(QStringLiteral("Heading"));
     TextAngle->setAccessibleDescription(
-        QStringLiteral("The ship's heading in degrees clockwise from up; type 0 to 359"));
+        QStringLiteral("The ship's heading in degrees clockwise from up; type 0 to 359, then Enter "
+                       "or Esc to return to the flight keys"));
     SetColors(TextAngle, QColor(0, 0, 0), HeadingTextColor);
     // The frameless box keeps its black background while focused; a light frame over its edge,
     // shown only then, marks the focus as on the black buttons.
@@ -169,7 +171,8 @@ void Form1::BuildControlBar()
     ButRotate[0] = PlaceButton(this, "ButRotate(0)", TwipsRect(3600, 120, 345, 330), arrows, {});
     ButRotate[0]->setAccessibleName(QStringLiteral("Turn clockwise"));
     ButRotate[0]->setAccessibleDescription(
-        QStringLiteral("Turns the ship 15 degrees to the right; takes no time and no fuel"));
+        QStringLiteral("Turns the ship 15 degrees to the right; takes no time and no fuel. Keys: %1")
+            .arg(KeysOf(2)));
 
     const QFont buttons = MsSansSerifFont(8.25);
     ButAcc[0] = PlaceButton(this, "ButAcc(0)", TwipsRect(4095, 150, 945, 255), buttons,
@@ -266,7 +269,8 @@ void Form1::BuildRaceCompletePanel()
                             MsSansSerifFont(8.25), QStringLiteral("Enter Your Name:"));
     TextOver = Place<QLineEdit>(FrameWin, "TextOver", TwipsRect(1440, 1350, 3135, 345),
                                 ArialFont(8.25, true));
-    TextOver->setAccessibleName(QStringLiteral("Enter Your Name:"));
+    // The box is named by its label through the labelled-by relation that a buddy gives.
+    LabOver[1]->setBuddy(TextOver);
     TextOver->setAccessibleDescription(
         QStringLiteral("Type your name and press Enter or OK to get your score code"));
     SetColors(TextOver, QColor(255, 255, 255), QColor(0, 0, 0));
@@ -322,7 +326,11 @@ void Form1::EndOfTurn()
     const int course = CourseAngle(flight_.VelX, flight_.VelY);
     LabVelocity->setText(QStringLiteral("Velocity: %1 m/s at %2\u00B0").arg(speed).arg(course));
     LabTime->setText(QStringLiteral("Time: %1s").arg(ElapsedSeconds(flight_)));
-    TextAngle->setText(QString::number(flight_.HeadingDeg) + QChar(0x00B0));
+    // Rewriting the same text would still tell a screen reader that it was deleted and typed
+    // again, after every move; the box and the flight are the same either way.
+    const QString heading = QString::number(flight_.HeadingDeg) + QChar(0x00B0);
+    if (TextAngle->text() != heading)
+        TextAngle->setText(heading);
     LabFuel->setText(QStringLiteral("Fuel: %1").arg(flight_.Fuel));
     const FlightControls controls
         = ControlsAfterTurn(flight_,
@@ -473,12 +481,20 @@ QString Form1::KeysOf(int command)
 
 void Form1::SetUpKeyboard()
 {
-    ButAcc[1]->setToolTip(QStringLiteral("Engine on for one second (%1)").arg(KeysOf(1)));
-    ButAcc[0]->setToolTip(QStringLiteral("Engine off for one second (%1)").arg(KeysOf(0)));
-    ButRotate[0]->setToolTip(QStringLiteral("Turn 15\u00B0 clockwise (%1)").arg(KeysOf(2)));
-    ButRotate[1]->setToolTip(QStringLiteral("Turn 15\u00B0 counter-clockwise (%1)").arg(KeysOf(3)));
+    // Ctrl+R is the narrator's (window/narrator.h): it has the screen reader read the state.
+    const QString readState = QStringLiteral("\nCtrl+R reads out velocity, time, fuel, heading "
+                                             "and beams left");
+    ButAcc[1]->setToolTip(QStringLiteral("Engine on for one second (%1)").arg(KeysOf(1))
+                          + readState);
+    ButAcc[0]->setToolTip(QStringLiteral("Engine off for one second (%1)").arg(KeysOf(0))
+                          + readState);
+    ButRotate[0]->setToolTip(QStringLiteral("Turn 15\u00B0 clockwise (%1)").arg(KeysOf(2))
+                             + readState);
+    ButRotate[1]->setToolTip(
+        QStringLiteral("Turn 15\u00B0 counter-clockwise (%1)").arg(KeysOf(3)) + readState);
     TextAngle->setToolTip(
-        QStringLiteral("Type a heading from 0 to 359; Enter or Esc returns to the flight keys"));
+        QStringLiteral("Type a heading from 0 to 359; Enter or Esc returns to the flight keys")
+        + readState);
     ButOk[0]->setToolTip(QStringLiteral("Start flying (Enter)"));
     ButOver->setToolTip(QStringLiteral("Make your score code (Enter)"));
     ButRestart->setToolTip(QStringLiteral("Start a new game"));

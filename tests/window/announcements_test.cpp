@@ -1,0 +1,225 @@
+// The screen reader's sentences for each kind of move, built from flight records without Qt.
+
+#include "model/course.h"
+#include "model/flight_state.h"
+#include "support/scripted_random.h"
+#include "window/announcements.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace astrodrift {
+namespace {
+
+// A flight after NewGame from the bottom edge at x = 41.75, y = 120, heading 90.
+FlightState StartedFlight()
+{
+    FlightState flight;
+    Course course;
+    ScriptedRandom random({0.5, 0.3, 0.25});
+    NewGame(flight, course, random);
+    return flight;
+}
+
+// What one action does to the record, as the one-second step or a turn would leave it.
+struct MoveCase
+{
+    const char *name;
+    std::function<void(FlightState &)> before; // sets the flight up; may do nothing
+    std::function<void(FlightState &)> change; // the move itself
+    std::string expected;
+};
+
+void Advance(FlightState &flight, double velX, double velY)
+{
+    flight.StepLog[flight.StepIndex + 1] = flight.Now();
+    flight.StepIndex += 1;
+    flight.VelX = velX;
+    flight.VelY = velY;
+}
+
+void BreakBeam(FlightState &flight, int k)
+{
+    flight.BeamActive[k] = false;
+    flight.BeamsBroken += 1;
+}
+
+class MoveAnnouncementTest : public ::testing::TestWithParam<MoveCase>
+{
+};
+
+TEST_P(MoveAnnouncementTest, SaysTheReadoutsAndWhatHappenedInThatSecond)
+{
+    const MoveCase &c = GetParam();
+    FlightState flight = StartedFlight();
+    c.before(flight);
+    const FlightFacts before = FactsOf(flight);
+    c.change(flight);
+    EXPECT_EQ(MoveAnnouncement(before, FactsOf(flight)), c.expected);
+}
+
+const auto Nothing = [](FlightState &) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKindOfMove, MoveAnnouncementTest,
+    ::testing::Values(
+        MoveCase {"Thrust", Nothing,
+                  [](FlightState &f) {
+                      f.Fuel -= 1;
+                      Advance(f, 0.5, 0);
+                  },
+                  "Velocity 10 metres per second at 90 degrees, time 1 second, fuel 199."},
+        MoveCase {"CoastLater",
+                  [](FlightState &f) {
+                      for (int i = 0; i < 4; ++i)
+                          Advance(f, 0, 2.5);
+                      f.Fuel = 195;
+                  },
+                  [](FlightState &f) { Advance(f, 0, 2.5); },
+                  "Velocity 50 metres per second at 180 degrees, time 5 seconds, fuel 195."},
+        MoveCase {"BeamBroken", Nothing,
+                  [](FlightState &f) {
+                      Advance(f, 0, -1);
+                      BreakBeam(f, 3);
+                  },
+                  "Velocity 20 metres per second at 0 degrees, time 1 second, fuel 200. Beam 3 "
+                  "broken, 6 left."},
+        MoveCase {"TwoBeamsAtOnce", [](FlightState &f) { BreakBeam(f, 1); },
+                  [](FlightState &f) {
+                      Advance(f, 0, -1);
+                      BreakBeam(f, 2);
+                      BreakBeam(f, 5);
+                  },
+                  "Velocity 20 metres per second at 0 degrees, time 1 second, fuel 200. Beams 2 "
+                  "and 5 broken, 4 left."},
+        MoveCase {"LastBeamAndARock",
+                  [](FlightState &f) {
+                      for (int k = 1; k <= 6; ++k)
+                          BreakBeam(f, k);
+                  },
+                  [](FlightState &f) {
+                      Advance(f, 0, 2);
+                      BreakBeam(f, 7);
+                      f.Crashed = true;
+                  },
+                  "Velocity 40 metres per second at 180 degrees, time 1 second, fuel 200. Beam 7 "
+                  "broken, none left. Hit a rock: the flight is over."},
+        MoveCase {"Crash", Nothing,
+                  [](FlightState &f) {
+                      Advance(f, 0.5, 0);
+                      f.Crashed = true;
+                  },
+                  "Velocity 10 metres per second at 90 degrees, time 1 second, fuel 200. Hit a "
+                  "rock: the flight is over."},
+        MoveCase {"LastFuel", [](FlightState &f) { f.Fuel = 1; },
+                  [](FlightState &f) {
+                      f.Fuel = 0;
+                      Advance(f, 0.5, 0);
+                  },
+                  "Velocity 10 metres per second at 90 degrees, time 1 second, fuel 0. Out of "
+                  "fuel."},
+        MoveCase {"CoastWithNoFuelLeft", [](FlightState &f) { f.Fuel = 0; },
+                  [](FlightState &f) { Advance(f, 0.5, 0); },
+                  "Velocity 10 metres per second at 90 degrees, time 1 second, fuel 0."},
+        MoveCase {"ScreenFlipsRight", Nothing,
+                  [](FlightState &f) {
+                      Advance(f, 3, 0);
+                      f.ViewOffset = RightScreenOffset;
+                  },
+                  "Velocity 60 metres per second at 90 degrees, time 1 second, fuel 200. Now on "
+                  "the right screen."},
+        MoveCase {"ScreenFlipsBack", [](FlightState &f) { f.ViewOffset = RightScreenOffset; },
+                  [](FlightState &f) {
+                      Advance(f, -3, 0);
+                      f.ViewOffset = 0;
+                  },
+                  "Velocity 60 metres per second at 270 degrees, time 1 second, fuel 200. Now on "
+                  "the left screen."},
+        MoveCase {"Turn", Nothing, [](FlightState &f) { TurnClockwise(f); },
+                  "Heading 105 degrees."},
+        MoveCase {"TypedHeadingOfOneDegree", Nothing, [](FlightState &f) { SetHeading(f, 1); },
+                  "Heading 1 degree."},
+        MoveCase {"TypedHeadingThenAMove", Nothing,
+                  [](FlightState &f) {
+                      SetHeading(f, 180);
+                      Advance(f, 0, 0);
+                  },
+                  "Heading 180 degrees. Velocity 0 metres per second at 0 degrees, time 1 "
+                  "second, fuel 200."},
+        MoveCase {"SameHeadingTypedAgain", Nothing, [](FlightState &f) { SetHeading(f, 90); },
+                  ""},
+        MoveCase {"NewGameAfterAFlight",
+                  [](FlightState &f) {
+                      Advance(f, 0.5, 0);
+                      TurnClockwise(f);
+                  },
+                  [](FlightState &f) { f = StartedFlight(); }, ""}),
+    [](const ::testing::TestParamInfo<MoveCase> &info) { return std::string(info.param.name); });
+
+TEST(NewGameAnnouncementTest, NamesTheStartEdgeAndTheWayTheShipPoints)
+{
+    const struct
+    {
+        std::vector<double> draws;
+        const char *edge;
+    } starts[] = {
+        {{0.1, 0.5}, "the top edge"},
+        {{0.5, 0.3, 0.25}, "the bottom edge"},
+        {{0.9, 0.9, 0.5}, "the left edge"},
+        {{0.9, 0.9, 0.999}, "the left edge"}, // y just above the bottom edge's 120
+    };
+    for (const auto &start : starts) {
+        FlightState flight;
+        Course course;
+        ScriptedRandom random(start.draws);
+        NewGame(flight, course, random);
+        EXPECT_EQ(NewGameAnnouncement(FactsOf(flight)),
+                  std::string("New game. The ship starts on ") + start.edge
+                      + ", pointing right. Press Enter to start.");
+    }
+    FlightState flight = StartedFlight();
+    SetHeading(flight, 200);
+    EXPECT_EQ(StartFlyingAnnouncement(FactsOf(flight)),
+              "Flying from the bottom edge, pointing at 200 degrees. Up arrow fires the engine "
+              "for one second, Down arrow coasts, Left and Right arrows turn, Control R reads "
+              "the state.");
+}
+
+TEST(RaceCompleteAnnouncementTest, ReadsThePanelsMessageThenAsksForTheName)
+{
+    EXPECT_EQ(RaceCompleteAnnouncement(73),
+              "Congratulations, you have cleared all 7 beams.  Your time was 73 seconds.  Sweet!! "
+              "Under 100 Seconds!!!!  You are an ACE, STARHAND!  -- Oh Yea!  Type your name in "
+              "the name box and press Enter for your score code.");
+}
+
+TEST(ScoreCodeAnnouncementTest, SpellsTheCodeLetterByLetter)
+{
+    EXPECT_EQ(ScoreCodeAnnouncement("Your Code is: QWER-KVH-ABCD"),
+              "Your code is Q W E R dash K V H dash A B C D.");
+    EXPECT_EQ(ScoreCodeAnnouncement("Your Code is: (no score key is installed)"),
+              "No code: no score key is installed.");
+    EXPECT_EQ(ScoreCodeAnnouncement("Your Code is: "), "");
+    EXPECT_EQ(NameTooShortAnnouncement(), "A name needs at least two characters.");
+}
+
+TEST(StateSummaryTest, ReadsEveryReadoutTheHeadingAndTheBeamsLeft)
+{
+    FlightState flight = StartedFlight();
+    EXPECT_EQ(StateSummary(FactsOf(flight)),
+              "Velocity 0 metres per second at 0 degrees, time 0 seconds, fuel 200. Heading 90 "
+              "degrees. 7 of 7 beams left, on the left screen.");
+    Advance(flight, 0, 1);
+    BreakBeam(flight, 4);
+    flight.Crashed = true;
+    flight.ViewOffset = RightScreenOffset;
+    flight.Fuel = 150;
+    TurnCounterClockwise(flight);
+    EXPECT_EQ(StateSummary(FactsOf(flight)),
+              "Velocity 20 metres per second at 180 degrees, time 1 second, fuel 150. Heading 75 "
+              "degrees. 6 of 7 beams left, on the right screen. The ship hit a rock: the flight "
+              "is over.");
+}
+
+} // namespace
+} // namespace astrodrift
