@@ -147,8 +147,8 @@ std::string RaceCompleteAnnouncement(int seconds)
 std::string ScoreCodeAnnouncement(const std::string &codeLabel)
 {
     constexpr std::string_view prefix = "Your Code is: ";
-    const std::string_view rest = std::string_view(codeLabel).substr(
-        codeLabel.starts_with(prefix) ? prefix.size() : 0);
+    const std::string_view rest
+        = std::string_view(codeLabel).substr(codeLabel.starts_with(prefix) ? prefix.size() : 0);
     if (rest.empty())
         return {};
     const bool isCode = rest.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ-") == rest.npos;
@@ -175,8 +175,8 @@ std::string NameTooShortAnnouncement()
 
 std::string NewGameAnnouncement(const FlightFacts &now)
 {
-    return Sentences({"New game", "The ship starts on " + StartEdge(now) + ", "
-                          + Pointing(now.HeadingDeg),
+    return Sentences({"New game",
+                      "The ship starts on " + StartEdge(now) + ", " + Pointing(now.HeadingDeg),
                       "Press Enter to start"});
 }
 

@@ -146,8 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "Heading 180 degrees. Velocity 0 metres per second at 0 degrees, time 1 "
                   "second, fuel 200."},
-        MoveCase {"SameHeadingTypedAgain", Nothing, [](FlightState &f) { SetHeading(f, 90); },
-                  ""},
+        MoveCase {"SameHeadingTypedAgain", Nothing, [](FlightState &f) { SetHeading(f, 90); }, ""},
         MoveCase {"NewGameAfterAFlight",
                   [](FlightState &f) {
                       Advance(f, 0.5, 0);
