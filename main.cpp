@@ -129,7 +129,7 @@ int main(int argc, char **argv)
     astrodrift::Form1 form(*flight, *course, canvas, random,
                            scoreKey.key ? &*scoreKey.key : nullptr);
     // A screen reader hears every move; see window/announcer.cpp for how it reaches Orca.
-    astrodrift::FocusDescriptionAnnouncer announcer(form);
+    astrodrift::WindowNameAnnouncer announcer(form);
     astrodrift::Narrator narrator(form, *flight, announcer);
     QObject::connect(&form, &astrodrift::Form1::ExitRequested, &app, &QApplication::quit);
     form.show();

@@ -19,18 +19,23 @@ public:
     virtual void Announce(const QString &text) = 0;
 };
 
-// The announcer for Qt 6.4 on Linux with Orca 43 over AT-SPI: it presents the text as a new
-// description of the control that has the keyboard focus in window (or of window itself when
-// nothing in it has the focus). The .cpp says why this is what Orca speaks. Does nothing while
-// no assistive technology listens.
-class FocusDescriptionAnnouncer final : public Announcer
+// The announcer for Qt 6.4 on Linux with Orca 43 over AT-SPI: it tells Orca that the game
+// window's accessible name has changed to the text, which Orca speaks. The .cpp says why. The
+// window's real name stays as it is, and nothing is sent while no assistive technology listens.
+// Needs InstallFrameRoleForGameWindow.
+class WindowNameAnnouncer final : public Announcer
 {
 public:
-    explicit FocusDescriptionAnnouncer(QWidget &window);
+    explicit WindowNameAnnouncer(QWidget &window);
     void Announce(const QString &text) override;
 
 private:
     QWidget &window_;
+    QString last_; // as sent, so a repeat can be told apart
 };
+
+// Has the game window (Form1) report the frame role to assistive technology, as a top-level
+// window should; a plain QWidget window reports a filler. Call before the window is built.
+void InstallFrameRoleForGameWindow();
 
 } // namespace astrodrift

@@ -171,7 +171,8 @@ void Form1::BuildControlBar()
     ButRotate[0] = PlaceButton(this, "ButRotate(0)", TwipsRect(3600, 120, 345, 330), arrows, {});
     ButRotate[0]->setAccessibleName(QStringLiteral("Turn clockwise"));
     ButRotate[0]->setAccessibleDescription(
-        QStringLiteral("Turns the ship 15 degrees to the right; takes no time and no fuel. Keys: %1")
+        QStringLiteral(
+            "Turns the ship 15 degrees to the right; takes no time and no fuel. Keys: %1")
             .arg(KeysOf(2)));
 
     const QFont buttons = MsSansSerifFont(8.25);
@@ -490,8 +491,8 @@ void Form1::SetUpKeyboard()
                           + readState);
     ButRotate[0]->setToolTip(QStringLiteral("Turn 15\u00B0 clockwise (%1)").arg(KeysOf(2))
                              + readState);
-    ButRotate[1]->setToolTip(
-        QStringLiteral("Turn 15\u00B0 counter-clockwise (%1)").arg(KeysOf(3)) + readState);
+    ButRotate[1]->setToolTip(QStringLiteral("Turn 15\u00B0 counter-clockwise (%1)").arg(KeysOf(3))
+                             + readState);
     TextAngle->setToolTip(
         QStringLiteral("Type a heading from 0 to 359; Enter or Esc returns to the flight keys")
         + readState);

@@ -4,7 +4,6 @@
 #include "form1.h"
 #include "model/flight_state.h"
 
-#include <QAccessibleWidget>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
@@ -20,15 +19,6 @@ template<typename W> W *Control(Form1 &form, const char *name)
     W *widget = form.findChild<W *>(QString::fromLatin1(name));
     Q_ASSERT(widget != nullptr);
     return widget;
-}
-
-QAccessibleInterface *FrameForGameWindow(const QString &className, QObject *object)
-{
-    if (className == QLatin1String(Form1::staticMetaObject.className()) && object != nullptr
-        && object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -110,15 +100,6 @@ void Narrator::Flush()
         return;
     announcer_.Announce(QString::fromStdString(pending_));
     pending_.clear();
-}
-
-void InstallFrameRoleForGameWindow()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(FrameForGameWindow);
-        return true;
-    }();
-    (void)installed;
 }
 
 } // namespace astrodrift

@@ -54,8 +54,4 @@ private:
     std::string pending_;
 };
 
-// Has the game window report the frame role to assistive technology, as a top-level window
-// should (a plain QWidget window reports a filler). Call before the window is built.
-void InstallFrameRoleForGameWindow();
-
 } // namespace astrodrift

@@ -1,0 +1,268 @@
+#!/usr/bin/env bash
+# The screen-reader check: the real game window with the real screen reader listening.
+#
+# On a virtual display (Xvfb) with its own session bus and accessibility bus (AT-SPI registry),
+# it starts Orca with a debug log, starts the game (tests/window/a11y_game.cpp: the game with
+# fixed start positions), plays two flights by keys and AT-SPI actions, and then reads from
+# Orca's log what Orca actually spoke (its "SPEECH OUTPUT" lines), checking each expected
+# utterance and that no move was spoken twice:
+#   1. Start Game, the 73-second record route (thrusts, coasts, turns, typed headings, seven
+#      beams, the flip to the right screen), the race-complete message, a name and its code,
+#      Ctrl+R;
+#   2. Restart, Start Game, a beam, a typed heading left in the heading box, and three thrusts
+#      pressed through AT-SPI while the box keeps the focus, the last into a rock.
+# It also reads from the events Orca logged that the heading box never sent its unchanged text
+# again (a deletion and insertion of the same text).
+# Takes about three minutes. Keeps its files (Orca's log among them) in build/a11y/.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/setup.sh
+astrodrift_install_packages "${ASTRODRIFT_A11Y_PACKAGES[@]}"
+
+cmake --preset asan >/dev/null
+cmake --build --preset asan --target astrodrift_a11y_game
+
+out=$PWD/build/a11y
+rm -rf "$out"
+mkdir -p "$out/home" "$out/run"
+chmod 700 "$out/run"
+# A fresh home: Orca starts with its default settings and writes nothing of the user's.
+export HOME=$out/home XDG_RUNTIME_DIR=$out/run XDG_CONFIG_HOME=$out/home/.config
+export XDG_DATA_HOME=$out/home/.local/share XDG_CACHE_HOME=$out/home/.cache
+export ASAN_OPTIONS=detect_leaks=0
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM DISPLAY
+
+pids=()
+cleanup() {
+    local pid
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        pid=${pids[i]}
+        kill "$pid" 2>/dev/null || true
+    done
+    if [[ -n ${DBUS_SESSION_BUS_PID:-} ]]; then
+        kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
+    fi
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# Waits up to $1 seconds for the command that follows to succeed.
+wait_for() {
+    local seconds=$1
+    shift
+    local i
+    for ((i = 0; i < seconds * 10; i++)); do
+        if "$@" >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "a11y: timed out waiting for: $*" >&2
+    return 1
+}
+
+# A display number no other X server on the machine holds (other checks may run at once).
+for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    number=$((200 + RANDOM % 700))
+    [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
+    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+    xvfb=$!
+    sleep 1
+    if kill -0 "$xvfb" 2>/dev/null; then
+        pids+=("$xvfb")
+        export DISPLAY=":$number"
+        break
+    fi
+done
+if [[ -z ${DISPLAY:-} ]]; then
+    echo "a11y: could not start Xvfb; see $out/xvfb.log" >&2
+    exit 1
+fi
+
+eval "$(dbus-launch --sh-syntax)"
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$out/at-spi.log" 2>&1 &
+pids+=($!)
+
+orca --debug-file="$out/orca.log" >"$out/orca.out" 2>&1 &
+orca=$!
+pids+=("$orca")
+# Orca writes its log in blocks, so readiness is waited for, not read from the log.
+sleep 6
+
+# Orca turns on AT-SPI for applications through the session bus, as on a desktop: the game is
+# started with no setting that forces its accessibility on.
+build/asan/tests/window/astrodrift_a11y_game >"$out/game.log" 2>&1 &
+game=$!
+pids+=("$game")
+wait_for 30 xdotool search --pid "$game"
+window=$(xdotool search --pid "$game" | head -1)
+xdotool windowfocus "$window"
+sleep 4
+
+# Keys go to the focused window, one at a time, with time for Orca to hear each.
+key() {
+    xdotool key --clearmodifiers "$@"
+    sleep 0.25
+}
+type_text() {
+    local c
+    for ((c = 0; c < ${#1}; c++)); do
+        key "${1:c:1}"
+    done
+}
+# A typed heading: back from "10 m/s/s" over "Zero m/s/s" and the clockwise arrow into the
+# heading box (whose text is then selected), the digits, and Enter unless told to stay.
+heading() {
+    key shift+Tab shift+Tab shift+Tab
+    type_text "$1"
+    if [[ ${2:-} != stay ]]; then
+        key Return
+    fi
+}
+# Presses a button through its AT-SPI action, as assistive technology would; the focus stays.
+press() {
+    /usr/bin/python3 - "$1" <<'EOF'
+import sys
+import pyatspi
+
+name = sys.argv[1]
+for app in pyatspi.Registry.getDesktop(0):
+    if app is None or "astrodrift" not in (app.name or "").lower():
+        continue
+    button = pyatspi.findDescendant(
+        app, lambda o: o.name == name and o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+    if button is not None:
+        button.queryAction().doAction(0)
+        sys.exit(0)
+sys.exit("a11y: no button named " + name)
+EOF
+    sleep 0.5
+}
+fly() {
+    local move
+    for move in $1; do
+        case $move in
+        T) key Up ;;
+        C) key Down ;;
+        R) key Right ;;
+        L) key Left ;;
+        H*) heading "${move#H}" ;;
+        esac
+    done
+}
+
+# The record route, as tests/support/routes.h keeps it.
+record_route="H15 T H10 T H0 T R T T T T T T
+    T T R T H85 T H95 T H180 T T T L L T H210 T T L L T T R R T
+    T L L T R R T T T H235 T
+    H240 T T T L T H200 T H135 T
+    H110 T T T T H85 T T H90 T H55 T H60 T H55 T H30 T H55 T H20 T
+    H40 T H45 T L T T T T T T T T T H80 T H35 T H105 T H0 T C C H150 T L T H160 T
+    H150 T R R T H175 T L T C"
+
+echo "a11y: flight 1, the record route"
+key Return
+fly "$record_route"
+sleep 1
+type_text Kim
+key Return
+sleep 1
+key ctrl+r
+sleep 2
+
+echo "a11y: flight 2, a beam and a crash"
+press Restart
+sleep 1
+key Return
+fly "H15 T H10 T H0 T R T T T T T T"
+heading 90 stay
+press "10 m/s/s"
+press "10 m/s/s"
+press "10 m/s/s"
+sleep 3
+
+# Orca writes out the rest of its log as it quits.
+kill "$game"
+wait "$game" 2>/dev/null || true
+kill "$orca"
+wait "$orca" 2>/dev/null || true
+grep -a "SPEECH OUTPUT" "$out/orca.log" | sed -E -e "s/^.*SPEECH OUTPUT: '//" -e "s/' ?\[?\{'established.*$//" >"$out/spoken.txt"
+echo "a11y: Orca spoke $(wc -l <"$out/spoken.txt") utterances; they are in $out/spoken.txt"
+
+failures=0
+expect() {
+    if grep -qF -- "$1" "$out/spoken.txt"; then
+        echo "  heard: $1"
+    else
+        echo "  NOT HEARD: $1"
+        failures=$((failures + 1))
+    fi
+}
+expect_count() { # count text
+    local n
+    n=$(grep -cF -- "$2" "$out/spoken.txt" || true)
+    if [[ $n -eq $1 ]]; then
+        echo "  heard $1 times: $2"
+    else
+        echo "  HEARD $n TIMES, NOT $1: $2"
+        failures=$((failures + 1))
+    fi
+}
+
+echo "a11y: checking what Orca spoke"
+expect "Flying from the bottom edge, pointing right."
+expect "Velocity 10 metres per second at 15 degrees, time 1 second, fuel 199."
+expect "Heading 15 degrees."
+expect "Heading 180 degrees."
+expect "Beam 4 broken, 6 left."
+expect "broken, none left."
+expect "Now on the right screen."
+expect "Congratulations, you have cleared all 7 beams.  Your time was 73 seconds."
+expect "Type your name in the name box and press Enter for your score code."
+expect "Your code is N N N N dash K V H W dash N N N N."
+expect "0 of 7 beams left, on the right screen."
+expect_count 1 "New game. The ship starts on the bottom edge, pointing right. Press Enter to start."
+expect_count 2 "Flying from the bottom edge, pointing right."
+expect "Hit a rock: the flight is over."
+# Seven beams in flight 1 and beam 4 again in flight 2.
+expect_count 8 " broken, "
+
+# Each second of each flight was told once: flight 1 up to 73 s, flight 2 up to 12 s.
+split=$(grep -nF "New game." "$out/spoken.txt" | head -1 | cut -d: -f1)
+for flight in 1 2; do
+    if [[ $flight -eq 1 ]]; then
+        part=$(head -n "$((split - 1))" "$out/spoken.txt")
+        last=73
+    else
+        part=$(tail -n "+$split" "$out/spoken.txt")
+        last=12
+    fi
+    for ((t = 1; t <= last; t++)); do
+        unit=seconds
+        [[ $t -eq 1 ]] && unit=second
+        n=$(grep -v "beams left" <<<"$part" | grep -cE "time $t $unit, fuel" || true)
+        if [[ $n -ne 1 ]]; then
+            echo "  FLIGHT $flight: second $t TOLD $n TIMES"
+            failures=$((failures + 1))
+        fi
+    done
+    echo "  flight $flight: each of seconds 1 to $last told once"
+done
+
+# The heading box is rewritten only when its text changes: Orca's log of the events it received
+# shows no deletion of the box's text followed by an insertion of the same text.
+rewrites=$(grep -a "EVENT MANAGER: object:text-changed:" "$out/orca.log" | grep -aF "[text | Heading]" |
+    sed -E 's/.*text-changed:([a-z]+) .*\([0-9]+, [0-9]+, (.*)\)$/\1 \2/' |
+    awk '$1 == "insert" && previous == "delete " substr($0, 8) { n++ } { previous = $0 } END { print n + 0 }')
+if [[ $rewrites -eq 0 ]]; then
+    echo "  the heading box never sent its unchanged text again"
+else
+    echo "  THE HEADING BOX SENT ITS UNCHANGED TEXT AGAIN $rewrites TIMES"
+    failures=$((failures + 1))
+fi
+
+if ((failures > 0)); then
+    echo "a11y: $failures checks failed; Orca's log is $out/orca.log" >&2
+    exit 1
+fi
+echo "a11y: all checks passed"
