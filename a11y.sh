@@ -13,11 +13,11 @@
 #      pressed through AT-SPI while the box keeps the focus, the last into a rock.
 # It also reads from the events Orca logged that the heading box never sent its unchanged text
 # again (a deletion and insertion of the same text).
-# Takes about three minutes. Keeps its files (Orca's log among them) in build/a11y/.
+# Takes about two minutes. Keeps its files (Orca's log among them) in build/a11y/.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
-astrodrift_install_packages "${ASTRODRIFT_A11Y_PACKAGES[@]}"
+astrodrift_install_packages "${ASTRODRIFT_PACKAGES[@]}" "${ASTRODRIFT_A11Y_PACKAGES[@]}"
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan --target astrodrift_a11y_game
