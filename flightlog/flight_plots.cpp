@@ -260,7 +260,10 @@ void DrawSpeedPlot(const std::vector<LogRow> &rows, PlotSize size, PlotCanvas &c
         canvas.SetPenColor(RockMarkColor);
         canvas.SetPenWidth(2);
         Cross(canvas, x, y, 4);
-        canvas.Text(x + 6, y - 2, "rock hit", TextAlign::Left, TextBaseline::Bottom);
+        // Left of the cross when the label would run over the fuel axis.
+        const bool roomRight = x + 6 + 8 * PlotDigitWidth < frame.Right;
+        canvas.Text(roomRight ? x + 6 : x - 6, y - 2, "rock hit",
+                    roomRight ? TextAlign::Left : TextAlign::Right, TextBaseline::Bottom);
     }
 
     Axes(canvas, frame);

@@ -4,6 +4,7 @@
 #include "display/palette.h"
 #include "display/scene.h"
 #include "display/ship.h"
+#include "flight_log_window.h"
 #include "help_pages.h"
 #include "layout.h"
 #include "model/heading_text.h"
@@ -14,12 +15,14 @@
 #include "scoring/race_rating.h"
 #include "scoring/score_code.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -120,6 +123,9 @@ Form1::Form1(FlightState &flight, Course &course, ImageCanvas &canvas, RandomSou
     BuildRaceCompletePanel();
     RenderPictures();
     SetUpKeyboard();
+    flightLog_ = new FlightLogController(*this, flight_);
+    setAccessibleDescription(QStringLiteral(
+        "The course and the flight; Ctrl+L or the context menu opens the flight log"));
 
     ImgExplode->hide();
     FrameWin->hide();
@@ -619,6 +625,22 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space)
         return false;
     return HandleKey(key);
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent *event)
+{
+    QWidget *under = childAt(event->pos());
+    if (under != nullptr && under != ImgExplode) {
+        event->ignore();
+        return;
+    }
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("CanvasMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *flightLog = menu->addAction(QStringLiteral("Flight log\u2026"));
+    flightLog->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(flightLog, &QAction::triggered, flightLog_, &FlightLogController::Open);
+    menu->popup(event->globalPos());
 }
 
 void Form1::showEvent(QShowEvent *event)

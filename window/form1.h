@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace astrodrift {
 
+class FlightLogController;
 class ImageCanvas;
 class RandomSource;
 struct ScoreKey;
@@ -70,6 +71,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The canvas menu, where no control lies over the canvas.
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void ShowExplosionAt(double sx, double sy) override;
@@ -96,6 +99,8 @@ private:
     ImageCanvas &canvas_;
     RandomSource &random_;
     const ScoreKey *scoreKey_;
+    // Follows every game from its start; opened by Ctrl+L and the canvas menu.
+    FlightLogController *flightLog_ = nullptr;
 
     QLabel *LabVelocity = nullptr;
     QLabel *LabTime = nullptr;

@@ -1,0 +1,354 @@
+// The flight log window, opened from the game as a player would open it, following the game
+// live, saving and copying its table; and its screenshots after the record route and a crash.
+
+#include "flightlog/flight_log.h"
+#include "support/window_fixture.h"
+#include "window/flight_log_plots.h"
+#include "window/flight_log_window.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+namespace astrodrift {
+namespace {
+
+// Up through beam 4 in second 8, then thrusting right into rock 8 in second 11.
+constexpr std::string_view BeamThenCrash = "H15 T H10 T H0 T R T T T T T T H90 T T T";
+const std::vector<double> BottomEdgeStart {0.5, 0.3, 0.25};
+
+class FlightLogWindowTest : public WindowFixture
+{
+protected:
+    QWidget *LogWindow() { return form->findChild<QWidget *>(QStringLiteral("FlightLog")); }
+    bool LogShown() { return LogWindow() != nullptr && LogWindow()->isVisible(); }
+    template<typename W> W *InLog(const char *name)
+    {
+        W *widget = LogWindow()->findChild<W *>(QString::fromLatin1(name));
+        if (widget == nullptr)
+            throw std::runtime_error(std::string("no log control named ") + name);
+        return widget;
+    }
+    QTableView *Table() { return InLog<QTableView>("LogTable"); }
+    QString Cell(int row, int column)
+    {
+        return Table()->model()->index(row, column).data().toString();
+    }
+    int Rows() { return Table()->model()->rowCount(); }
+    const std::vector<LogRow> &ControllerLog()
+    {
+        return static_cast<FlightLogWindow *>(LogWindow())->Log().Rows();
+    }
+
+    void OpenLog()
+    {
+        QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
+        ASSERT_TRUE(LogShown());
+    }
+    void Fly(std::string_view moves)
+    {
+        for (const RouteMove &move : ParseRouteMoves(moves))
+            Play(move);
+    }
+    // Whether the window has become the active one: the keyboard's. (The log window shares
+    // the game's activation, so isActiveWindow cannot tell them apart.)
+    static bool Active(QWidget *window)
+    {
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == window; });
+    }
+    // Hands the keyboard back to the game window, as a click on it would.
+    void BackToGame()
+    {
+        form->activateWindow();
+        ASSERT_TRUE(Active(form.get()));
+    }
+};
+
+// Which control of the game window has the focus when Ctrl+L is pressed.
+class CtrlLTest : public FlightLogWindowTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(CtrlLTest, OpensTheLogWhereverTheFocusIsAndEscOrCtrlLCloseIt)
+{
+    Open(TopEdgeStart);
+    // The help text takes the focus on the intro panel, the name box on the race-complete
+    // panel, the others while flying.
+    const QString focus = QString::fromLatin1(GetParam());
+    if (focus == QLatin1String("TextOver")) {
+        PrepareCrashThroughTheLastBeam();
+        Click("ButAcc(0)");
+    } else if (focus != QLatin1String("Help")) {
+        Click("ButOk(0)");
+    }
+    QWidget *control = Find<QWidget>(GetParam());
+    control->setFocus();
+    ASSERT_TRUE(control->hasFocus());
+    const QString textBefore
+        = qobject_cast<QLineEdit *>(control) ? qobject_cast<QLineEdit *>(control)->text() : "";
+
+    QTest::keyClick(control, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(LogShown());
+    if (auto *box = qobject_cast<QLineEdit *>(control)) {
+        EXPECT_EQ(box->text(), textBefore) << "the key went to the box";
+    }
+    QWidget *log = LogWindow();
+    EXPECT_TRUE(log->isWindow());
+    EXPECT_EQ(log->windowTitle(), QString::fromUtf8("Flight log \u2013 Astrodrift"));
+    EXPECT_FALSE(log->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_NE(log->minimumSize(), log->maximumSize()) << "resizable";
+    // Beside the 640-pixel game window on a 1366 x 768 screen, with room for frames.
+    EXPECT_LE(log->width(), 1366 - 640 - 16);
+    EXPECT_LE(log->height(), 768 - 80);
+    ASSERT_TRUE(Active(log));
+
+    QTest::keyClick(Table(), Qt::Key_Escape);
+    EXPECT_FALSE(LogShown());
+    BackToGame();
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(LogShown());
+    ASSERT_TRUE(Active(log));
+    QTest::keyClick(InLog<QWidget>("ButCopy"), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_FALSE(LogShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, CtrlLTest,
+                         ::testing::Values("ButAcc(1)", "TextAngle", "Help", "TextOver"),
+                         [](const auto &info) {
+                             std::string name = info.param;
+                             std::erase_if(name, [](char c) { return !std::isalnum(c); });
+                             return name;
+                         });
+
+TEST_F(FlightLogWindowTest, TheCanvasMenuOpensTheLogAndControlsKeepTheirOwnMenus)
+{
+    Open(TopEdgeStart);
+    Click("ButOk(0)");
+    const auto rightClick = [&](QWidget *target, QPoint at) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &event);
+        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    };
+    // On a button no canvas menu opens.
+    EXPECT_EQ(rightClick(Button("ButRestart"), QPoint(5, 5)), nullptr);
+
+    QMenu *menu = rightClick(form.get(), QPoint(300, 300));
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction *> actions = menu->actions();
+    const auto item = std::find_if(actions.begin(), actions.end(), [](QAction *action) {
+        return action->text() == QString::fromUtf8("Flight log\u2026");
+    });
+    ASSERT_NE(item, actions.end());
+    EXPECT_EQ((*item)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    (*item)->trigger();
+    menu->close();
+    EXPECT_TRUE(LogShown());
+
+    // Opening it again raises the same window.
+    QWidget *log = LogWindow();
+    QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(LogWindow(), log);
+    EXPECT_EQ(form->findChildren<QWidget *>(QStringLiteral("FlightLog")).size(), 1);
+    EXPECT_TRUE(form->accessibleDescription().contains("Ctrl+L"));
+}
+
+TEST_F(FlightLogWindowTest, FollowsMovesTurnsAndHeadingsAndRestartEmptiesIt)
+{
+    Open(LeftEdgeStart);
+    OpenLog();
+    EXPECT_EQ(Rows(), 1);
+    BackToGame();
+    Click("ButOk(0)");
+    Click("ButAcc(1)", 2);
+    ASSERT_EQ(Rows(), 3);
+    EXPECT_EQ(Cell(2, 0), "2");
+    EXPECT_EQ(Cell(2, 1), "120.0"); // 5 mm + 0.25 + 0.75, times 20
+    EXPECT_EQ(Cell(2, 5), "20.0");
+    EXPECT_EQ(Cell(1, 8), "on");
+    EXPECT_EQ(Cell(2, 9), "198");
+    Click("ButRotate(0)");
+    EXPECT_EQ(Rows(), 3);
+    EXPECT_EQ(Cell(2, 7), "105");
+    TypeHeading("200");
+    EXPECT_EQ(Cell(2, 7), "200");
+    EXPECT_TRUE(InLog<QWidget>("SpeedPlot")->accessibleDescription().contains("over 2 s"));
+
+    random->Append(LeftEdgeStart);
+    Click("ButRestart");
+    ASSERT_EQ(Rows(), 1);
+    EXPECT_EQ(Cell(0, 5), "0.0");
+    EXPECT_EQ(Cell(0, 7), "90");
+    EXPECT_TRUE(InLog<QWidget>("SpeedPlot")->accessibleDescription().contains("over 0 s"));
+}
+
+TEST_F(FlightLogWindowTest, ACrashStaysInTheLogUntilTheNextGameAndMovesMadeWhileClosedAreThere)
+{
+    Open(BottomEdgeStart);
+    Click("ButOk(0)");
+    // Flown with the log closed: it follows all the same.
+    Fly(BeamThenCrash.substr(0, 21));
+    OpenLog();
+    BackToGame();
+    Fly(BeamThenCrash.substr(21));
+    ASSERT_TRUE(flight.Crashed);
+    ASSERT_EQ(Rows(), 13);
+    EXPECT_EQ(Cell(8, 11), "beam 4 broken");
+    EXPECT_EQ(Cell(9, 10), "1");
+    EXPECT_EQ(Cell(11, 11), "rock hit");
+    EXPECT_TRUE(
+        InLog<QWidget>("SpeedPlot")->accessibleDescription().contains("hit a rock between 11 s"));
+    EXPECT_TRUE(InLog<QWidget>("VelocityPlot")->accessibleDescription().contains("12 thrusts"));
+    TypeHeading("45");
+    EXPECT_EQ(Rows(), 13);
+    EXPECT_EQ(Cell(11, 11), "rock hit");
+}
+
+TEST_F(FlightLogWindowTest, ColumnHeadersNameTheirUnitsForAScreenReader)
+{
+    Open(LeftEdgeStart);
+    OpenLog();
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(Table());
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_EQ(table->tableInterface()->columnCount(), 12);
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(0, 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), "100.0");
+    const QList<QAccessibleInterface *> headers = cell->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(headers.size(), 1);
+    EXPECT_EQ(headers[0]->text(QAccessible::Name), "Position x in metres");
+    EXPECT_EQ(Table()->model()->headerData(1, Qt::Horizontal).toString(), "x\n(m)");
+    for (const char *plot : {"SpeedPlot", "VelocityPlot"})
+        EXPECT_FALSE(InLog<QWidget>(plot)->accessibleDescription().isEmpty()) << plot;
+}
+
+TEST_F(FlightLogWindowTest, SaveWritesTheCsvAndAFailedSaveSaysSoInOneSentence)
+{
+    Open(LeftEdgeStart);
+    Click("ButOk(0)");
+    Click("ButAcc(1)", 3);
+    OpenLog();
+    auto *log = static_cast<FlightLogWindow *>(LogWindow());
+    const std::string expected = CsvText(ControllerLog());
+    // A decimal comma in the user's locale changes nothing in the file.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("flight.csv"));
+    EXPECT_EQ(log->SaveCsvTo(path), std::nullopt);
+    QLocale::setDefault(before);
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().toStdString(), expected);
+
+    // A folder as the name: nothing in it changes.
+    QDir(folder.path()).mkdir(QStringLiteral("reports"));
+    const QString inside = folder.filePath(QStringLiteral("reports/earlier.csv"));
+    {
+        QFile earlier(inside);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+    const std::optional<QString> refused = log->SaveCsvTo(folder.filePath("reports"));
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(refused->contains(QStringLiteral("reports")));
+    EXPECT_TRUE(refused->endsWith('.'));
+    EXPECT_EQ(refused->count(QStringLiteral(". ")), 0) << refused->toStdString();
+    QFile earlier(inside);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "earlier");
+    EXPECT_EQ(QDir(folder.filePath("reports")).entryList(QDir::Files),
+              QStringList {QStringLiteral("earlier.csv")});
+
+    // A folder that does not exist.
+    EXPECT_TRUE(log->SaveCsvTo(folder.filePath(QStringLiteral("missing/flight.csv"))).has_value());
+
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("/astrodrift-flight-\\d{4}-\\d\\d-\\d\\d-\\d{4}"
+                                                  "\\.csv$"))
+                    .match(FlightLogWindow::DefaultCsvPath())
+                    .hasMatch())
+        << FlightLogWindow::DefaultCsvPath().toStdString();
+}
+
+TEST_F(FlightLogWindowTest, CopyPutsTheTableOnTheClipboardTabSeparated)
+{
+    Open(LeftEdgeStart);
+    Click("ButOk(0)");
+    Click("ButAcc(1)", 2);
+    OpenLog();
+    QTest::mouseClick(InLog<QPushButton>("ButCopy"), Qt::LeftButton);
+    const QString text = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(text.toStdString(), TabText(ControllerLog()));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("time (s)\tx (m)\t")));
+    EXPECT_EQ(text.count('\n'), 4);
+}
+
+// The log window after the record route and after a crash, at the screen's ratio (1, and 2
+// through ctest), as PNGs in the build folder's screenshots/; with ASTRODRIFT_UPDATE_DOCS=1 the
+// record route's at ratio 1 becomes the README's picture of the log.
+class FlightLogScreenshotTest : public FlightLogWindowTest
+{
+protected:
+    QImage Shoot(const QString &name)
+    {
+        QWidget *log = LogWindow();
+        // Plots drawn at the window's ratio: as many device pixels as the screen has.
+        for (const char *plot : {"SpeedPlot", "VelocityPlot"}) {
+            auto *view = InLog<PlotView>(plot);
+            EXPECT_EQ(view->Image().devicePixelRatio(), log->devicePixelRatioF());
+            EXPECT_EQ(view->Image().size(),
+                      (QSizeF(view->size()) * log->devicePixelRatioF()).toSize());
+        }
+        const QPixmap shot = log->grab();
+        QDir().mkpath(QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR));
+        const qreal ratio = shot.devicePixelRatio();
+        const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+        const QString path
+            = QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR "/%1%2.png").arg(name, suffix);
+        EXPECT_TRUE(shot.save(path)) << path.toStdString();
+        return shot.toImage();
+    }
+};
+
+TEST_F(FlightLogScreenshotTest, AfterTheRecordRoute)
+{
+    Open(RecordRoute.startDraws);
+    OpenLog();
+    BackToGame();
+    Click("ButOk(0)");
+    Fly(RecordRoute.moves);
+    ASSERT_EQ(flight.BeamsBroken, 7);
+    ASSERT_EQ(Rows(), 74);
+    const QImage shot = Shoot(QStringLiteral("flight-log-record-route"));
+    // The table has scrolled with the flight to its last second.
+    const QModelIndex last = Table()->model()->index(73, 0);
+    EXPECT_TRUE(Table()->viewport()->rect().intersects(Table()->visualRect(last)));
+    if (std::getenv("ASTRODRIFT_UPDATE_DOCS") != nullptr && shot.devicePixelRatio() == 1)
+        shot.save(QStringLiteral(ASTRODRIFT_DOCS_DIR "/flight-log.png"));
+}
+
+TEST_F(FlightLogScreenshotTest, AfterACrash)
+{
+    Open(BottomEdgeStart);
+    OpenLog();
+    BackToGame();
+    Click("ButOk(0)");
+    Fly(BeamThenCrash);
+    ASSERT_TRUE(flight.Crashed);
+    Shoot(QStringLiteral("flight-log-crash"));
+}
+
+} // namespace
+} // namespace astrodrift

@@ -1,0 +1,36 @@
+#pragma once
+
+// The flight log's table: one row per logged second, shown by a QTableView. New seconds are
+// appended and a turn rewrites only the last row; only a new game resets it.
+
+#include "flightlog/flight_log.h"
+
+#include <QAbstractTableModel>
+
+namespace astrodrift {
+
+class LogTableModel final : public QAbstractTableModel
+{
+public:
+    explicit LogTableModel(const FlightLog &log, QObject *parent = nullptr);
+
+    // Shows what one FlightLog::Follow changed.
+    void Apply(const LogChange &change);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    // Text as wide as the column's usual values, for its width.
+    static QString SampleText(int column);
+    // A cell's text as the table shows it.
+    static QString CellText(const LogRow &row, int column);
+
+private:
+    const FlightLog &log_;
+    int shown_ = 0; // rows the views know of
+};
+
+} // namespace astrodrift

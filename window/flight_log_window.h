@@ -1,0 +1,79 @@
+#pragma once
+
+// The flight log: a second window beside the game that shows the flight as data, every second
+// in a table, speed and fuel against time, the velocity diagram, and the table saved as CSV or
+// copied for a spreadsheet. It follows the game live and remembers nothing between runs.
+
+#include "flightlog/flight_log.h"
+
+#include <QObject>
+#include <QWidget>
+#include <optional>
+
+class QPushButton;
+class QTableView;
+
+namespace astrodrift {
+
+class Form1;
+class LogTableModel;
+class PlotView;
+
+// The window "FlightLog": its table "LogTable", the plots "SpeedPlot" and "VelocityPlot", and
+// the buttons "ButSaveCsv" and "ButCopy". Esc or Ctrl+L closes it.
+class FlightLogWindow final : public QWidget
+{
+public:
+    FlightLogWindow(const FlightLog &log, QWidget *parent);
+
+    // Shows what one FlightLog::Follow changed.
+    void Show(const LogChange &change);
+    // Writes the table as CSV through a QSaveFile, so a failed write leaves any earlier file
+    // whole. Returns the one-sentence message for the player when it failed.
+    std::optional<QString> SaveCsvTo(const QString &path) const;
+    // Puts the table on the clipboard, tab-separated.
+    void CopyTable() const;
+    // The name the save dialog offers: astrodrift-flight-2026-12-22-1405.csv, in the
+    // documents folder.
+    static QString DefaultCsvPath();
+    const FlightLog &Log() const { return log_; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void SaveCsv();
+    void Describe();
+
+    const FlightLog &log_;
+    LogTableModel *model_ = nullptr;
+    QTableView *LogTable = nullptr;
+    PlotView *SpeedPlot = nullptr;
+    PlotView *VelocityPlot = nullptr;
+    QPushButton *ButSaveCsv = nullptr;
+    QPushButton *ButCopy = nullptr;
+};
+
+// Keeps the log of the game's flight from its start, whether or not the window is open, and
+// opens the window on Ctrl+L anywhere in the game window or from the canvas menu.
+class FlightLogController final : public QObject
+{
+public:
+    // Follows the game through its TurnEnded and NewGameStarted signals.
+    FlightLogController(Form1 &game, const FlightState &flight);
+
+    // Opens the window, or raises it when it is open.
+    void Open();
+    const FlightLog &Log() const { return log_; }
+
+private:
+    void Follow();
+    void StartOver();
+
+    Form1 &game_;
+    const FlightState &flight_;
+    FlightLog log_;
+    FlightLogWindow *window_ = nullptr; // made at the first Open
+};
+
+} // namespace astrodrift
