@@ -1,7 +1,7 @@
 // The window's costs: one click on "10 m/s/s" handled and painted with a long history behind
-// it, the same click when it flips the screen, and building the window up to its first frame,
-// beside a bare Qt window of the same size with one label as the baseline. Runs on Qt's
-// offscreen platform.
+// it, the same click with the flight log open, the same click when it flips the screen, and
+// building the window up to its first frame, beside a bare Qt window of the same size with one
+// label as the baseline. Runs on Qt's offscreen platform.
 //
 // Each benchmark reports peak_rss_MB, the process's peak resident memory so far: run one
 // benchmark per process (--benchmark_filter) to compare the game window with the bare one.
@@ -12,11 +12,13 @@
 #include "window/layout.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <string>
 #include <sys/resource.h>
 
 namespace astrodrift {
@@ -86,6 +88,125 @@ void BM_ThrustClickWithLongHistory(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ThrustClickWithLongHistory)->Unit(benchmark::kMicrosecond);
+
+// Each iteration of the log benchmarks redraws the whole log window between the timings,
+// which takes far longer than what is timed; a fixed count keeps the run short.
+constexpr int LogIterations = 300;
+
+// The flight log open beside a flight of 498 logged seconds, the game window active again.
+struct LogSession : Session
+{
+    QWidget *log = nullptr;
+
+    // Empty when the log opened; else what went wrong.
+    std::string OpenLog()
+    {
+        // Ctrl+L reaches the window that has the keyboard.
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            return "the game window did not become active";
+        QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
+        log = form->findChild<QWidget *>(QStringLiteral("FlightLog"));
+        if (log == nullptr || !log->isVisible())
+            return "Ctrl+L did not open the flight log";
+        // Back to the game to fly on, as a player clicking it would.
+        form->activateWindow();
+        if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }))
+            return "the game window did not become active again";
+        return {};
+    }
+
+    // 498 seconds logged and shown; the log takes the rewritten flight as a new one.
+    void Reset()
+    {
+        FakeHistory(498, 0.3);
+        flight.ViewOffset = 0;
+        form->EndOfTurn();
+        form->repaint();
+        log->repaint();
+    }
+};
+
+// The thrust click of BM_ThrustClickWithLongHistory with the log open: it appends the 499th
+// row. QTest's click also delivers events already posted, so part of the log's painting can
+// fall inside it.
+void BM_ThrustClickWithTheLogOpen(benchmark::State &state)
+{
+    LogSession session;
+    if (const std::string failure = session.OpenLog(); !failure.empty()) {
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.Reset();
+        state.ResumeTiming();
+        QTest::mouseClick(session.Thrust(), Qt::LeftButton);
+        session.form->repaint();
+    }
+}
+BENCHMARK(BM_ThrustClickWithTheLogOpen)->Iterations(LogIterations)->Unit(benchmark::kMicrosecond);
+
+// What the log adds to a move, alone: the end of the turn's signal after the 499th second has
+// been flown (the row worked out and appended, the plots marked for drawing).
+void BM_FlightLogFollowsOneMove(benchmark::State &state)
+{
+    LogSession session;
+    if (const std::string failure = session.OpenLog(); !failure.empty()) {
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.Reset();
+        QApplication::processEvents();
+        session.flight.StepIndex = 499;
+        session.flight.StepLog[499] = {0.3 * 498, 60, 0, false};
+        state.ResumeTiming();
+        Q_EMIT session.form->TurnEnded();
+    }
+}
+BENCHMARK(BM_FlightLogFollowsOneMove)->Iterations(LogIterations)->Unit(benchmark::kMicrosecond);
+
+// The log window's next frame after that move: one pass of the event loop, in which the table
+// lays out and paints its rows and both plots are drawn again. BM_EventLoopPass is the pass
+// with nothing of the log in it, to subtract.
+void BM_FlightLogFrameAfterOneMove(benchmark::State &state)
+{
+    LogSession session;
+    if (const std::string failure = session.OpenLog(); !failure.empty()) {
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.Reset();
+        QApplication::processEvents();
+        session.flight.StepIndex = 499;
+        session.flight.StepLog[499] = {0.3 * 498, 60, 0, false};
+        Q_EMIT session.form->TurnEnded();
+        state.ResumeTiming();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_FlightLogFrameAfterOneMove)->Iterations(LogIterations)->Unit(benchmark::kMicrosecond);
+
+void BM_EventLoopPass(benchmark::State &state)
+{
+    LogSession session;
+    if (const std::string failure = session.OpenLog(); !failure.empty()) {
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.Reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_EventLoopPass)->Iterations(LogIterations)->Unit(benchmark::kMicrosecond);
 
 void BM_ThrustClickThatFlipsTheScreen(benchmark::State &state)
 {

@@ -176,9 +176,9 @@ std::string EventsText(const LogRow &row)
 
 std::vector<std::string> ExportHeaders()
 {
-    return {"time (s)",     "x (m)",           "y (m)",         "vx (m/s)",
-            "vy (m/s)",     "speed (m/s)",     "direction (deg)", "heading (deg)",
-            "engine",       "fuel (units)",    "beams broken",  "events"};
+    return {"time (s)", "x (m)",        "y (m)",           "vx (m/s)",
+            "vy (m/s)", "speed (m/s)",  "direction (deg)", "heading (deg)",
+            "engine",   "fuel (units)", "beams broken",    "events"};
 }
 
 std::vector<std::string> ExportFields(const LogRow &row)
@@ -211,19 +211,17 @@ std::string SpeedPlotDescription(const std::vector<LogRow> &rows)
 {
     if (rows.empty())
         return "Speed and fuel against time: no flight yet.";
-    const auto top = std::max_element(rows.begin(), rows.end(), [](const LogRow &a,
-                                                                    const LogRow &b) {
-        return a.Speed < b.Speed;
-    });
+    const auto top
+        = std::max_element(rows.begin(), rows.end(),
+                           [](const LogRow &a, const LogRow &b) { return a.Speed < b.Speed; });
     const LogRow &now = rows.back();
     const int broken = now.BeamsBroken + static_cast<int>(now.BeamsHit.size());
     std::string text = "Speed and fuel against time over " + Seconds(now.Second) + ": top speed "
         + Whole(top->Speed) + " m/s at " + Seconds(top->Second) + ", " + std::to_string(now.Fuel)
-        + " fuel left, " + std::to_string(broken) + " of "
-        + std::to_string(int(CourseBeamCount)) + " beams broken.";
-    const auto rock = std::find_if(rows.begin(), rows.end(), [](const LogRow &row) {
-        return row.RockHit;
-    });
+        + " fuel left, " + std::to_string(broken) + " of " + std::to_string(int(CourseBeamCount))
+        + " beams broken.";
+    const auto rock
+        = std::find_if(rows.begin(), rows.end(), [](const LogRow &row) { return row.RockHit; });
     if (rock != rows.end())
         text += " The ship hit a rock between " + Seconds(rock->Second) + " and "
             + Seconds(rock->Second + 1) + ".";
@@ -234,9 +232,8 @@ std::string VelocityPlotDescription(const std::vector<LogRow> &rows)
 {
     if (rows.empty())
         return "Velocity diagram: no flight yet.";
-    const int thrusts = static_cast<int>(std::count_if(rows.begin(), rows.end(), [](auto &row) {
-        return row.EngineOn;
-    }));
+    const int thrusts = static_cast<int>(
+        std::count_if(rows.begin(), rows.end(), [](auto &row) { return row.EngineOn; }));
     const LogRow &now = rows.back();
     return "Velocity diagram: the velocity of each second as a point, vx across and vy "
            "downward in m/s, with each of the "

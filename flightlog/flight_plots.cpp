@@ -122,8 +122,8 @@ std::vector<double> PlotAxis::Ticks() const
 
 float PlotFrame::X(double value) const
 {
-    return static_cast<float>(Left + (value - XAxis.Low) / (XAxis.High - XAxis.Low)
-                              * (Right - Left));
+    return static_cast<float>(Left
+                              + (value - XAxis.Low) / (XAxis.High - XAxis.Low) * (Right - Left));
 }
 
 float PlotFrame::Y(double value) const
@@ -164,8 +164,8 @@ SpeedPlotFrame SpeedPlotLayout(const std::vector<LogRow> &rows, PlotSize size)
     for (const LogRow &row : rows)
         topSpeed = std::max(topSpeed, row.Speed);
     frame.XAxis = AxisFrom(0, std::max(seconds, 10.0), frame.Right - frame.Left, TimeTickSpacing);
-    frame.YAxis = AxisFrom(0, std::max(topSpeed * 1.05, 20.0), frame.Bottom - frame.Top,
-                           ValueTickSpacing);
+    frame.YAxis
+        = AxisFrom(0, std::max(topSpeed * 1.05, 20.0), frame.Bottom - frame.Top, ValueTickSpacing);
     frame.FuelAxis = {0, StartingFuel, 50};
     return frame;
 }

@@ -27,7 +27,7 @@ PainterPlotCanvas::PainterPlotCanvas(QPainter &painter, QSizeF size, const QFont
     , size_(size)
 {
     painter_.setFont(font);
-    painter_.setRenderHint(QPainter::Antialiasing);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing);
     ApplyPen();
 }
@@ -114,8 +114,7 @@ const QImage &PlotView::Image()
         image_.setDevicePixelRatio(ratio);
         QPainter painter(&image_);
         PainterPlotCanvas canvas(painter, size(), PlotFont());
-        drawing_(log_.Rows(),
-                 {static_cast<float>(width()), static_cast<float>(height())}, canvas);
+        drawing_(log_.Rows(), {static_cast<float>(width()), static_cast<float>(height())}, canvas);
         stale_ = false;
     }
     return image_;

@@ -121,10 +121,10 @@ QVariant LogTableModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return CellText(row, index.column());
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(
-            Qt::AlignVCenter
-            | (Columns[static_cast<std::size_t>(index.column())].number ? Qt::AlignRight
-                                                                        : Qt::AlignLeft));
+        return QVariant::fromValue(Qt::AlignVCenter
+                                   | (Columns[static_cast<std::size_t>(index.column())].number
+                                          ? Qt::AlignRight
+                                          : Qt::AlignLeft));
     default:
         return {};
     }

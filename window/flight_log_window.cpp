@@ -20,6 +20,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace astrodrift {
@@ -114,21 +115,33 @@ FlightLogWindow::FlightLogWindow(const FlightLog &log, QWidget *parent)
 
 void FlightLogWindow::Show(const LogChange &change)
 {
-    QScrollBar *scroll = LogTable->verticalScrollBar();
-    const bool atEnd = scroll->value() == scroll->maximum();
-    model_->Apply(change);
     // The table follows the flight unless the student has scrolled back to read.
-    if (atEnd || change.NewFlight)
-        LogTable->scrollToBottom();
+    QScrollBar *scroll = LogTable->verticalScrollBar();
+    followEnd_ = followEnd_ || scroll->value() == scroll->maximum() || change.NewFlight;
+    model_->Apply(change);
     SpeedPlot->Invalidate();
     VelocityPlot->Invalidate();
+    // The view lays out its new row in the event loop's next pass, where it is painted too;
+    // scrolling to it (which would lay it out at once) and the plots' new descriptions wait for
+    // that pass, so the move itself pays only for the append.
+    if (!catchUpPending_) {
+        catchUpPending_ = true;
+        QTimer::singleShot(0, this, &FlightLogWindow::CatchUp);
+    }
+}
+
+void FlightLogWindow::CatchUp()
+{
+    catchUpPending_ = false;
+    if (followEnd_)
+        LogTable->scrollToBottom();
+    followEnd_ = false;
     Describe();
 }
 
 void FlightLogWindow::Describe()
 {
-    SpeedPlot->setAccessibleDescription(
-        QString::fromStdString(SpeedPlotDescription(log_.Rows())));
+    SpeedPlot->setAccessibleDescription(QString::fromStdString(SpeedPlotDescription(log_.Rows())));
     VelocityPlot->setAccessibleDescription(
         QString::fromStdString(VelocityPlotDescription(log_.Rows())));
 }
@@ -158,17 +171,17 @@ void FlightLogWindow::CopyTable() const
 QString FlightLogWindow::DefaultCsvPath()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString name = QStringLiteral("astrodrift-flight-%1.csv")
-                             .arg(QDateTime::currentDateTime().toString(
-                                 QStringLiteral("yyyy-MM-dd-HHmm")));
+    const QString name
+        = QStringLiteral("astrodrift-flight-%1.csv")
+              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmm")));
     return QDir(folder).filePath(name);
 }
 
 void FlightLogWindow::SaveCsv()
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save the flight log as CSV"), DefaultCsvPath(),
-        QStringLiteral("CSV files (*.csv)"));
+    const QString path
+        = QFileDialog::getSaveFileName(this, QStringLiteral("Save the flight log as CSV"),
+                                       DefaultCsvPath(), QStringLiteral("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     if (const std::optional<QString> failure = SaveCsvTo(path))

@@ -43,6 +43,8 @@ protected:
 
 private:
     void SaveCsv();
+    // What waits for the event loop after a change: following the table's end, descriptions.
+    void CatchUp();
     void Describe();
 
     const FlightLog &log_;
@@ -52,6 +54,8 @@ private:
     PlotView *VelocityPlot = nullptr;
     QPushButton *ButSaveCsv = nullptr;
     QPushButton *ButCopy = nullptr;
+    bool followEnd_ = true;
+    bool catchUpPending_ = false;
 };
 
 // Keeps the log of the game's flight from its start, whether or not the window is open, and

@@ -51,6 +51,13 @@ protected:
         return static_cast<FlightLogWindow *>(LogWindow())->Log().Rows();
     }
 
+    // A plot's description once the log has caught up with the event loop, as a screen reader
+    // would ask for it.
+    QString Description(const char *plot)
+    {
+        QApplication::processEvents();
+        return InLog<QWidget>(plot)->accessibleDescription();
+    }
     void OpenLog()
     {
         QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
@@ -183,14 +190,14 @@ TEST_F(FlightLogWindowTest, FollowsMovesTurnsAndHeadingsAndRestartEmptiesIt)
     EXPECT_EQ(Cell(2, 7), "105");
     TypeHeading("200");
     EXPECT_EQ(Cell(2, 7), "200");
-    EXPECT_TRUE(InLog<QWidget>("SpeedPlot")->accessibleDescription().contains("over 2 s"));
+    EXPECT_TRUE(Description("SpeedPlot").contains("over 2 s"));
 
     random->Append(LeftEdgeStart);
     Click("ButRestart");
     ASSERT_EQ(Rows(), 1);
     EXPECT_EQ(Cell(0, 5), "0.0");
     EXPECT_EQ(Cell(0, 7), "90");
-    EXPECT_TRUE(InLog<QWidget>("SpeedPlot")->accessibleDescription().contains("over 0 s"));
+    EXPECT_TRUE(Description("SpeedPlot").contains("over 0 s"));
 }
 
 TEST_F(FlightLogWindowTest, ACrashStaysInTheLogUntilTheNextGameAndMovesMadeWhileClosedAreThere)
@@ -208,8 +215,8 @@ TEST_F(FlightLogWindowTest, ACrashStaysInTheLogUntilTheNextGameAndMovesMadeWhile
     EXPECT_EQ(Cell(9, 10), "1");
     EXPECT_EQ(Cell(11, 11), "rock hit");
     EXPECT_TRUE(
-        InLog<QWidget>("SpeedPlot")->accessibleDescription().contains("hit a rock between 11 s"));
-    EXPECT_TRUE(InLog<QWidget>("VelocityPlot")->accessibleDescription().contains("12 thrusts"));
+        Description("SpeedPlot").contains("hit a rock between 11 s"));
+    EXPECT_TRUE(Description("VelocityPlot").contains("12 thrusts"));
     TypeHeading("45");
     EXPECT_EQ(Rows(), 13);
     EXPECT_EQ(Cell(11, 11), "rock hit");
@@ -231,7 +238,7 @@ TEST_F(FlightLogWindowTest, ColumnHeadersNameTheirUnitsForAScreenReader)
     EXPECT_EQ(headers[0]->text(QAccessible::Name), "Position x in metres");
     EXPECT_EQ(Table()->model()->headerData(1, Qt::Horizontal).toString(), "x\n(m)");
     for (const char *plot : {"SpeedPlot", "VelocityPlot"})
-        EXPECT_FALSE(InLog<QWidget>(plot)->accessibleDescription().isEmpty()) << plot;
+        EXPECT_FALSE(Description(plot).isEmpty()) << plot;
 }
 
 TEST_F(FlightLogWindowTest, SaveWritesTheCsvAndAFailedSaveSaysSoInOneSentence)
@@ -304,6 +311,7 @@ protected:
     QImage Shoot(const QString &name)
     {
         QWidget *log = LogWindow();
+        QApplication::processEvents();
         // Plots drawn at the window's ratio: as many device pixels as the screen has.
         for (const char *plot : {"SpeedPlot", "VelocityPlot"}) {
             auto *view = InLog<PlotView>(plot);
