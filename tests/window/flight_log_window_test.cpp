@@ -214,8 +214,7 @@ TEST_F(FlightLogWindowTest, ACrashStaysInTheLogUntilTheNextGameAndMovesMadeWhile
     EXPECT_EQ(Cell(8, 11), "beam 4 broken");
     EXPECT_EQ(Cell(9, 10), "1");
     EXPECT_EQ(Cell(11, 11), "rock hit");
-    EXPECT_TRUE(
-        Description("SpeedPlot").contains("hit a rock between 11 s"));
+    EXPECT_TRUE(Description("SpeedPlot").contains("hit a rock between 11 s"));
     EXPECT_TRUE(Description("VelocityPlot").contains("12 thrusts"));
     TypeHeading("45");
     EXPECT_EQ(Rows(), 13);
@@ -233,9 +232,19 @@ TEST_F(FlightLogWindowTest, ColumnHeadersNameTheirUnitsForAScreenReader)
     QAccessibleInterface *cell = table->tableInterface()->cellAt(0, 1);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text(QAccessible::Name), "100.0");
-    const QList<QAccessibleInterface *> headers = cell->tableCellInterface()->columnHeaderCells();
-    ASSERT_EQ(headers.size(), 1);
-    EXPECT_EQ(headers[0]->text(QAccessible::Name), "Position x in metres");
+    // The header cells, among the table's children (columnHeaderCells would hand back copies
+    // nobody frees).
+    QStringList headers;
+    for (int i = 0; i < table->childCount(); ++i) {
+        if (QAccessibleInterface *child = table->child(i);
+            child != nullptr && child->role() == QAccessible::ColumnHeader)
+            headers << child->text(QAccessible::Name);
+    }
+    ASSERT_EQ(headers.size(), 12);
+    EXPECT_EQ(headers[0], "Time in seconds");
+    EXPECT_EQ(headers[1], "Position x in metres");
+    EXPECT_EQ(headers[5], "Speed in metres per second");
+    EXPECT_EQ(headers[11], "What happened in this second");
     EXPECT_EQ(Table()->model()->headerData(1, Qt::Horizontal).toString(), "x\n(m)");
     for (const char *plot : {"SpeedPlot", "VelocityPlot"})
         EXPECT_FALSE(Description(plot).isEmpty()) << plot;
