@@ -123,7 +123,8 @@ struct LogSession : Session
         flight.ViewOffset = 0;
         form->EndOfTurn();
         form->repaint();
-        log->repaint();
+        if (log != nullptr)
+            log->repaint();
     }
 };
 
@@ -148,17 +149,23 @@ void BM_ThrustClickWithTheLogOpen(benchmark::State &state)
 BENCHMARK(BM_ThrustClickWithTheLogOpen)->Iterations(LogIterations)->Unit(benchmark::kMicrosecond);
 
 // What the log adds to a move, alone: the end of the turn's signal after the 499th second has
-// been flown (the row worked out and appended, the plots marked for drawing).
-void BM_FlightLogFollowsOneMove(benchmark::State &state)
+// been flown, with the log closed (everyone else that follows the game, and the log keeping
+// its rows) and open (the row appended to the table, the plots marked for drawing).
+void TurnEndedAt499Seconds(benchmark::State &state, bool logOpen)
 {
     LogSession session;
-    if (const std::string failure = session.OpenLog(); !failure.empty()) {
-        state.SkipWithError(failure.c_str());
-        return;
+    if (logOpen) {
+        if (const std::string failure = session.OpenLog(); !failure.empty()) {
+            state.SkipWithError(failure.c_str());
+            return;
+        }
     }
     for (auto _ : state) {
         state.PauseTiming();
-        session.Reset();
+        session.FakeHistory(498, 0.3);
+        session.flight.ViewOffset = 0;
+        session.form->EndOfTurn();
+        session.form->repaint();
         QApplication::processEvents();
         session.flight.StepIndex = 499;
         session.flight.StepLog[499] = {0.3 * 498, 60, 0, false};
@@ -166,7 +173,18 @@ void BM_FlightLogFollowsOneMove(benchmark::State &state)
         Q_EMIT session.form->TurnEnded();
     }
 }
-BENCHMARK(BM_FlightLogFollowsOneMove)->Iterations(LogIterations)->Unit(benchmark::kMicrosecond);
+
+void BM_TurnEndedLogClosed(benchmark::State &state)
+{
+    TurnEndedAt499Seconds(state, false);
+}
+BENCHMARK(BM_TurnEndedLogClosed)->Iterations(LogIterations)->Unit(benchmark::kMicrosecond);
+
+void BM_TurnEndedLogOpen(benchmark::State &state)
+{
+    TurnEndedAt499Seconds(state, true);
+}
+BENCHMARK(BM_TurnEndedLogOpen)->Iterations(LogIterations)->Unit(benchmark::kMicrosecond);
 
 // The log window's next frame after that move: one pass of the event loop, in which the table
 // lays out and paints its rows and both plots are drawn again. BM_EventLoopPass is the pass
