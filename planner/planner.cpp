@@ -1,0 +1,138 @@
+#include "planner.h"
+
+#include "route_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+
+namespace astrodrift {
+
+namespace {
+
+std::vector<std::string> SplitTokens(const char *moves)
+{
+    std::istringstream in(moves);
+    std::vector<std::string> tokens;
+    for (std::string token; in >> token;)
+        tokens.push_back(token);
+    return tokens;
+}
+
+bool OnSameEdge(StartPoint a, StartPoint b)
+{
+    return a.y == b.y ? (a.y == TopEdgeY || a.y == BottomEdgeY) : (a.x == b.x && a.x == LeftEdgeX);
+}
+
+// Seconds then fuel: a faster race wins, and of equal ones the one with more fuel left.
+bool Faster(int seconds, int fuel, int bestSeconds, int bestFuel)
+{
+    return seconds < bestSeconds || (seconds == bestSeconds && fuel > bestFuel);
+}
+
+} // namespace
+
+std::optional<FoundRoute> FollowRoute(StartPoint start, StartPoint referenceStart,
+                                      const std::vector<int> &reference,
+                                      const FollowSettings &settings)
+{
+    const std::vector<ShipState> path = Trajectory(StartState(referenceStart), reference);
+    const int last = static_cast<int>(path.size()) - 1;
+    // The heading the route thrusts at from each second on (its next thrust's).
+    std::vector<int> heading(path.size(), 90);
+    for (int i = last - 1, next = 90; i >= 0; --i) {
+        if (i < static_cast<int>(reference.size()) && reference[i] != CoastMove)
+            next = reference[i];
+        heading[i] = next;
+    }
+
+    auto match = [&](const ShipState &s, int second, double &estimate) {
+        int best = -1;
+        estimate = std::numeric_limits<double>::infinity();
+        const int from = std::max(0, second - settings.window);
+        const int to = std::min(last, second + settings.window);
+        for (int i = from; i <= to; ++i) {
+            if (path[i].mask & ~s.mask)
+                continue;
+            const double dx = s.x - path[i].x, dy = s.y - path[i].y;
+            const double dvx = s.vx - path[i].vx, dvy = s.vy - path[i].vy;
+            const double e = (last - i) + settings.positionWeight * std::sqrt(dx * dx + dy * dy)
+                + settings.velocityWeight * std::sqrt(dvx * dvx + dvy * dvy);
+            if (e < estimate) {
+                estimate = e;
+                best = i;
+            }
+        }
+        return best;
+    };
+    const StateEstimate estimate = [&](const ShipState &s, int second) {
+        double e;
+        match(s, second, e);
+        return e;
+    };
+    const MoveChoice choose = [&](const ShipState &s, int second, std::vector<int> &moves) {
+        double e;
+        const int i = match(s, second, e);
+        moves.push_back(CoastMove);
+        if (i < 0 || s.fuel == 0)
+            return;
+        const int h = heading[std::min(i, last)];
+        for (int d = -settings.headingSpread; d <= settings.headingSpread; d += 5)
+            moves.push_back(((h + d) % 360 + 360) % 360);
+        if (std::find(moves.begin(), moves.end(), s.headingDeg) == moves.end())
+            moves.push_back(s.headingDeg);
+    };
+    BeamSearchSettings search;
+    search.width = settings.width;
+    search.maxSeconds = last + 2 * settings.window;
+    return BeamSearch(StartState(start), search, estimate, choose);
+}
+
+PlannedRace PlanRace(StartPoint start)
+{
+    if (const std::string why = WhyNotAStart(start.x, start.y); !why.empty())
+        throw std::invalid_argument(why);
+
+    std::vector<const TableRoute *> near;
+    for (const TableRoute &route : RouteTable())
+        if (OnSameEdge(start, {route.x, route.y}))
+            near.push_back(&route);
+    auto distance = [&](const TableRoute *r) { return std::hypot(r->x - start.x, r->y - start.y); };
+    std::sort(near.begin(), near.end(),
+              [&](const TableRoute *a, const TableRoute *b) { return distance(a) < distance(b); });
+
+    PlannedRace best;
+    best.seconds = std::numeric_limits<int>::max();
+    auto consider = [&](const std::vector<int> &moves, int fuel) {
+        const int seconds = static_cast<int>(moves.size());
+        if (Faster(seconds, fuel, best.seconds, best.fuel)) {
+            best.moves = MovesToTokens(moves);
+            best.seconds = seconds;
+            best.fuel = fuel;
+        }
+    };
+    // Wider searches over more routes only if the first ones find nothing.
+    for (int attempt = 0; attempt < 3 && best.moves.empty(); ++attempt) {
+        FollowSettings settings;
+        settings.width <<= attempt;
+        const std::size_t first = attempt == 0 ? 0 : RoutesRepaired;
+        const std::size_t end = std::min(near.size(), RoutesRepaired + first + attempt * 2);
+        for (std::size_t n = first; n < end; ++n) {
+            const TableRoute &route = *near[n];
+            const std::vector<int> reference = TokensToMoves(SplitTokens(route.moves));
+            if (route.x == start.x && route.y == start.y) {
+                consider(reference, route.fuel);
+                continue;
+            }
+            if (auto found = FollowRoute(start, {route.x, route.y}, reference, settings))
+                consider(found->moves, found->fuel);
+        }
+    }
+    if (best.moves.empty())
+        throw std::runtime_error("no route found from this start");
+    return best;
+}
+
+} // namespace astrodrift

@@ -1,0 +1,44 @@
+#pragma once
+
+// The best flight we know from any start: the nearest routes of the table, repaired for the
+// exact start by a short search that follows each of them.
+
+#include "route.h"
+#include "search.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace astrodrift {
+
+struct PlannedRace
+{
+    std::vector<std::string> moves; // tokens; flown from the start they make a clean full race
+    int seconds = 0;
+    int fuel = 0; // left at the end
+};
+
+struct FollowSettings
+{
+    int width = 160; // states the search keeps each second
+    double positionWeight = 1.0; // seconds per millimetre off the followed route
+    double velocityWeight = 2.0; // seconds per mm/s off its velocity
+    int window = 15; // seconds either side of the present one where the route is matched
+    int headingSpread = 30; // degrees either side of the route's heading tried, in steps of 5
+};
+
+// A clean full race from start that follows the reference route (flown from referenceStart),
+// or nothing if the search finds none.
+std::optional<FoundRoute> FollowRoute(StartPoint start, StartPoint referenceStart,
+                                      const std::vector<int> &reference,
+                                      const FollowSettings &settings = {});
+
+// How many table routes the planner repairs for one start, nearest first.
+inline constexpr int RoutesRepaired = 2;
+
+// The planned race for a start on an edge. Throws std::invalid_argument for a position that is
+// no start (see WhyNotAStart).
+PlannedRace PlanRace(StartPoint start);
+
+} // namespace astrodrift

@@ -1,0 +1,144 @@
+#include "route.h"
+
+#include "model/random_source.h"
+#include "model/time_step.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace astrodrift {
+
+namespace {
+
+class FixedDraws final : public RandomSource
+{
+public:
+    explicit FixedDraws(std::vector<double> draws)
+        : draws_(std::move(draws))
+    {
+    }
+    double NextUniform() override { return next_ < draws_.size() ? draws_[next_++] : 0.5; }
+    std::size_t Used() const { return next_; }
+
+private:
+    std::vector<double> draws_;
+    std::size_t next_ = 0;
+};
+
+class NoHits final : public HitOperations
+{
+public:
+    void ShowExplosionAt(double, double) override { }
+    void EraseBeam(int) override { }
+};
+
+std::string Figure(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+} // namespace
+
+std::string WhyNotAStart(double x, double y)
+{
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return "the position is not a number";
+    const bool onTopOrBottom = (y == TopEdgeY || y == BottomEdgeY);
+    if (onTopOrBottom && x >= EdgeLowX && x <= EdgeHighX)
+        return {};
+    if (x == LeftEdgeX && y >= EdgeLowY && y <= EdgeHighY)
+        return {};
+    if (onTopOrBottom)
+        return "x = " + Figure(x) + " is off the " + (y == TopEdgeY ? "top" : "bottom")
+            + " edge, which runs from x = 3 to x = 158";
+    if (x == LeftEdgeX)
+        return "y = " + Figure(y) + " is off the left edge, which runs from y = 13 to y = 123";
+    return "(" + Figure(x) + ", " + Figure(y)
+        + ") is on no start edge: a game starts at y = 13 (top), y = 120 (bottom) or x = 5 (left)";
+}
+
+std::optional<StartPoint> StartFromDraws(const std::vector<double> &draws, std::string &why)
+{
+    for (double d : draws) {
+        if (!(d >= 0 && d < 1)) {
+            why = "each draw must lie in 0 <= r < 1, not " + Figure(d);
+            return std::nullopt;
+        }
+    }
+    // The draws are compared in single precision, as NewGame compares them.
+    const std::size_t needed = draws.empty() ? 2 : (static_cast<float>(draws[0]) < 0.3f ? 2 : 3);
+    if (draws.size() != needed) {
+        why = needed == 2 ? "a first draw below 0.3 starts on the top edge and takes two draws"
+                          : "a first draw of 0.3 or more takes three draws";
+        if (draws.empty())
+            why = "no draws given";
+        return std::nullopt;
+    }
+    FlightState flight;
+    Course course;
+    FixedDraws random(draws);
+    NewGame(flight, course, random);
+    return StartPoint {flight.StepLog[1].PosX, flight.StepLog[1].PosY};
+}
+
+void StartFlightAt(FlightState &flight, Course &course, StartPoint start)
+{
+    FixedDraws random({0.1, 0.5});
+    NewGame(flight, course, random);
+    flight.StepLog[1].PosX = start.x;
+    flight.StepLog[1].PosY = start.y;
+}
+
+void FlyToken(const std::string &token, FlightState &flight, const Course &course)
+{
+    NoHits hits;
+    if (token == "T") {
+        flight.Now().EngineOn = true;
+        flight.Fuel -= 1;
+        AdvanceOneSecond(flight, course, ThrustAcceleration, hits);
+    } else if (token == "C") {
+        flight.Now().EngineOn = false;
+        AdvanceOneSecond(flight, course, CoastAcceleration, hits);
+    } else if (token == "R") {
+        TurnClockwise(flight);
+    } else if (token == "L") {
+        TurnCounterClockwise(flight);
+    } else {
+        int heading = -1;
+        const char *first = token.data() + 1;
+        const char *last = token.data() + token.size();
+        const auto [stop, error]
+            = token.size() > 1 ? std::from_chars(first, last, heading) : std::from_chars_result {};
+        if (token.empty() || token[0] != 'H' || token.size() < 2 || error != std::errc()
+            || stop != last || heading < 0 || heading > 359)
+            throw std::invalid_argument("unknown move: " + token);
+        SetHeading(flight, heading);
+    }
+}
+
+RaceOutcome FlyTokens(StartPoint start, const std::vector<std::string> &tokens)
+{
+    FlightState flight;
+    Course course;
+    StartFlightAt(flight, course, start);
+    for (const std::string &token : tokens) {
+        if (flight.Crashed || flight.BeamsBroken == CourseBeamCount)
+            break;
+        FlyToken(token, flight, course);
+    }
+    return {flight.Crashed, flight.BeamsBroken, ElapsedSeconds(flight), flight.Fuel};
+}
+
+int TokenSeconds(const std::vector<std::string> &tokens)
+{
+    int seconds = 0;
+    for (const std::string &token : tokens)
+        seconds += (token == "T" || token == "C");
+    return seconds;
+}
+
+} // namespace astrodrift

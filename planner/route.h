@@ -1,0 +1,69 @@
+#pragma once
+
+// Races written as move tokens, flown through the model exactly as the control bar flies them.
+// Plain C++ beside the model: no Qt.
+//
+// A token is one move:
+//   T     thrust: one second with the engine on (0.5 mm/s^2, one unit of fuel)
+//   C     coast: one second with the engine off
+//   R     turn clockwise 15 degrees
+//   L     turn counter-clockwise 15 degrees
+//   H135  typed heading, whole degrees 0..359
+
+#include "model/course.h"
+#include "model/flight_state.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace astrodrift {
+
+// A start position, world millimetres.
+struct StartPoint
+{
+    double x = 0;
+    double y = 0;
+};
+
+// The edges a new game starts on, always on the left screen.
+inline constexpr double TopEdgeY = 13;
+inline constexpr double BottomEdgeY = 120;
+inline constexpr double LeftEdgeX = 5;
+inline constexpr double EdgeLowX = 3; // top and bottom edges: 3 <= x <= 158
+inline constexpr double EdgeHighX = 158;
+inline constexpr double EdgeLowY = 13; // left edge: 13 <= y <= 123
+inline constexpr double EdgeHighY = 123;
+
+// Empty when (x, y) lies on an edge a new game can start on; otherwise why not, in one line.
+std::string WhyNotAStart(double x, double y);
+
+// The start NewGame makes from these draws (two for the top edge, three otherwise).
+// Empty, with the reason in why, when the draws cannot make a start.
+std::optional<StartPoint> StartFromDraws(const std::vector<double> &draws, std::string &why);
+
+// A new game as NewGame leaves it, moved to start.
+void StartFlightAt(FlightState &flight, Course &course, StartPoint start);
+
+// What flying a list of tokens came to.
+struct RaceOutcome
+{
+    bool crashed = false;
+    int beamsBroken = 0;
+    int seconds = 0;
+    int fuel = 0;
+    bool Clean() const { return !crashed && beamsBroken == CourseBeamCount; }
+};
+
+// Flies the tokens from start, every move through AdvanceOneSecond, stopping at a crash or
+// when the last beam breaks. Throws std::invalid_argument on a token it does not know.
+RaceOutcome FlyTokens(StartPoint start, const std::vector<std::string> &tokens);
+
+// Flies one token as the control bar does: a thrust marks the engine and takes one unit of
+// fuel before the second is flown; turns and typed headings take no time.
+void FlyToken(const std::string &token, FlightState &flight, const Course &course);
+
+// Seconds of flight the tokens take (one per T or C).
+int TokenSeconds(const std::vector<std::string> &tokens);
+
+} // namespace astrodrift

@@ -1,0 +1,51 @@
+#include "planner/bound.h"
+#include "planner/planner.h"
+#include "planner/route_table.h"
+#include "tests/planner/replay.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace astrodrift {
+namespace {
+
+class PlanRaceTest : public testing::TestWithParam<StartPoint>
+{
+};
+
+// The planned race is clean and full, ends with the last beam, and says its time and fuel truly.
+TEST_P(PlanRaceTest, GivesACleanFullRaceNoFasterThanTheBound)
+{
+    const StartPoint start = GetParam();
+    const PlannedRace race = PlanRace(start);
+    const Replay replay = ReplayRace(start, race.moves);
+    EXPECT_FALSE(replay.crashed);
+    EXPECT_EQ(replay.explosions, 0);
+    EXPECT_EQ(replay.beamsBroken, CourseBeamCount);
+    EXPECT_EQ(replay.secondsAfterLastBeam, 0);
+    EXPECT_EQ(replay.seconds, race.seconds);
+    EXPECT_EQ(replay.fuel, race.fuel);
+    EXPECT_GE(race.seconds, RaceTimeBound(start));
+}
+
+// Edge ends, the shared corner, a table start and starts between table entries.
+INSTANTIATE_TEST_SUITE_P(Starts, PlanRaceTest,
+                         testing::Values(StartPoint {3, 13}, StartPoint {158, 13},
+                                         StartPoint {5, 123}, StartPoint {41.75, 120},
+                                         StartPoint {5, 71.3}, StartPoint {97.6, 13},
+                                         StartPoint {131.2, 120}));
+
+TEST(PlanRace, RefusesAPositionThatIsNoStart)
+{
+    EXPECT_THROW(PlanRace({200, 120}), std::invalid_argument);
+    EXPECT_THROW(PlanRace({5, 124}), std::invalid_argument);
+}
+
+TEST(PlanRace, AtATableStartIsNoSlowerThanTheTable)
+{
+    const TableRoute &entry = RouteTable()[RouteTable().size() / 2];
+    EXPECT_LE(PlanRace({entry.x, entry.y}).seconds, entry.seconds);
+}
+
+} // namespace
+} // namespace astrodrift
