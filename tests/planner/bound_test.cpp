@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <random>
 
 namespace astrodrift {
@@ -46,6 +47,11 @@ struct VisitCase
     std::vector<Interval> visits;
     double seconds;
 };
+
+void PrintTo(const VisitCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class OrderedVisitTest : public testing::TestWithParam<VisitCase>
 {
@@ -103,6 +109,11 @@ struct EdgeCase
     const char *name;
     StartPoint from, to;
 };
+
+void PrintTo(const EdgeCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class LeastRaceTimeTest : public testing::TestWithParam<EdgeCase>
 {

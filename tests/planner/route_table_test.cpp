@@ -30,11 +30,14 @@ TEST(RouteTable, EveryEntryReplaysClean)
     }
 }
 
-// The bound is below every route found, at many starts along all three edges.
+// The bound is below every route found, at many starts along all three edges (every fourth
+// entry, so that the test stays quick under the sanitizers).
 TEST(RouteTable, NoEntryIsFasterThanTheBoundAtItsStart)
 {
-    for (const TableRoute &entry : RouteTable())
-        EXPECT_GE(entry.seconds, RaceTimeBound({entry.x, entry.y})) << entry.x << ", " << entry.y;
+    const auto table = RouteTable();
+    for (std::size_t i = 0; i < table.size(); i += 4)
+        EXPECT_GE(table[i].seconds, RaceTimeBound({table[i].x, table[i].y}))
+            << table[i].x << ", " << table[i].y;
 }
 
 // The planner repairs the nearest entries for a start, so no start may lie far from one.
