@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "demonstration.h"
 #include "display/image_canvas.h"
 #include "display/palette.h"
 #include "display/scene.h"
@@ -126,6 +127,7 @@ Form1::Form1(FlightState &flight, Course &course, ImageCanvas &canvas, RandomSou
     flightLog_ = new FlightLogController(*this, flight_);
     setAccessibleDescription(QStringLiteral(
         "The course and the flight; Ctrl+L or the context menu opens the flight log"));
+    demonstration_ = new DemonstrationOffer(*this, flight_);
 
     ImgExplode->hide();
     FrameWin->hide();
@@ -640,6 +642,8 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
     QAction *flightLog = menu->addAction(QStringLiteral("Flight log\u2026"));
     flightLog->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(flightLog, &QAction::triggered, flightLog_, &FlightLogController::Open);
+    if (demonstration_->Available())
+        menu->addAction(demonstration_->Action());
     menu->popup(event->globalPos());
 }
 

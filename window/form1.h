@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace astrodrift {
 
+class DemonstrationOffer;
 class FlightLogController;
 class ImageCanvas;
 class RandomSource;
@@ -101,6 +102,8 @@ private:
     const ScoreKey *scoreKey_;
     // Follows every game from its start; opened by Ctrl+L and the canvas menu.
     FlightLogController *flightLog_ = nullptr;
+    // The best flight from this start, offered once the flight has ended.
+    DemonstrationOffer *demonstration_ = nullptr;
 
     QLabel *LabVelocity = nullptr;
     QLabel *LabTime = nullptr;

@@ -1,0 +1,186 @@
+#include "planner/planner.h"
+#include "planner/route.h"
+#include "tests/support/window_fixture.h"
+#include "window/demonstration.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace astrodrift {
+namespace {
+
+const StartPoint RecordStart {41.75, 120};
+
+std::vector<std::string> RecordTokens()
+{
+    return PlanRace(RecordStart).moves;
+}
+
+// Shown step by step, the planned race ends where the model flown from the same start ends.
+TEST(DemonstrationTest, FliesThePlannedRaceToTheModelsEndState)
+{
+    const StartPoint start {97.6, 13};
+    const PlannedRace race = PlanRace(start);
+    Demonstration demo(start, race.moves);
+    for (std::size_t i = 0; i < race.moves.size(); ++i)
+        demo.StepOnce();
+    ASSERT_TRUE(demo.Finished());
+
+    FlightState model;
+    Course course;
+    StartFlightAt(model, course, start);
+    for (const std::string &token : race.moves)
+        FlyToken(token, model, course);
+    const FlightState &shown = demo.Flight();
+    EXPECT_EQ(shown.StepIndex, model.StepIndex);
+    EXPECT_EQ(shown.Now().PosX, model.Now().PosX);
+    EXPECT_EQ(shown.Now().PosY, model.Now().PosY);
+    EXPECT_EQ(shown.Fuel, race.fuel);
+    EXPECT_EQ(shown.BeamsBroken, CourseBeamCount);
+    EXPECT_FALSE(shown.Crashed);
+    EXPECT_EQ(ElapsedSeconds(shown), race.seconds);
+
+    auto text = [&](const char *name) {
+        QLabel *label = demo.findChild<QLabel *>(QLatin1String(name));
+        return label ? label->text() : QStringLiteral("(missing)");
+    };
+    EXPECT_EQ(text("DemoTime"), QStringLiteral("Time: %1s").arg(race.seconds));
+    EXPECT_EQ(text("DemoFuel"), QStringLiteral("Fuel: %1").arg(race.fuel));
+    EXPECT_EQ(text("DemoHeading"), QStringLiteral("Heading: %1\u00B0").arg(shown.HeadingDeg));
+    EXPECT_TRUE(text("DemoVelocity").startsWith(QStringLiteral("Velocity: ")));
+    EXPECT_EQ(demo.objectName(), QStringLiteral("Demonstration"));
+}
+
+TEST(DemonstrationTest, PausesStepsStartsAgainAndClosesFromTheKeys)
+{
+    auto *demo = new Demonstration(RecordStart, RecordTokens());
+    QPointer<Demonstration> alive(demo);
+    demo->show();
+    EXPECT_FALSE(demo->Paused()) << "it plays as it opens";
+
+    QTest::keyClick(demo, Qt::Key_Space);
+    EXPECT_TRUE(demo->Paused());
+    const int before = demo->Flight().StepIndex;
+    // The record route opens with a typed heading, then a thrust.
+    QTest::keyClick(demo, Qt::Key_Right);
+    QTest::keyClick(demo, Qt::Key_Right);
+    EXPECT_TRUE(demo->Paused());
+    EXPECT_EQ(demo->Flight().StepIndex, before + 1);
+    QTest::keyClick(demo, Qt::Key_Space);
+    EXPECT_FALSE(demo->Paused());
+    // About four moves a second.
+    QTest::qWait(3 * Demonstration::StepMilliseconds + 100);
+    EXPECT_GE(demo->Flight().StepIndex, before + 2);
+
+    QTest::keyClick(demo, Qt::Key_Home);
+    EXPECT_EQ(demo->Flight().StepIndex, 1);
+    EXPECT_FALSE(demo->Paused());
+
+    QTest::keyClick(demo, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull()) << "Esc closes the window, which deletes itself";
+}
+
+class DemonstrationOfferTest : public WindowFixture
+{
+protected:
+    // The canvas menu's entries at a point of the canvas no control covers.
+    QStringList CanvasMenuEntries()
+    {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(320, 300),
+                                form->mapToGlobal(QPoint(320, 300)));
+        QCoreApplication::sendEvent(form.get(), &event);
+        QStringList entries;
+        for (QMenu *menu : form->findChildren<QMenu *>(QStringLiteral("CanvasMenu"))) {
+            for (QAction *action : menu->actions())
+                entries << action->text();
+            menu->close();
+            delete menu;
+        }
+        return entries;
+    }
+
+    Demonstration *Shown()
+    {
+        return form->findChild<Demonstration *>(QStringLiteral("Demonstration"));
+    }
+
+    void CrashOnRock5()
+    {
+        Click("ButOk(0)");
+        TypeHeading("180");
+        for (int moves = 0; !flight.Crashed && moves < 20; ++moves)
+            Click("ButAcc(1)");
+        ASSERT_TRUE(flight.Crashed);
+    }
+};
+
+TEST_F(DemonstrationOfferTest, IsNotOfferedWhileTheFlightGoesOn)
+{
+    Open(TopEdgeStart);
+    Click("ButOk(0)");
+    Click("ButAcc(1)");
+    EXPECT_FALSE(
+        CanvasMenuEntries().contains(QStringLiteral("Show the best flight from this start")));
+    QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(Shown(), nullptr);
+    EXPECT_EQ(flight.HeadingDeg, 90) << "Ctrl+D is no turn";
+}
+
+TEST_F(DemonstrationOfferTest, OpensAfterACrashFromTheMenuAndLeavesTheFlightAlone)
+{
+    Open(TopEdgeStart);
+    CrashOnRock5();
+    const int steps = flight.StepIndex;
+    const int fuel = flight.Fuel;
+    const double x = flight.Now().PosX, y = flight.Now().PosY;
+
+    const QStringList entries = CanvasMenuEntries();
+    ASSERT_TRUE(entries.contains(QStringLiteral("Show the best flight from this start")));
+    QAction *show = form->findChild<QAction *>(QStringLiteral("ShowBestFlight"));
+    ASSERT_NE(show, nullptr);
+    show->trigger();
+    Demonstration *demo = Shown();
+    ASSERT_NE(demo, nullptr);
+    EXPECT_EQ(demo->Flight().StepLog[1].PosX, flight.StepLog[1].PosX);
+    EXPECT_EQ(demo->Flight().StepLog[1].PosY, flight.StepLog[1].PosY);
+    while (!demo->Finished())
+        demo->StepOnce();
+
+    EXPECT_EQ(flight.StepIndex, steps);
+    EXPECT_EQ(flight.Fuel, fuel);
+    EXPECT_EQ(flight.Now().PosX, x);
+    EXPECT_EQ(flight.Now().PosY, y);
+    EXPECT_TRUE(flight.Crashed);
+    EXPECT_EQ(demo->findChildren<QLineEdit *>().size(), 0) << "no name box, so no code";
+}
+
+TEST_F(DemonstrationOfferTest, OpensWithCtrlDAfterTheRaceIsComplete)
+{
+    Open(RecordRoute.startDraws);
+    Click("ButOk(0)");
+    for (const RouteMove &move : ParseRouteMoves(RecordRoute.moves))
+        Play(move);
+    ASSERT_EQ(flight.BeamsBroken, CourseBeamCount);
+    const QString code = Caption("LabOver(2)");
+    QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
+    Demonstration *demo = Shown();
+    ASSERT_NE(demo, nullptr);
+    demo->StepOnce();
+    EXPECT_EQ(Caption("LabOver(2)"), code);
+
+#ifdef ASTRODRIFT_SCREENSHOT_DIR
+    // Half way round, for a person to look at.
+    while (demo->Flight().StepIndex < 40)
+        demo->StepOnce();
+    QDir().mkpath(QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR));
+    EXPECT_TRUE(demo->grab().save(QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR "/demonstration.png")));
+#endif
+}
+
+} // namespace
+} // namespace astrodrift

@@ -1,0 +1,284 @@
+#include "demonstration.h"
+
+#include "display/palette.h"
+#include "display/scene.h"
+#include "display/ship.h"
+#include "layout.h"
+#include "planner/planner.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace astrodrift {
+
+namespace {
+
+// The read-out row above the canvas, logical pixels.
+constexpr int ReadoutHeight = 52;
+
+QLabel *Readout(QWidget *parent, const char *name, const QString &description)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(MsSansSerifFont(8.25, true));
+    label->setAccessibleDescription(description);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(ReadoutColor.r, ReadoutColor.g, ReadoutColor.b));
+    label->setPalette(palette);
+    return label;
+}
+
+QPushButton *Button(QWidget *parent, const char *name, const QString &caption, const QString &tip)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(tip);
+    button->setFocusPolicy(Qt::NoFocus); // the keys work wherever the focus is
+    return button;
+}
+
+} // namespace
+
+Demonstration::Demonstration(StartPoint start, std::vector<std::string> moves, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , start_(start)
+    , moves_(std::move(moves))
+{
+    setObjectName(QStringLiteral("Demonstration"));
+    setWindowTitle(
+        QStringLiteral("The best flight from this start: %1 s").arg(TokenSeconds(moves_)));
+    setAttribute(Qt::WA_DeleteOnClose);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    DemoVelocity = Readout(this, "DemoVelocity", QStringLiteral("Speed and direction of travel"));
+    DemoTime = Readout(this, "DemoTime", QStringLiteral("Seconds flown"));
+    DemoFuel = Readout(this, "DemoFuel", QStringLiteral("Units of fuel left"));
+    DemoHeading = Readout(this, "DemoHeading", QStringLiteral("The ship's heading"));
+    status_ = Readout(this, "DemoStatus", QStringLiteral("Whether the flight plays or waits"));
+    pause_ = Button(this, "DemoPause", QStringLiteral("Pause"),
+                    QStringLiteral("Pause or continue (Space)"));
+    step_ = Button(this, "DemoStep", QStringLiteral("Step"),
+                   QStringLiteral("One move (Right arrow)"));
+    again_ = Button(this, "DemoStartAgain", QStringLiteral("Start again"),
+                    QStringLiteral("Fly again from the start (Home)"));
+    close_ = Button(this, "DemoClose", QStringLiteral("Close"), QStringLiteral("Close (Esc)"));
+    connect(pause_, &QPushButton::clicked, this, &Demonstration::TogglePause);
+    connect(step_, &QPushButton::clicked, this, &Demonstration::StepOnce);
+    connect(again_, &QPushButton::clicked, this, &Demonstration::StartAgain);
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *readouts = new QHBoxLayout;
+    readouts->setSpacing(16);
+    // Wide enough for the longest text each can show, so nothing moves as the figures change.
+    const std::pair<QLabel *, QString> widest[]
+        = {{DemoVelocity, QStringLiteral("Velocity: 8888 m/s at 360°")},
+           {DemoTime, QStringLiteral("Time: 888s")},
+           {DemoFuel, QStringLiteral("Fuel: 888")},
+           {DemoHeading, QStringLiteral("Heading: 359°")}};
+    for (const auto &[label, text] : widest) {
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 4);
+        readouts->addWidget(label);
+    }
+    readouts->addStretch();
+    status_->setMinimumWidth(status_->fontMetrics().horizontalAdvance(
+        QStringLiteral("All seven beams in 888 s, 888 fuel left")));
+    auto *controls = new QHBoxLayout;
+    controls->addWidget(status_);
+    controls->addStretch();
+    for (QPushButton *button : {pause_, step_, again_, close_})
+        controls->addWidget(button);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 4, 8, 0);
+    column->setSpacing(2);
+    column->addLayout(readouts);
+    column->addLayout(controls);
+    column->addStretch();
+    const QSize canvasSize = canvas_.LogicalSize();
+    setFixedSize(canvasSize.width(), canvasSize.height() + ReadoutHeight);
+
+    timer_.setInterval(StepMilliseconds);
+    connect(&timer_, &QTimer::timeout, this, &Demonstration::FlyNext);
+    StartAgain();
+}
+
+Demonstration::~Demonstration() = default;
+
+void Demonstration::StartAgain()
+{
+    StartFlightAt(flight_, course_, start_);
+    next_ = 0;
+    canvas_.Clear();
+    DrawShip(flight_, canvas_, 1, ShipAtStart);
+    EndOfStep();
+    timer_.start();
+    UpdateControls();
+}
+
+void Demonstration::TogglePause()
+{
+    if (timer_.isActive())
+        timer_.stop();
+    else if (!Finished())
+        timer_.start();
+    UpdateControls();
+}
+
+void Demonstration::StepOnce()
+{
+    timer_.stop();
+    FlyNext();
+    UpdateControls();
+}
+
+// One token as the game window makes the same move: the ghost where the ship stood, the move,
+// then the ship where it is now.
+void Demonstration::FlyNext()
+{
+    if (Finished()) {
+        timer_.stop();
+        UpdateControls();
+        return;
+    }
+    const std::string &token = moves_[next_++];
+    DrawShip(flight_, canvas_, flight_.StepIndex, GhostNoTrail);
+    if (token == "T" || token == "C") {
+        const bool thrust = token == "T";
+        flight_.Now().EngineOn = thrust;
+        if (thrust)
+            flight_.Fuel -= 1;
+        AdvanceOneSecond(flight_, course_, thrust ? ThrustAcceleration : CoastAcceleration, *this);
+        DrawShip(flight_, canvas_, flight_.StepIndex, ShipWithTrail);
+    } else {
+        FlyToken(token, flight_, course_);
+        DrawShip(flight_, canvas_, flight_.StepIndex, ShipAfterTurn);
+    }
+    EndOfStep();
+    if (Finished()) {
+        timer_.stop();
+        UpdateControls();
+    }
+}
+
+void Demonstration::EndOfStep()
+{
+    SyncView(flight_, canvas_);
+    DrawScene(flight_, course_, canvas_);
+    DemoVelocity->setText(QStringLiteral("Velocity: %1 m/s at %2\u00B0")
+                              .arg(SpeedReadout(flight_))
+                              .arg(CourseAngle(flight_.VelX, flight_.VelY)));
+    DemoTime->setText(QStringLiteral("Time: %1s").arg(ElapsedSeconds(flight_)));
+    DemoFuel->setText(QStringLiteral("Fuel: %1").arg(flight_.Fuel));
+    DemoHeading->setText(QStringLiteral("Heading: %1\u00B0").arg(flight_.HeadingDeg));
+    const QRect dirty = canvas_.TakeDirtyRect();
+    if (!dirty.isEmpty())
+        update(dirty.translated(0, ReadoutHeight));
+}
+
+void Demonstration::UpdateControls()
+{
+    pause_->setText(timer_.isActive() ? QStringLiteral("Pause") : QStringLiteral("Continue"));
+    pause_->setEnabled(!Finished());
+    step_->setEnabled(!Finished());
+    if (Finished())
+        status_->setText(QStringLiteral("All seven beams in %1 s, %2 fuel left")
+                             .arg(ElapsedSeconds(flight_))
+                             .arg(flight_.Fuel));
+    else
+        status_->setText(timer_.isActive() ? QStringLiteral("Flying") : QStringLiteral("Paused"));
+}
+
+void Demonstration::ShowExplosionAt(double, double)
+{
+    // A planned race touches no rock; the replay is checked against the model, so nothing is
+    // shown here.
+}
+
+void Demonstration::EraseBeam(int k)
+{
+    astrodrift::EraseBeam(flight_, course_, canvas_, k);
+}
+
+void Demonstration::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect exposed = event->rect().intersected(rect().adjusted(0, ReadoutHeight, 0, 0));
+    if (exposed.isEmpty())
+        return;
+    const QRect onCanvas = exposed.translated(0, -ReadoutHeight);
+    painter.drawImage(exposed, canvas_.Image(), canvas_.DeviceRect(onCanvas));
+}
+
+void Demonstration::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+        TogglePause();
+        break;
+    case Qt::Key_Right:
+        StepOnce();
+        break;
+    case Qt::Key_Home:
+        StartAgain();
+        break;
+    case Qt::Key_Escape:
+        close();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+DemonstrationOffer::DemonstrationOffer(QWidget &window, const FlightState &flight)
+    : QObject(&window)
+    , parent_(window)
+    , flight_(flight)
+{
+    action_ = new QAction(QStringLiteral("Show the best flight from this start"), this);
+    action_->setObjectName(QStringLiteral("ShowBestFlight"));
+    action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    action_->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action_);
+    connect(action_, &QAction::triggered, this, &DemonstrationOffer::Open);
+}
+
+bool DemonstrationOffer::Available() const
+{
+    return flight_.Crashed || flight_.BeamsBroken == flight_.BeamCount;
+}
+
+void DemonstrationOffer::Open()
+{
+    if (!Available())
+        return;
+    const StartPoint start {flight_.StepLog[1].PosX, flight_.StepLog[1].PosY};
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    PlannedRace race;
+    try {
+        race = PlanRace(start);
+    } catch (const std::exception &) {
+        // Every start of the game has a race; should planning fail all the same, the menu
+        // entry simply opens nothing rather than ending the game.
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    if (window_)
+        window_->close();
+    window_ = new Demonstration(start, race.moves, &parent_);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+} // namespace astrodrift
