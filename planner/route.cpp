@@ -1,9 +1,9 @@
 #include "route.h"
 
 #include "model/random_source.h"
+#include "model/route_moves.h"
 #include "model/time_step.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -95,28 +95,29 @@ void StartFlightAt(FlightState &flight, Course &course, StartPoint start)
 
 void FlyToken(const std::string &token, FlightState &flight, const Course &course)
 {
+    const std::vector<RouteMove> moves = ParseRouteMoves(token);
+    if (moves.size() != 1)
+        throw std::invalid_argument("not one move: " + token);
     NoHits hits;
-    if (token == "T") {
-        flight.Now().EngineOn = true;
-        flight.Fuel -= 1;
-        AdvanceOneSecond(flight, course, ThrustAcceleration, hits);
-    } else if (token == "C") {
-        flight.Now().EngineOn = false;
-        AdvanceOneSecond(flight, course, CoastAcceleration, hits);
-    } else if (token == "R") {
+    switch (moves[0].kind) {
+    case RouteMove::Kind::Thrust:
+    case RouteMove::Kind::Coast: {
+        const bool thrust = moves[0].kind == RouteMove::Kind::Thrust;
+        flight.Now().EngineOn = thrust;
+        if (thrust)
+            flight.Fuel -= 1;
+        AdvanceOneSecond(flight, course, thrust ? ThrustAcceleration : CoastAcceleration, hits);
+        break;
+    }
+    case RouteMove::Kind::TurnClockwise:
         TurnClockwise(flight);
-    } else if (token == "L") {
+        break;
+    case RouteMove::Kind::TurnCounterClockwise:
         TurnCounterClockwise(flight);
-    } else {
-        int heading = -1;
-        const char *first = token.data() + 1;
-        const char *last = token.data() + token.size();
-        const auto [stop, error]
-            = token.size() > 1 ? std::from_chars(first, last, heading) : std::from_chars_result {};
-        if (token.empty() || token[0] != 'H' || token.size() < 2 || error != std::errc()
-            || stop != last || heading < 0 || heading > 359)
-            throw std::invalid_argument("unknown move: " + token);
-        SetHeading(flight, heading);
+        break;
+    case RouteMove::Kind::Heading:
+        SetHeading(flight, moves[0].heading);
+        break;
     }
 }
 

@@ -1,14 +1,7 @@
 #pragma once
 
-// Races written as move tokens, flown through the model exactly as the control bar flies them.
-// Plain C++ beside the model: no Qt.
-//
-// A token is one move:
-//   T     thrust: one second with the engine on (0.5 mm/s^2, one unit of fuel)
-//   C     coast: one second with the engine off
-//   R     turn clockwise 15 degrees
-//   L     turn counter-clockwise 15 degrees
-//   H135  typed heading, whole degrees 0..359
+// Races written as route tokens (model/route_moves.h: T, C, R, L, H<deg>), flown through the
+// model as the control bar flies them. Plain C++ beside the model: no Qt, no drawing.
 
 #include "model/course.h"
 #include "model/flight_state.h"

@@ -4,6 +4,8 @@
 #include "display/scene.h"
 #include "display/ship.h"
 #include "layout.h"
+#include "model/route_moves.h"
+#include "move/move.h"
 #include "planner/planner.h"
 
 #include <QAction>
@@ -120,6 +122,7 @@ void Demonstration::StartAgain()
     next_ = 0;
     canvas_.Clear();
     DrawShip(flight_, canvas_, 1, ShipAtStart);
+    DrawEndOfTurn(flight_, course_, canvas_);
     EndOfStep();
     timer_.start();
     UpdateControls();
@@ -141,8 +144,7 @@ void Demonstration::StepOnce()
     UpdateControls();
 }
 
-// One token as the game window makes the same move: the ghost where the ship stood, the move,
-// then the ship where it is now.
+// One token, made exactly as the control bar makes the same move, drawing included.
 void Demonstration::FlyNext()
 {
     if (Finished()) {
@@ -150,19 +152,8 @@ void Demonstration::FlyNext()
         UpdateControls();
         return;
     }
-    const std::string &token = moves_[next_++];
-    DrawShip(flight_, canvas_, flight_.StepIndex, GhostNoTrail);
-    if (token == "T" || token == "C") {
-        const bool thrust = token == "T";
-        flight_.Now().EngineOn = thrust;
-        if (thrust)
-            flight_.Fuel -= 1;
-        AdvanceOneSecond(flight_, course_, thrust ? ThrustAcceleration : CoastAcceleration, *this);
-        DrawShip(flight_, canvas_, flight_.StepIndex, ShipWithTrail);
-    } else {
-        FlyToken(token, flight_, course_);
-        DrawShip(flight_, canvas_, flight_.StepIndex, ShipAfterTurn);
-    }
+    for (const RouteMove &move : ParseRouteMoves(moves_[next_++]))
+        MakeRouteMove(move, flight_, course_, canvas_, *this);
     EndOfStep();
     if (Finished()) {
         timer_.stop();
@@ -172,8 +163,6 @@ void Demonstration::FlyNext()
 
 void Demonstration::EndOfStep()
 {
-    SyncView(flight_, canvas_);
-    DrawScene(flight_, course_, canvas_);
     DemoVelocity->setText(QStringLiteral("Velocity: %1 m/s at %2\u00B0")
                               .arg(SpeedReadout(flight_))
                               .arg(CourseAngle(flight_.VelX, flight_.VelY)));

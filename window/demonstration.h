@@ -55,6 +55,7 @@ private:
     void EraseBeam(int k) override;
 
     void FlyNext();
+    // The read-outs and the repaint after each step.
     void EndOfStep();
     void UpdateControls();
 

@@ -5,6 +5,7 @@
 #include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <stdexcept>
 
 namespace astrodrift {
@@ -15,6 +16,11 @@ struct StartCase
     double x, y;
     bool start;
 };
+
+void PrintTo(const StartCase &c, std::ostream *out)
+{
+    *out << "(" << c.x << ", " << c.y << ")";
+}
 
 class WhyNotAStartTest : public testing::TestWithParam<StartCase>
 {
@@ -71,25 +77,8 @@ TEST(StartFromDraws, RefusesDrawsThatMakeNoStart)
 TEST(FlyTokens, FliesTheRecordRouteToItsKnownEnd)
 {
     std::vector<std::string> tokens;
-    for (const RouteMove &move : ParseRouteMoves(RecordRoute.moves)) {
-        switch (move.kind) {
-        case RouteMove::Kind::Thrust:
-            tokens.push_back("T");
-            break;
-        case RouteMove::Kind::Coast:
-            tokens.push_back("C");
-            break;
-        case RouteMove::Kind::TurnClockwise:
-            tokens.push_back("R");
-            break;
-        case RouteMove::Kind::TurnCounterClockwise:
-            tokens.push_back("L");
-            break;
-        case RouteMove::Kind::Heading:
-            tokens.push_back("H" + std::to_string(move.heading));
-            break;
-        }
-    }
+    for (const RouteMove &move : ParseRouteMoves(RecordRoute.moves))
+        tokens.push_back(RouteMoveToken(move));
     const RaceOutcome outcome = FlyTokens({41.75, 120}, tokens);
     EXPECT_TRUE(outcome.Clean());
     EXPECT_EQ(outcome.seconds, RecordRoute.expectedSeconds);
