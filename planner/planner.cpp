@@ -103,32 +103,47 @@ PlannedRace PlanRace(StartPoint start)
     std::sort(near.begin(), near.end(),
               [&](const TableRoute *a, const TableRoute *b) { return distance(a) < distance(b); });
 
+    // The nearest routes, which the search follows most easily, and the fastest ones a little
+    // further off, which may be worth the detour.
+    std::vector<const TableRoute *> chosen(
+        near.begin(), near.begin() + std::min<std::size_t>(near.size(), NearestRoutes));
+    std::vector<const TableRoute *> fast;
+    for (const TableRoute *route : near)
+        if (distance(route) <= FastRouteReach
+            && std::find(chosen.begin(), chosen.end(), route) == chosen.end())
+            fast.push_back(route);
+    std::stable_sort(fast.begin(), fast.end(), [](const TableRoute *a, const TableRoute *b) {
+        return a->seconds < b->seconds;
+    });
+    for (std::size_t i = 0; i < fast.size() && i < FastRoutes; ++i)
+        if (fast[i]->seconds < chosen.front()->seconds)
+            chosen.push_back(fast[i]);
+
     PlannedRace best;
     best.seconds = std::numeric_limits<int>::max();
-    auto consider = [&](const std::vector<int> &moves, int fuel) {
-        const int seconds = static_cast<int>(moves.size());
-        if (Faster(seconds, fuel, best.seconds, best.fuel)) {
-            best.moves = MovesToTokens(moves);
-            best.seconds = seconds;
-            best.fuel = fuel;
+    auto follow = [&](const TableRoute &route, const FollowSettings &settings) {
+        const std::vector<int> reference = TokensToMoves(SplitTokens(route.moves));
+        std::optional<FoundRoute> found;
+        if (route.x == start.x && route.y == start.y)
+            found = FoundRoute {reference, route.fuel};
+        else
+            found = FollowRoute(start, {route.x, route.y}, reference, settings);
+        if (found
+            && Faster(static_cast<int>(found->moves.size()), found->fuel, best.seconds,
+                      best.fuel)) {
+            best.moves = MovesToTokens(found->moves);
+            best.seconds = static_cast<int>(found->moves.size());
+            best.fuel = found->fuel;
         }
     };
-    // Wider searches over more routes only if the first ones find nothing.
-    for (int attempt = 0; attempt < 3 && best.moves.empty(); ++attempt) {
+    for (const TableRoute *route : chosen)
+        follow(*route, {});
+    // Should every search die out, wider ones over more of the nearest routes.
+    for (int widen = 2; widen <= 8 && best.moves.empty(); widen *= 2) {
         FollowSettings settings;
-        settings.width <<= attempt;
-        const std::size_t first = attempt == 0 ? 0 : RoutesRepaired;
-        const std::size_t end = std::min(near.size(), RoutesRepaired + first + attempt * 2);
-        for (std::size_t n = first; n < end; ++n) {
-            const TableRoute &route = *near[n];
-            const std::vector<int> reference = TokensToMoves(SplitTokens(route.moves));
-            if (route.x == start.x && route.y == start.y) {
-                consider(reference, route.fuel);
-                continue;
-            }
-            if (auto found = FollowRoute(start, {route.x, route.y}, reference, settings))
-                consider(found->moves, found->fuel);
-        }
+        settings.width *= widen;
+        for (std::size_t n = 0; n < near.size() && n < 2 * NearestRoutes; ++n)
+            follow(*near[n], settings);
     }
     if (best.moves.empty())
         throw std::runtime_error("no route found from this start");

@@ -21,7 +21,7 @@ struct PlannedRace
 
 struct FollowSettings
 {
-    int width = 160; // states the search keeps each second
+    int width = 110; // states the search keeps each second
     double positionWeight = 1.0; // seconds per millimetre off the followed route
     double velocityWeight = 2.0; // seconds per mm/s off its velocity
     int window = 15; // seconds either side of the present one where the route is matched
@@ -34,8 +34,11 @@ std::optional<FoundRoute> FollowRoute(StartPoint start, StartPoint referenceStar
                                       const std::vector<int> &reference,
                                       const FollowSettings &settings = {});
 
-// How many table routes the planner repairs for one start, nearest first.
-inline constexpr int RoutesRepaired = 2;
+// The table routes the planner follows from a start: the nearest few, and the fastest few within
+// a reach (mm) along the same edge when they are faster than the nearest.
+inline constexpr std::size_t NearestRoutes = 2;
+inline constexpr std::size_t FastRoutes = 1;
+inline constexpr double FastRouteReach = 12;
 
 // The planned race for a start on an edge. Throws std::invalid_argument for a position that is
 // no start (see WhyNotAStart).

@@ -2,12 +2,18 @@
 // of a grid along the three edges, then a local repair that tries each entry's neighbours' routes
 // from its own start and keeps whichever is faster. Built only on request:
 //   cmake --build <dir> --target route_table
-//   route_table OUTPUT [width] [topBottomStarts] [leftStarts] [threads] [repairWidth]
-//   [limitSeconds] route_table --compare [width] [threads]
+//   route_table OUTPUT [width] [edgeStarts] [leftStarts] [threads] [repairWidth] [limit]
+//   route_table --compare [width] [threads]
+// edgeStarts are the grid's starts on the top and on the bottom edge, leftStarts those on the
+// left edge; repair rounds start only while fewer than limit seconds have passed.
 // The table built into the planner seeds the new one (its routes stand where the search does
 // no better), so each run can only improve it; width 0 skips the wide search and only repairs.
-// With the defaults (width 4000, 40 + 40 + 30 starts, 8 threads, repair width 1500) a release
-// build takes about a quarter of an hour on 8 cores; it prints its own time at the end.
+// The checked-in table came from `route_table planner/route_table.cpp 2000 32 24 8 1000 380` in a
+// release build, seeded with the record route: the way map in 5 s, the wide search from the 88
+// grid starts by 175 s, then ten repair rounds, 382 s in all on 8 threads. The last rounds still
+// improved entries, so a further run with width 0 (repair only) makes it better still.
+// `route_table --compare 2000` runs the wide search alone from the benchmark's 30 starts and
+// prints it beside the planner's time there (72 s on 8 threads).
 //
 // The search's estimate of the seconds still needed is the one the record route was found with:
 // the shortest way round the rock boxes (widened by a margin) that touches every standing beam,
