@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace astrodrift {
@@ -173,13 +174,15 @@ TEST_F(DemonstrationOfferTest, OpensWithCtrlDAfterTheRaceIsComplete)
     demo->StepOnce();
     EXPECT_EQ(Caption("LabOver(2)"), code);
 
-#ifdef ASTRODRIFT_SCREENSHOT_DIR
-    // Half way round, for a person to look at.
+    // 39 seconds in, for a person to look at (and, with ASTRODRIFT_UPDATE_DOCS=1, for the
+    // README).
     while (demo->Flight().StepIndex < 40)
         demo->StepOnce();
+    const QPixmap shot = demo->grab();
     QDir().mkpath(QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR));
-    EXPECT_TRUE(demo->grab().save(QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR "/demonstration.png")));
-#endif
+    EXPECT_TRUE(shot.save(QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR "/demonstration.png")));
+    if (std::getenv("ASTRODRIFT_UPDATE_DOCS") != nullptr && shot.devicePixelRatio() == 1)
+        shot.save(QStringLiteral(ASTRODRIFT_DOCS_DIR "/demonstration.png"));
 }
 
 } // namespace
