@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,7 +69,14 @@ int main(int argc, char **argv)
             return Fail("not a start: " + why);
         start = *drawn;
     }
-    const PlannedRace race = PlanRace(start);
+    PlannedRace race;
+    try {
+        race = PlanRace(start);
+    } catch (const std::exception &failure) {
+        // Every start of the game has a race in the table's reach; this would be a fault.
+        std::fprintf(stderr, "astrodrift-route: %s\n", failure.what());
+        return 2;
+    }
     std::printf("time %d fuel %d bound %d\n", race.seconds, race.fuel, RaceTimeBound(start));
     for (const std::string &token : race.moves)
         std::printf("%s\n", token.c_str());
