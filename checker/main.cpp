@@ -42,7 +42,7 @@ std::string Usage()
            "characters in all. A code whose time no race can have (under "
         + least + " or over " + longest
         + " seconds)\n"
-          "is reported as not from a race.\n"
+          "is reported as faster than any race can be, or as not from a race.\n"
           "\n"
           "--class FILE reads a class sheet instead (\"-\" for standard input): one student a\n"
           "line, a name and a code separated by a comma or a tab. It prints a table sorted by\n"

@@ -280,9 +280,9 @@ if ! packaging_runpaths=$("$(dirname "$0")/check_runpath.sh" "$scratch"/*/usr/bi
 fi
 
 checker="$scratch/astrodrift-teacher/usr/bin/astrodrift-check"
-# A code the game makes with the shipped key for an initial J and 12 seconds.
-readonly SampleCode=KQPT-JVKR-WMRA
-readonly SampleReading="$SampleCode: initial J, time 12 seconds (fast-time marker present)"
+# A code the game makes with the shipped key for an initial J and 62 seconds.
+readonly SampleCode=KQPT-JVTR-WMRA
+readonly SampleReading="$SampleCode: initial J, time 62 seconds (fast-time marker present)"
 if [[ -x "$checker" ]]; then
     status=0
     ASTRODRIFT_SCORE_KEY_FILE="$teacher_key" timeout 10 "$checker" "$SampleCode" </dev/null \

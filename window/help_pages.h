@@ -8,9 +8,9 @@
 
 namespace astrodrift {
 
-// The course record in simulated seconds, as flown by a route kept in the tests; the help
-// page names it.
-inline constexpr int RecordTimeSeconds = 73;
+// The course record in simulated seconds: the fastest race we know from any start, the best
+// route of the route planner's table. The help page names it.
+inline constexpr int RecordTimeSeconds = 72;
 
 std::string IntroNotice();
 std::string HelpPage();

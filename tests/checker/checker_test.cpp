@@ -1,5 +1,6 @@
 // The checker on codes made by the game and on malformed ones, and how it finds its key.
 
+#include "checker/race_time.h"
 #include "checker_run.h"
 
 namespace astrodrift {
@@ -16,8 +17,10 @@ TEST(Checker, PrintsTheInitialAndTimeOfCodesTheGameMade)
         std::string reading;
     };
     const std::vector<Case> cases {
-        {"J", 12, "initial J, time 12 seconds (fast-time marker present)"},
-        {"J", 1, "initial J, time 1 second (fast-time marker present)"},
+        {"J", 62, "initial J, time 62 seconds (fast-time marker present)"},
+        {"J", LeastRaceSeconds,
+         "initial J, time " + std::to_string(LeastRaceSeconds)
+             + " seconds (fast-time marker present)"},
         {"M", 123, "initial M, time 123 seconds (no fast-time marker)"},
         {"-", 100, "initial -, time 100 seconds (no fast-time marker)"},
         {"\U0001F680", 499, "initial \U0001F680 (U+1F680), time 499 seconds (no fast-time marker)"},
@@ -86,7 +89,15 @@ TEST(Checker, ShowsControlsAndInvisibleMarksEscapedWhenEchoingACode)
 TEST(Checker, ReportsACodeWhoseTimeNoRaceCanHaveAsNotFromARace)
 {
     const std::vector<std::pair<int, std::string>> cases {
-        {0, "not from a race: the code carries 0 seconds, and the shortest race takes 1 second"},
+        {0, "not from a race: the code carries 0 seconds, and a race takes at least one move"},
+        {1,
+         "faster than any race can be: the code carries 1 second, and no race from any start "
+         "takes less than "
+             + std::to_string(LeastRaceSeconds) + " seconds"},
+        {LeastRaceSeconds - 1,
+         "faster than any race can be: the code carries " + std::to_string(LeastRaceSeconds - 1)
+             + " seconds, and no race from any start takes less than "
+             + std::to_string(LeastRaceSeconds) + " seconds"},
         {500,
          "not from a race: the code carries 500 seconds, and no race lasts longer than 499 "
          "seconds"},
@@ -168,8 +179,8 @@ TEST(Checker, TakesACodeAfterDoubleDashEvenIfItLooksLikeAnOption)
 TEST(Checker, ReadsCodesWithTheKeyFileGivenByTheOptionOverTheVariable)
 {
     ScriptedRandom random(DrawsFor("KQPTWMRA"));
-    const std::string code = ScoreCode("J", 42, random, ShippedKey());
-    const std::string reading = code + ": initial J, time 42 seconds (fast-time marker present)\n";
+    const std::string code = ScoreCode("J", 62, random, ShippedKey());
+    const std::string reading = code + ": initial J, time 62 seconds (fast-time marker present)\n";
     const std::string shipped = ASTRODRIFT_SHIPPED_SCORE_KEY;
     for (const auto &args : std::vector<std::vector<std::string>> {{"--key-file", shipped, code},
                                                                    {"--key-file=" + shipped, code},

@@ -96,8 +96,8 @@ TEST(ClassSheet, GradesEachSheetIntoATableWithRemarksAndStatus)
          Header + Row("e\u0301mile Zola", Emile, "\u00C9", 140), 0},
         {"a time no race can have", "Ann Lee," + AnnNoRace,
          Header + "Ann Lee," + AnnNoRace
-             + ",A,0,,\"not from a race: the code carries 0 seconds, and the shortest race takes "
-               "1 second\"\r\n",
+             + ",A,0,,\"not from a race: the code carries 0 seconds, and a race takes at least "
+               "one move\"\r\n",
          1},
         {"lines that are not a name and a code",
          "Ann Lee\nAnn Lee," + Ann + ",extra\n\"Bo Chan," + Bo + "\n," + Cy,

@@ -51,8 +51,9 @@ inline void FlyRoute(const Route &route, FlightState &flight, const Course &cour
         FlyRouteMove(move, flight, course, hits);
 }
 
-// A clean flight through all seven beams in 73 s, the record time the help page names (a
-// 72-second route that never coasts is known too; see tools/route_search.cpp). It starts on the
+// A clean flight through all seven beams in 73 s that uses every kind of move; the route
+// planner's table holds 72-second races from the same start (the record the help page names),
+// but this one is kept for the tests because it coasts as well. It starts on the
 // bottom edge at x = 41.75 and breaks the beams in the order 4, 3, 2, 1, 5 on the left screen, then
 // 6 and 7 on the right; the last beam breaks in the last second. Found by tools/route_search.cpp.
 inline const Route RecordRoute {

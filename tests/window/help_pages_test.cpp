@@ -1,5 +1,7 @@
+#include "planner/route_table.h"
 #include "window/help_pages.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <string_view>
@@ -173,6 +175,14 @@ TEST(HelpBoxFor, GivesTheShortBoxForTheNoticeAndTheTallBoxForThePages)
 
     for (int page : {-2, 0, 3, 100})
         EXPECT_FALSE(HelpBoxFor(page)) << page;
+}
+
+TEST(RecordTime, TheHelpPageNamesTheFastestRouteOfThePlannersTable)
+{
+    int fastest = RouteTable().front().seconds;
+    for (const TableRoute &route : RouteTable())
+        fastest = std::min(fastest, route.seconds);
+    EXPECT_EQ(RecordTimeSeconds, fastest);
 }
 
 } // namespace

@@ -70,11 +70,6 @@ TEST_F(RaceCompleteTest, TypingANameAfterOkNeverFliesTheShip)
     EXPECT_EQ(flight.StepIndex, steps + 1);
 }
 
-TEST(RecordTime, TheHelpPageNamesTheTimeOfTheRecordRoute)
-{
-    EXPECT_EQ(RecordTimeSeconds, RecordRoute.expectedSeconds);
-}
-
 TEST_F(RaceCompleteTest, ACrashThatBreaksTheLastBeamStillCompletesTheRace)
 {
     Open(TopEdgeStart);
