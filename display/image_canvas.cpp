@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPen>
 #include <QtMath>
+#include <bit>
+#include <cstdint>
 
 namespace astrodrift {
 
@@ -16,6 +18,16 @@ QColor ToQColor(Rgb color)
 }
 
 namespace {
+
+// A record this long is dropped and started afresh: a game on one screen draws about fifteen
+// new lines a move, so the record stays a few hundred kilobytes, and the rocks and beams drawn
+// once more after it is dropped cost one scene.
+constexpr std::size_t PaintedLinesKept = 4096;
+
+std::uint64_t Bits(qreal value)
+{
+    return std::bit_cast<std::uint64_t>(value);
+}
 
 QImage BlankImage(QSize logicalSize, qreal devicePixelRatio)
 {
@@ -35,6 +47,26 @@ ImageCanvas::ImageCanvas(QSize logicalSize, qreal devicePixelRatio)
     , image_(BlankImage(logicalSize, devicePixelRatio))
     , dirty_(QPoint(0, 0), logicalSize)
 {
+}
+
+bool ImageCanvas::LineKey::operator==(const LineKey &other) const
+{
+    return Bits(from.x()) == Bits(other.from.x()) && Bits(from.y()) == Bits(other.from.y())
+        && Bits(to.x()) == Bits(other.to.x()) && Bits(to.y()) == Bits(other.to.y())
+        && color == other.color && width == other.width;
+}
+
+std::size_t ImageCanvas::LineKeyHash::operator()(const LineKey &key) const
+{
+    std::uint64_t hash = 0;
+    for (std::uint64_t part :
+         {Bits(key.from.x()), Bits(key.from.y()), Bits(key.to.x()), Bits(key.to.y()),
+          std::uint64_t {key.color.r} << 24 | std::uint64_t {key.color.g} << 16
+              | std::uint64_t {key.color.b} << 8 | static_cast<std::uint64_t>(key.width)}) {
+        hash = (hash ^ part) * 0x100000001b3ULL;
+        hash ^= hash >> 29;
+    }
+    return static_cast<std::size_t>(hash);
 }
 
 ImageCanvas::~ImageCanvas()
@@ -81,7 +113,14 @@ void ImageCanvas::Clear()
     pending_.clear();
     painter_.reset();
     image_.fill(ToQColor(SpaceColor));
+    ForgetPaintedLines();
     dirty_ = QRect(QPoint(0, 0), logicalSize_);
+}
+
+void ImageCanvas::ForgetPaintedLines()
+{
+    painted_.clear();
+    standing_.clear();
 }
 
 void ImageCanvas::SetPenColor(Rgb color)
@@ -131,6 +170,8 @@ void ImageCanvas::SetDevicePixelRatio(qreal devicePixelRatio)
         painter.drawImage(QRectF(QPointF(0, 0), image_.deviceIndependentSize()), image_);
     }
     image_ = resized;
+    // The rescaled lines are not the lines the new ratio would draw.
+    ForgetPaintedLines();
     dirty_ = QRect(QPoint(0, 0), logicalSize_);
 }
 
@@ -152,14 +193,38 @@ QPointF ImageCanvas::ToPixels(float x, float y)
     return QPointF(x * PixelsPerMillimetre, y * PixelsPerMillimetre);
 }
 
+bool ImageCanvas::AlreadyStanding(const LineKey &key, const QRectF &reach)
+{
+    const auto found = standing_.find(key);
+    if (found == standing_.end())
+        return false;
+    // Since the line last stood, only lines of its own colour may have reached its pixels.
+    for (std::size_t i = found->second; i < painted_.size(); ++i) {
+        if (!(painted_[i].color == key.color) && painted_[i].reach.intersects(reach))
+            return false;
+    }
+    found->second = painted_.size();
+    return true;
+}
+
 void ImageCanvas::DrawSegment(QPointF from, QPointF to)
 {
-    pending_.emplace_back(from, to);
     // A square cap reaches up to half the pen width past each end, diagonally a little more;
     // one pixel more covers the rounding of the aliased line.
     const qreal reach = penWidth_ + 1;
-    const QRect touched
-        = QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach).toAlignedRect();
+    const QRectF reached = QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach);
+    if (!reached.intersects(QRectF(QPointF(0, 0), image_.deviceIndependentSize())))
+        return;
+    const LineKey key {from, to, pen_, penWidth_};
+    if (AlreadyStanding(key, reached))
+        return;
+
+    if (painted_.size() == PaintedLinesKept)
+        ForgetPaintedLines();
+    pending_.emplace_back(from, to);
+    painted_.push_back({reached, pen_});
+    standing_[key] = painted_.size();
+    const QRect touched = reached.toAlignedRect();
     dirty_ = dirty_.united(touched.intersected(QRect(QPoint(0, 0), logicalSize_)));
 }
 

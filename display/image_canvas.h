@@ -10,7 +10,9 @@
 #include <QRect>
 #include <QRectF>
 #include <QSize>
+#include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace astrodrift {
@@ -29,6 +31,14 @@ QColor ToQColor(Rgb color);
 // Lines drawn one after another share one painter: it is opened on the first line and ended
 // before the image is read, cleared or rescaled, and when the canvas goes. Lines of one pen
 // are handed to it together, in the order they were drawn.
+//
+// Two kinds of line are left out because they could not change a pixel: a line whose reach
+// (its box widened by the pen width and a pixel) misses the image, and a line that repeats an
+// earlier one exactly (same ends, pen colour and width) when nothing of another colour has
+// been drawn within its reach since. In copy mode an aliased line sets each of its pixels to
+// the pen colour whatever was beneath, so such a line would only write the colour its pixels
+// already have. Every move redraws the whole scene over the ship, and this keeps the rocks and
+// beams away from the ship from being rasterised again.
 //
 // The window shows it as Qt's scribble example does: after drawing it calls
 // update(TakeDirtyRect()), and its paintEvent copies the exposed rectangle with
@@ -71,7 +81,31 @@ public:
     static QPointF ToPixels(float x, float y);
 
 private:
+    // A line as drawn: its ends in logical pixels and its pen. Ends compare bit for bit.
+    struct LineKey
+    {
+        QPointF from;
+        QPointF to;
+        Rgb color;
+        int width;
+        bool operator==(const LineKey &other) const;
+    };
+    struct LineKeyHash
+    {
+        std::size_t operator()(const LineKey &key) const;
+    };
+    // A line that was painted: the logical pixels it can reach and its colour.
+    struct PaintedLine
+    {
+        QRectF reach;
+        Rgb color;
+    };
+
     void DrawSegment(QPointF from, QPointF to);
+    // Whether the line's pixels all hold its colour already, so that drawing it changes none.
+    bool AlreadyStanding(const LineKey &key, const QRectF &reach);
+    // Forgets which lines stand, after a fill or a rescale, or when the record grows long.
+    void ForgetPaintedLines();
     // Draws the waiting lines with the current pen.
     void FlushLines() const;
     void EndPainting() const;
@@ -88,6 +122,10 @@ private:
     mutable std::vector<QLineF> pending_;
     mutable std::unique_ptr<QPainter> painter_;
     mutable bool painterHasPen_ = false; // the open painter's pen is pen_ at penWidth_
+    // Every line painted since the last fill, in order, and for each line drawn the number of
+    // entries of painted_ at the moment its pixels were last known to hold its colour.
+    std::vector<PaintedLine> painted_;
+    std::unordered_map<LineKey, std::size_t, LineKeyHash> standing_;
 };
 
 } // namespace astrodrift

@@ -2,8 +2,10 @@
 #include "display/palette.h"
 #include "display/scene.h"
 #include "display/ship.h"
+#include "move/move.h"
 #include "pixel_probe.h"
 #include "tests/support/full_flight.h"
+#include "tests/support/routes.h"
 
 #include <QLineF>
 #include <QPainter>
@@ -264,6 +266,77 @@ TEST_P(SameImageAsPerLinePainting, AFullFlipAndTheMoveAfterIt)
     }
     EXPECT_EQ(DifferingPixels(canvas.Image(), reference.Image()), 0) << "after the move";
     EXPECT_TRUE(canvas.Image() == reference.Image());
+}
+
+// The beams a flight breaks are erased on the canvas it is drawn on, as the window does.
+class ErasingHits final : public HitOperations
+{
+public:
+    ErasingHits(const FlightState &flight, const Course &course, Canvas &canvas)
+        : flight_(flight)
+        , course_(course)
+        , canvas_(canvas)
+    {
+    }
+
+    void ShowExplosionAt(double, double) override { }
+    void EraseBeam(int k) override { astrodrift::EraseBeam(flight_, course_, canvas_, k); }
+
+private:
+    const FlightState &flight_;
+    const Course &course_;
+    Canvas &canvas_;
+};
+
+// The canvas leaves out lines that could change no pixel: off the image, or redrawn over
+// themselves. A whole game shows the same image as the per-line painting after every move:
+// the record route with its flip to the right screen and its seven broken beams, then back
+// over the boundary so the flip redraws the left screen's history in view, turning and
+// flying on over the ghosts.
+TEST_P(SameImageAsPerLinePainting, AfterEveryMoveOfAGameAcrossBothScreens)
+{
+    struct Side
+    {
+        FlightState flight;
+        Course course;
+        std::unique_ptr<ErasingHits> hits;
+    };
+    ImageCanvas canvas(ImageCanvas::DefaultLogicalSize, GetParam());
+    PerLinePainterCanvas reference(GetParam());
+    Side sides[2];
+    Canvas *canvases[2] = {&canvas, &reference};
+    for (int i : {0, 1}) {
+        StartRoute(RecordRoute, sides[i].flight, sides[i].course);
+        sides[i].hits
+            = std::make_unique<ErasingHits>(sides[i].flight, sides[i].course, *canvases[i]);
+        canvases[i]->Clear();
+        DrawEndOfTurn(sides[i].flight, sides[i].course, *canvases[i]);
+        DrawShip(sides[i].flight, *canvases[i], 1, ShipAtStart);
+    }
+
+    int compared = 0;
+    const auto fly = [&](std::string_view moves) {
+        for (const RouteMove &move : ParseRouteMoves(moves)) {
+            for (int i : {0, 1})
+                MakeRouteMove(move, sides[i].flight, sides[i].course, *canvases[i], *sides[i].hits);
+            ASSERT_TRUE(canvas.Image() == reference.Image())
+                << DifferingPixels(canvas.Image(), reference.Image())
+                << " pixels differ after move " << compared << " at "
+                << ElapsedSeconds(sides[0].flight) << " s";
+            ++compared;
+        }
+    };
+    fly(RecordRoute.moves);
+    // Back to the left: heading a little below due left, braking and then drifting home.
+    fly("H268");
+    for (int thrusts = 0; thrusts < 40; ++thrusts)
+        fly("T");
+    for (int coasts = 0; coasts < 150 && sides[0].flight.ViewOffset != 0; ++coasts)
+        fly("C");
+    fly("L T R T H200 T C");
+    EXPECT_EQ(sides[0].flight.BeamsBroken, 7);
+    EXPECT_EQ(sides[0].flight.ViewOffset, 0) << "the flight came back to the left screen";
+    EXPECT_GT(CountPixels(canvas.Image(), GhostColor), 1000) << "the left screen's ghosts";
 }
 
 } // namespace
