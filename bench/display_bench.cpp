@@ -47,16 +47,30 @@ void BM_FlipRedrawOfA499StepFlightWithoutPixels(benchmark::State &state)
 }
 BENCHMARK(BM_FlipRedrawOfA499StepFlightWithoutPixels)->Unit(benchmark::kMicrosecond);
 
-// What one move draws: the ghost where the ship was, the ship with its trail where it is now,
-// and the rocks and beams over them. Argument: device pixel ratio in tenths.
+// What one move draws, move after move along the full flight as the game draws them: the ghost
+// over the ship the previous move drew, the ship with its trail where it is now, and the rocks
+// and beams over them; the canvas is then read, as the window's paint does. Each move draws new
+// ships, so none of it repeats a line already standing. At the end of the log the canvas is
+// cleared and the flight starts again, outside the timing. Argument: device pixel ratio in
+// tenths.
 void BM_OneMovesDrawing(benchmark::State &state)
 {
     const FlightState flight = FullFlight();
     Course course;
     LoadCourse(course);
     ImageCanvas canvas(ImageCanvas::DefaultLogicalSize, state.range(0) / 10.0);
-    const int now = flight.StepIndex;
+    int now = StepLogCapacity;
     for (auto _ : state) {
+        if (now == StepLogCapacity) {
+            state.PauseTiming();
+            canvas.Clear();
+            DrawScene(flight, course, canvas);
+            DrawShip(flight, canvas, 1, ShipAtStart);
+            benchmark::DoNotOptimize(canvas.Image().constBits());
+            now = 1;
+            state.ResumeTiming();
+        }
+        ++now;
         DrawShip(flight, canvas, now - 1, GhostNoTrail);
         DrawShip(flight, canvas, now, ShipWithTrail);
         DrawScene(flight, course, canvas);

@@ -1,5 +1,6 @@
 // The window's costs: one click on "10 m/s/s" handled and painted with a long history behind
-// it, the same click with the flight log open, the same click when it flips the screen, and
+// it, the same click with the flight log open, the same click when it flips the screen (to the
+// right, where the history lies out of view, and back to the left, where it is all in view), and
 // building the window up to its first frame, beside a bare Qt window of the same size with one
 // label as the baseline. Runs on Qt's offscreen platform.
 //
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <sys/resource.h>
@@ -69,6 +71,22 @@ struct Session
         flight.Now().EngineOn = false;
         flight.Fuel = StartingFuel;
         flight.Crashed = false;
+    }
+
+    // A logged flight of `steps` seconds looping over the left screen, as FullFlight does,
+    // whose last step stands just right of the boundary at x = 169.5, on the right screen,
+    // drifting left at 1 mm/s.
+    void FakeHistoryBackToTheLeft(int steps)
+    {
+        FakeHistory(steps, 0);
+        for (int i = 1; i < steps; ++i) {
+            flight.StepLog[i].PosX = 85 + 75 * std::sin(i * 0.05);
+            flight.StepLog[i].PosY = 65 + 55 * std::sin(i * 0.07);
+            flight.StepLog[i].HeadingRad = i * 0.3;
+        }
+        flight.Now().PosX = 169.5;
+        flight.VelX = -1;
+        flight.ViewOffset = RightScreenOffset;
     }
 
     QPushButton *Thrust() { return form->findChild<QPushButton *>(QStringLiteral("ButAcc(1)")); }
@@ -242,13 +260,35 @@ void BM_ThrustClickThatFlipsTheScreen(benchmark::State &state)
 }
 BENCHMARK(BM_ThrustClickThatFlipsTheScreen)->Unit(benchmark::kMicrosecond);
 
+void BM_ThrustClickThatFlipsBackOverItsHistory(benchmark::State &state)
+{
+    Session session;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // 498 steps, the last one right of x = 169, so the click crosses back and redraws all
+        // the ghosts on the left screen.
+        session.FakeHistoryBackToTheLeft(498);
+        state.ResumeTiming();
+        QTest::mouseClick(session.Thrust(), Qt::LeftButton);
+        session.form->repaint();
+    }
+}
+BENCHMARK(BM_ThrustClickThatFlipsBackOverItsHistory)->Unit(benchmark::kMicrosecond);
+
+// Start-up as main.cpp makes it: the canvas and the window, which runs the new-game sequence
+// and opens the intro panel, shown and painted once; that first frame shows the panel.
 void BM_WindowToFirstFrame(benchmark::State &state)
 {
     static double firstPeakMB = 0;
     for (auto _ : state) {
-        Session session;
-        session.form->repaint();
-        benchmark::DoNotOptimize(session.canvas.Image().constBits());
+        ClockSeededRandom random {1};
+        FlightState flight;
+        Course course;
+        ImageCanvas canvas;
+        Form1 form(flight, course, canvas, random, nullptr);
+        form.show();
+        form.repaint();
+        benchmark::DoNotOptimize(canvas.Image().constBits());
         if (firstPeakMB == 0)
             firstPeakMB = PeakMemoryMB();
     }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QtMath>
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -19,14 +20,42 @@ QColor ToQColor(Rgb color)
 
 namespace {
 
-// A record this long is dropped and started afresh: a game on one screen draws about fifteen
-// new lines a move, so the record stays a few hundred kilobytes, and the rocks and beams drawn
-// once more after it is dropped cost one scene.
-constexpr std::size_t PaintedLinesKept = 4096;
+// A record this long is dropped and started afresh: it grows by the scene's 60 lines and the
+// ship's dozen each move, so it stays under a megabyte, and painting the rocks and beams once
+// more after it is dropped costs one scene every hundred moves or so.
+constexpr std::size_t DrawnLinesKept = 8192;
 
 std::uint64_t Bits(qreal value)
 {
     return std::bit_cast<std::uint64_t>(value);
+}
+
+// Whether the segment from a to b passes through the rectangle, edges included (Liang and
+// Barsky's clipping: the part of the segment inside each of the four half-planes).
+bool SegmentMeetsRect(QPointF a, QPointF b, const QRectF &rect)
+{
+    const qreal dx = b.x() - a.x();
+    const qreal dy = b.y() - a.y();
+    const qreal p[4] = {-dx, dx, -dy, dy};
+    const qreal q[4]
+        = {a.x() - rect.left(), rect.right() - a.x(), a.y() - rect.top(), rect.bottom() - a.y()};
+    qreal enter = 0;
+    qreal leave = 1;
+    for (int side = 0; side < 4; ++side) {
+        if (p[side] == 0) {
+            if (q[side] < 0)
+                return false;
+            continue;
+        }
+        const qreal t = q[side] / p[side];
+        if (p[side] < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        if (enter > leave)
+            return false;
+    }
+    return true;
 }
 
 QImage BlankImage(QSize logicalSize, qreal devicePixelRatio)
@@ -47,6 +76,7 @@ ImageCanvas::ImageCanvas(QSize logicalSize, qreal devicePixelRatio)
     , image_(BlankImage(logicalSize, devicePixelRatio))
     , dirty_(QPoint(0, 0), logicalSize)
 {
+    standing_.reserve(DrawnLinesKept);
 }
 
 bool ImageCanvas::LineKey::operator==(const LineKey &other) const
@@ -69,76 +99,137 @@ std::size_t ImageCanvas::LineKeyHash::operator()(const LineKey &key) const
     return static_cast<std::size_t>(hash);
 }
 
-ImageCanvas::~ImageCanvas()
-{
-    EndPainting();
-}
+ImageCanvas::~ImageCanvas() = default;
 
 const QImage &ImageCanvas::Image() const
 {
-    EndPainting();
+    FlushLines();
     return image_;
+}
+
+bool ImageCanvas::AlreadyStanding(std::size_t index, std::size_t batchStart) const
+{
+    const ReachingLine &line = queued_[index];
+    const auto found = standing_.find(line.key);
+    if (found == standing_.end())
+        return false;
+    // Since the line was last drawn, only lines of its own colour may have reached its pixels,
+    // or lines that come again later in this batch: those set the pixels they share with it
+    // last. Lines of this batch that were left out changed nothing. Its pixels lie within
+    // `reach` of the segment in x and in y, so another line's can meet them only where the
+    // segment passes through that line's box widened by `reach`.
+    // The record is walked a run of one colour at a time, so the scene's rocks and the ship's
+    // strokes of its own colour are passed over together.
+    const QRectF &box = line.reached;
+    const auto meets = [&box](const QRectF &near) {
+        return !(near.right() < box.left() || box.right() < near.left() || near.bottom() < box.top()
+                 || box.bottom() < near.top());
+    };
+    const std::size_t since = found->second;
+    auto run = std::upper_bound(runs_.begin(), runs_.end(), since,
+                                [](std::size_t i, const ColourRun &r) { return i < r.first; });
+    if (run != runs_.begin())
+        --run;
+    for (; run != runs_.end(); ++run) {
+        if (run->color == line.key.color || !meets(run->box))
+            continue;
+        const std::size_t end = run + 1 == runs_.end() ? drawn_.size() : (run + 1)->first;
+        for (std::size_t i = std::max(since, run->first); i < end; ++i) {
+            const DrawnLine &other = drawn_[i];
+            if ((i >= batchStart && !other.painted) || !meets(other.reached))
+                continue;
+            if (!SegmentMeetsRect(
+                    line.key.from, line.key.to,
+                    other.reached.adjusted(-line.reach, -line.reach, line.reach, line.reach)))
+                continue;
+            const auto later = std::find_if(
+                queued_.begin() + static_cast<std::ptrdiff_t>(index) + 1, queued_.end(),
+                [&](const ReachingLine &q) { return q.key == other.key; });
+            if (later == queued_.end())
+                return false;
+        }
+    }
+    return true;
 }
 
 void ImageCanvas::FlushLines() const
 {
-    if (pending_.empty())
+    if (queued_.empty())
         return;
-    if (!painter_) {
-        // The painter scales by the image's device pixel ratio, pen width included.
-        painter_ = std::make_unique<QPainter>(&image_);
-        painter_->setRenderHint(QPainter::Antialiasing, false);
-        painter_->setCompositionMode(QPainter::CompositionMode_Source);
-        painterHasPen_ = false;
+    std::unique_ptr<QPainter> painter;
+    std::vector<QLineF> run; // lines of one pen, waiting for the painter
+    Rgb runColor;
+    int runWidth = 0;
+    const auto paintRun = [&] {
+        if (run.empty())
+            return;
+        if (!painter) {
+            // The painter scales by the image's device pixel ratio, pen width included.
+            painter = std::make_unique<QPainter>(&image_);
+            painter->setRenderHint(QPainter::Antialiasing, false);
+            painter->setCompositionMode(QPainter::CompositionMode_Source);
+        }
+        painter->setPen(
+            QPen(ToQColor(runColor), runWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        // Each line is rasterised on its own, in order, exactly as separate drawLine calls would.
+        painter->drawLines(run.data(), static_cast<int>(run.size()));
+        run.clear();
+    };
+
+    if (drawn_.size() + queued_.size() > DrawnLinesKept)
+        ForgetDrawnLines();
+    const std::size_t batchStart = drawn_.size();
+    for (std::size_t i = 0; i < queued_.size(); ++i) {
+        const ReachingLine &line = queued_[i];
+        const bool standing = AlreadyStanding(i, batchStart);
+        if (runs_.empty() || !(runs_.back().color == line.key.color))
+            runs_.push_back({line.key.color, drawn_.size(), line.reached});
+        else
+            runs_.back().box = runs_.back().box.united(line.reached);
+        drawn_.push_back({line.key, line.reached, !standing});
+        if (standing)
+            continue;
+        if (!(line.key.color == runColor) || line.key.width != runWidth) {
+            paintRun();
+            runColor = line.key.color;
+            runWidth = line.key.width;
+        }
+        run.emplace_back(line.key.from, line.key.to);
+        const QRect touched = line.reached.toAlignedRect();
+        dirty_ = dirty_.united(touched.intersected(QRect(QPoint(0, 0), logicalSize_)));
     }
-    if (!painterHasPen_) {
-        painter_->setPen(
-            QPen(ToQColor(pen_), penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painterHasPen_ = true;
-    }
-    // Each line is rasterised on its own, in order, exactly as separate drawLine calls would.
-    painter_->drawLines(pending_.data(), static_cast<int>(pending_.size()));
-    pending_.clear();
+    paintRun();
+    // Only now: a line that comes twice in the batch is judged both times by where it stood
+    // before the batch, since its first time may have been left out on account of lines after it.
+    for (std::size_t i = 0; i < queued_.size(); ++i)
+        standing_[queued_[i].key] = batchStart + i + 1;
+    queued_.clear();
 }
 
-void ImageCanvas::EndPainting() const
+void ImageCanvas::ForgetDrawnLines() const
 {
-    FlushLines();
-    painter_.reset();
+    drawn_.clear();
+    runs_.clear();
+    standing_.clear();
 }
 
 void ImageCanvas::Clear()
 {
     // The fill covers whatever is still waiting to be drawn.
-    pending_.clear();
-    painter_.reset();
+    queued_.clear();
     image_.fill(ToQColor(SpaceColor));
-    ForgetPaintedLines();
+    ForgetDrawnLines();
     dirty_ = QRect(QPoint(0, 0), logicalSize_);
-}
-
-void ImageCanvas::ForgetPaintedLines()
-{
-    painted_.clear();
-    standing_.clear();
 }
 
 void ImageCanvas::SetPenColor(Rgb color)
 {
-    if (color == pen_)
-        return;
-    FlushLines();
     pen_ = color;
-    painterHasPen_ = false;
 }
 
 void ImageCanvas::SetPenWidth(int pixels)
 {
-    if (pixels == penWidth_)
-        return;
-    FlushLines();
     penWidth_ = pixels;
-    painterHasPen_ = false;
 }
 
 void ImageCanvas::Line(float x1, float y1, float x2, float y2)
@@ -162,7 +253,7 @@ void ImageCanvas::SetDevicePixelRatio(qreal devicePixelRatio)
 {
     if (devicePixelRatio == image_.devicePixelRatio())
         return;
-    EndPainting();
+    FlushLines();
     QImage resized = BlankImage(logicalSize_, devicePixelRatio);
     {
         QPainter painter(&resized);
@@ -171,12 +262,13 @@ void ImageCanvas::SetDevicePixelRatio(qreal devicePixelRatio)
     }
     image_ = resized;
     // The rescaled lines are not the lines the new ratio would draw.
-    ForgetPaintedLines();
+    ForgetDrawnLines();
     dirty_ = QRect(QPoint(0, 0), logicalSize_);
 }
 
 QRect ImageCanvas::TakeDirtyRect()
 {
+    FlushLines();
     const QRect taken = dirty_;
     dirty_ = QRect();
     return taken;
@@ -193,20 +285,6 @@ QPointF ImageCanvas::ToPixels(float x, float y)
     return QPointF(x * PixelsPerMillimetre, y * PixelsPerMillimetre);
 }
 
-bool ImageCanvas::AlreadyStanding(const LineKey &key, const QRectF &reach)
-{
-    const auto found = standing_.find(key);
-    if (found == standing_.end())
-        return false;
-    // Since the line last stood, only lines of its own colour may have reached its pixels.
-    for (std::size_t i = found->second; i < painted_.size(); ++i) {
-        if (!(painted_[i].color == key.color) && painted_[i].reach.intersects(reach))
-            return false;
-    }
-    found->second = painted_.size();
-    return true;
-}
-
 void ImageCanvas::DrawSegment(QPointF from, QPointF to)
 {
     // A square cap reaches up to half the pen width past each end, diagonally a little more;
@@ -215,17 +293,7 @@ void ImageCanvas::DrawSegment(QPointF from, QPointF to)
     const QRectF reached = QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach);
     if (!reached.intersects(QRectF(QPointF(0, 0), image_.deviceIndependentSize())))
         return;
-    const LineKey key {from, to, pen_, penWidth_};
-    if (AlreadyStanding(key, reached))
-        return;
-
-    if (painted_.size() == PaintedLinesKept)
-        ForgetPaintedLines();
-    pending_.emplace_back(from, to);
-    painted_.push_back({reached, pen_});
-    standing_[key] = painted_.size();
-    const QRect touched = reached.toAlignedRect();
-    dirty_ = dirty_.united(touched.intersected(QRect(QPoint(0, 0), logicalSize_)));
+    queued_.push_back({{from, to, pen_, penWidth_}, reached, reach});
 }
 
 } // namespace astrodrift

@@ -28,17 +28,21 @@ QColor ToQColor(Rgb color);
 // screen and stay sharp. Lines are aliased and drawn in copy mode, with square caps so the
 // separately drawn segments of a 2-pixel outline meet without notches at the corners.
 //
-// Lines drawn one after another share one painter: it is opened on the first line and ended
-// before the image is read, cleared or rescaled, and when the canvas goes. Lines of one pen
-// are handed to it together, in the order they were drawn.
+// Lines are queued, each with its pen, and painted in the order they were drawn when the
+// image is read or the dirty rectangle taken: by one painter, opened for them and ended before
+// the image is read, cleared or rescaled, and when the canvas goes; lines of one pen go to it
+// together.
 //
-// Two kinds of line are left out because they could not change a pixel: a line whose reach
-// (its box widened by the pen width and a pixel) misses the image, and a line that repeats an
-// earlier one exactly (same ends, pen colour and width) when nothing of another colour has
-// been drawn within its reach since. In copy mode an aliased line sets each of its pixels to
-// the pen colour whatever was beneath, so such a line would only write the colour its pixels
-// already have. Every move redraws the whole scene over the ship, and this keeps the rocks and
-// beams away from the ship from being rasterised again.
+// Lines that could change no pixel are left out. A line whose reach (its box widened by the pen
+// width and a pixel) misses the image. And a line drawn before with the same ends, pen colour
+// and width, when nothing of another colour has been drawn within its reach since, except
+// lines that are drawn again after it in the same batch: in copy mode an aliased line sets each
+// of its pixels to the pen colour whatever was beneath, so the pixels it would be the last to
+// set already hold its colour. Every move redraws the whole scene over the ship, and this keeps
+// the rocks and beams away from the ship from being rasterised again; where a beam ends on a
+// rock the two are drawn again together only when something else touched them. The record of
+// what was drawn counts every line of a batch, left out or not, as if it had been drawn, which
+// is what the image then shows.
 //
 // The window shows it as Qt's scribble example does: after drawing it calls
 // update(TakeDirtyRect()), and its paintEvent copies the exposed rectangle with
@@ -94,38 +98,54 @@ private:
     {
         std::size_t operator()(const LineKey &key) const;
     };
-    // A line that was painted: the logical pixels it can reach and its colour.
-    struct PaintedLine
+    // A line with the logical pixels it can reach: its box widened by `reach` on every side.
+    struct ReachingLine
     {
-        QRectF reach;
+        LineKey key;
+        QRectF reached;
+        qreal reach;
+    };
+
+    // A line of the record: whether it was painted or left out, and the pixels it can reach.
+    struct DrawnLine
+    {
+        LineKey key;
+        QRectF reached;
+        bool painted;
+    };
+
+    // Lines of the record that follow one another in one colour: the first one's entry, and
+    // the box of all the pixels they can reach.
+    struct ColourRun
+    {
         Rgb color;
+        std::size_t first;
+        QRectF box;
     };
 
     void DrawSegment(QPointF from, QPointF to);
-    // Whether the line's pixels all hold its colour already, so that drawing it changes none.
-    bool AlreadyStanding(const LineKey &key, const QRectF &reach);
-    // Forgets which lines stand, after a fill or a rescale, or when the record grows long.
-    void ForgetPaintedLines();
-    // Draws the waiting lines with the current pen.
+    // Paints the queued lines that can change a pixel, with one painter, and marks them dirty.
     void FlushLines() const;
-    void EndPainting() const;
+    // Whether queued_[index] would set no pixel that the lines after it in the batch leave;
+    // the batch's lines are recorded in drawn_ from batchStart on.
+    bool AlreadyStanding(std::size_t index, std::size_t batchStart) const;
+    // Forgets what was drawn, after a fill or a rescale, or when the record grows long.
+    void ForgetDrawnLines() const;
 
     QSize logicalSize_;
-    mutable QImage image_; // the waiting lines are painted into it from Image() too
+    mutable QImage image_; // the queued lines are painted into it from Image() too
     Rgb pen_ {255, 255, 255};
     int penWidth_ = 1;
     QPointF current_; // logical pixels
-    QRect dirty_; // logical pixels
-    // Lines in logical pixels drawn with the current pen and not yet painted, and the painter,
-    // open from the first painted line until the image is read or changed otherwise. Image()
-    // is const and paints them too, hence mutable.
-    mutable std::vector<QLineF> pending_;
-    mutable std::unique_ptr<QPainter> painter_;
-    mutable bool painterHasPen_ = false; // the open painter's pen is pen_ at penWidth_
-    // Every line painted since the last fill, in order, and for each line drawn the number of
-    // entries of painted_ at the moment its pixels were last known to hold its colour.
-    std::vector<PaintedLine> painted_;
-    std::unordered_map<LineKey, std::size_t, LineKeyHash> standing_;
+    mutable QRect dirty_; // logical pixels
+    // Lines drawn and not yet painted, in order. Image() is const and paints them, hence
+    // mutable, as are the records below that the painting updates.
+    mutable std::vector<ReachingLine> queued_;
+    // Every line drawn since the last fill, in order, left out or not; and for each line the
+    // number of entries of drawn_ just after it was last drawn in an earlier batch.
+    mutable std::vector<DrawnLine> drawn_;
+    mutable std::vector<ColourRun> runs_;
+    mutable std::unordered_map<LineKey, std::size_t, LineKeyHash> standing_;
 };
 
 } // namespace astrodrift

@@ -268,6 +268,60 @@ TEST_P(SameImageAsPerLinePainting, AFullFlipAndTheMoveAfterIt)
     EXPECT_TRUE(canvas.Image() == reference.Image());
 }
 
+// Batches of lines read back after each batch, as the window reads the canvas after each move:
+// a white line and a green one crossing it, redrawn the same, in the other order, or one of
+// them alone. Each line replaces the pixels beneath it, whichever lines the canvas leaves out.
+struct ScriptedLine
+{
+    Rgb color;
+    int width;
+    float x1, y1, x2, y2; // millimetres
+};
+using Batch = std::vector<ScriptedLine>;
+
+class RedrawnLinesTest : public ::testing::TestWithParam<std::vector<Batch>>
+{
+};
+
+const ScriptedLine WhiteAcross {RockColor, 2, 10, 20, 60, 20};
+const ScriptedLine GreenDown {BeamColor, 1, 30, 5, 30, 40};
+const ScriptedLine GreenAlong {BeamColor, 2, 20, 20, 50, 20};
+const ScriptedLine GreyFar {GhostColor, 2, 100, 100, 120, 110};
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, RedrawnLinesTest,
+    ::testing::Values(
+        std::vector<Batch> {{WhiteAcross, GreenDown}, {WhiteAcross, GreenDown}, {WhiteAcross}},
+        std::vector<Batch> {{WhiteAcross, GreenDown}, {GreenDown, WhiteAcross}},
+        std::vector<Batch> {{WhiteAcross, GreenAlong},
+                            {WhiteAcross, GreenAlong},
+                            {GreyFar},
+                            {WhiteAcross},
+                            {GreenAlong, WhiteAcross, GreenAlong}},
+        std::vector<Batch> {{WhiteAcross}, {GreenAlong}, {GreyFar, WhiteAcross, GreyFar}},
+        std::vector<Batch> {{GreenDown, WhiteAcross, GreenDown},
+                            {WhiteAcross},
+                            {GreenDown, WhiteAcross},
+                            {GreenDown}}));
+
+TEST_P(RedrawnLinesTest, ShowTheSameImageAsPerLinePaintingAfterEveryBatch)
+{
+    ImageCanvas canvas;
+    PerLinePainterCanvas reference(1);
+    int batch = 0;
+    for (const Batch &lines : GetParam()) {
+        for (Canvas *c : {static_cast<Canvas *>(&canvas), static_cast<Canvas *>(&reference)}) {
+            for (const ScriptedLine &line : lines) {
+                c->SetPenColor(line.color);
+                c->SetPenWidth(line.width);
+                c->Line(line.x1, line.y1, line.x2, line.y2);
+            }
+        }
+        EXPECT_EQ(DifferingPixels(canvas.Image(), reference.Image()), 0) << "batch " << batch;
+        ++batch;
+    }
+}
+
 // The beams a flight breaks are erased on the canvas it is drawn on, as the window does.
 class ErasingHits final : public HitOperations
 {
