@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
@@ -95,6 +96,19 @@ void MakeBlackButton(QPushButton *button)
     // The style draws the focus frame in the highlight colour.
     palette.setColor(QPalette::Highlight, FocusFrameColor);
     button->setPalette(palette);
+}
+
+// A hidden widget is told of a new size only when it is shown. The help box would lay its text
+// out at its old size first and again when the window is shown; told now, as showing it would
+// tell it, it lays the text out once.
+void SendPendingResize(QWidget *widget)
+{
+    if (!widget->testAttribute(Qt::WA_PendingResizeEvent))
+        return;
+    widget->ensurePolished();
+    QResizeEvent resize(widget->size(), QSize());
+    QCoreApplication::sendEvent(widget, &resize);
+    widget->setAttribute(Qt::WA_PendingResizeEvent, false);
 }
 
 } // namespace
@@ -298,14 +312,23 @@ void Form1::BuildRaceCompletePanel()
 void Form1::RenderPictures()
 {
     const qreal ratio = canvas_.DevicePixelRatio();
-    ImgExplode->setPixmap(
-        RenderPicture(QStringLiteral(":/explosion.svg"), ImgExplode->size(), ratio));
+    // The explosion is hidden until the ship first touches a rock; it is drawn then.
+    explosionRatio_ = 0;
+    if (!ImgExplode->isHidden())
+        RenderExplosion();
     Image1->setPixmap(RenderPicture(QStringLiteral(":/title_diagram.svg"), Image1->size(), ratio));
     const QSize arrowSize(14, 14);
     ButRotate[1]->setIcon(BendingArrowIcon(ArrowBend::Left, arrowSize, ratio));
     ButRotate[0]->setIcon(BendingArrowIcon(ArrowBend::Right, arrowSize, ratio));
     for (QPushButton *button : ButRotate)
         button->setIconSize(arrowSize);
+}
+
+void Form1::RenderExplosion()
+{
+    explosionRatio_ = canvas_.DevicePixelRatio();
+    ImgExplode->setPixmap(
+        RenderPicture(QStringLiteral(":/explosion.svg"), ImgExplode->size(), explosionRatio_));
 }
 
 void Form1::NewGameSequence()
@@ -375,6 +398,7 @@ void Form1::ShowPanel(int page)
         font.setPointSizeF(*layout->fontPoints);
         Help->setFont(font);
     }
+    SendPendingResize(Help);
     Help->setPlainText(QString::fromStdString(layout->text));
     Help->raise();
 }
@@ -466,6 +490,8 @@ void Form1::ShowExplosionAt(double sx, double sy)
         = static_cast<int>(std::lround((sx - flight_.ViewOffset) * ppm)) - ImgExplode->width() / 2;
     const int top = static_cast<int>(std::lround(sy * ppm)) - ImgExplode->height() / 2;
     ImgExplode->move(left, top);
+    if (explosionRatio_ != canvas_.DevicePixelRatio())
+        RenderExplosion();
     ImgExplode->show();
 }
 

@@ -84,6 +84,7 @@ private:
     void BuildRaceCompletePanel();
     void SetFlightButtonsEnabled(bool enabled);
     void RenderPictures();
+    void RenderExplosion();
     // Copies what the routines drew since the last call onto the window.
     void RepaintCanvas();
     void SetUpKeyboard();
@@ -104,6 +105,7 @@ private:
     FlightLogController *flightLog_ = nullptr;
     // The best flight from this start, offered once the flight has ended.
     DemonstrationOffer *demonstration_ = nullptr;
+    qreal explosionRatio_ = 0; // the ratio ImgExplode's picture was drawn at; 0 before then
 
     QLabel *LabVelocity = nullptr;
     QLabel *LabTime = nullptr;

@@ -12,6 +12,10 @@
 #include <QPen>
 #include <QtMath>
 #include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+#include <string_view>
+#include <vector>
 
 namespace astrodrift {
 namespace {
@@ -278,6 +282,13 @@ struct ScriptedLine
     float x1, y1, x2, y2; // millimetres
 };
 using Batch = std::vector<ScriptedLine>;
+
+void PrintTo(const ScriptedLine &line, std::ostream *out)
+{
+    *out << "rgb(" << int {line.color.r} << "," << int {line.color.g} << "," << int {line.color.b}
+         << ") " << line.width << " px (" << line.x1 << "," << line.y1 << ")-(" << line.x2 << ","
+         << line.y2 << ")";
+}
 
 class RedrawnLinesTest : public ::testing::TestWithParam<std::vector<Batch>>
 {
