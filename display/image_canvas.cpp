@@ -76,7 +76,6 @@ ImageCanvas::ImageCanvas(QSize logicalSize, qreal devicePixelRatio)
     , image_(BlankImage(logicalSize, devicePixelRatio))
     , dirty_(QPoint(0, 0), logicalSize)
 {
-    standing_.reserve(DrawnLinesKept);
 }
 
 bool ImageCanvas::LineKey::operator==(const LineKey &other) const

@@ -98,9 +98,9 @@ void MakeBlackButton(QPushButton *button)
     button->setPalette(palette);
 }
 
-// A hidden widget is told of a new size only when it is shown. The help box would lay its text
-// out at its old size first and again when the window is shown; told now, as showing it would
-// tell it, it lays the text out once.
+// A hidden widget is told of a new size only when it is shown. The help box (and its viewport,
+// whose size it lays the text out to) would lay its text out at the old size first and again
+// when the window is shown; told now, in the order showing them would, it lays it out once.
 void SendPendingResize(QWidget *widget)
 {
     if (!widget->testAttribute(Qt::WA_PendingResizeEvent))
@@ -312,9 +312,9 @@ void Form1::BuildRaceCompletePanel()
 void Form1::RenderPictures()
 {
     const qreal ratio = canvas_.DevicePixelRatio();
-    // The explosion is hidden until the ship first touches a rock; it is drawn then.
+    // The explosion is hidden until the ship touches a rock, and drawn when it is shown.
     explosionRatio_ = 0;
-    if (!ImgExplode->isHidden())
+    if (ImgExplode->isVisible())
         RenderExplosion();
     Image1->setPixmap(RenderPicture(QStringLiteral(":/title_diagram.svg"), Image1->size(), ratio));
     const QSize arrowSize(14, 14);
@@ -399,6 +399,7 @@ void Form1::ShowPanel(int page)
         Help->setFont(font);
     }
     SendPendingResize(Help);
+    SendPendingResize(Help->viewport());
     Help->setPlainText(QString::fromStdString(layout->text));
     Help->raise();
 }
