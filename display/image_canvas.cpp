@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 
 namespace astrodrift {
 
@@ -24,6 +26,7 @@ namespace {
 // ship's dozen each move, so it stays under a megabyte, and painting the rocks and beams once
 // more after it is dropped costs one scene every hundred moves or so.
 constexpr std::size_t DrawnLinesKept = 8192;
+constexpr std::size_t StandingSlots = 2 * DrawnLinesKept; // a power of two
 
 std::uint64_t Bits(qreal value)
 {
@@ -85,7 +88,7 @@ bool ImageCanvas::LineKey::operator==(const LineKey &other) const
         && color == other.color && width == other.width;
 }
 
-std::size_t ImageCanvas::LineKeyHash::operator()(const LineKey &key) const
+std::size_t ImageCanvas::StandingTable::Hash(const LineKey &key)
 {
     std::uint64_t hash = 0;
     for (std::uint64_t part :
@@ -96,6 +99,41 @@ std::size_t ImageCanvas::LineKeyHash::operator()(const LineKey &key) const
         hash ^= hash >> 29;
     }
     return static_cast<std::size_t>(hash);
+}
+
+void ImageCanvas::StandingTable::FreeSlots::operator()(Slot *slots) const
+{
+    std::free(slots);
+}
+
+ImageCanvas::StandingTable::Slot &ImageCanvas::StandingTable::Probe(const LineKey &key) const
+{
+    for (std::size_t i = Hash(key) & (StandingSlots - 1);; i = (i + 1) & (StandingSlots - 1)) {
+        Slot &slot = slots_[i];
+        if (slot.generation != generation_ || slot.key == key)
+            return slot;
+    }
+}
+
+const std::uint32_t *ImageCanvas::StandingTable::Find(const LineKey &key) const
+{
+    if (empty_)
+        return nullptr;
+    const Slot &slot = Probe(key);
+    return slot.generation == generation_ ? &slot.stood : nullptr;
+}
+
+void ImageCanvas::StandingTable::Set(const LineKey &key, std::uint32_t stood)
+{
+    if (!slots_)
+        slots_.reset(static_cast<Slot *>(std::calloc(StandingSlots, sizeof(Slot))));
+    if (!slots_)
+        throw std::bad_alloc();
+    empty_ = false;
+    Slot &slot = Probe(key);
+    slot.key = key;
+    slot.generation = generation_;
+    slot.stood = stood;
 }
 
 ImageCanvas::~ImageCanvas() = default;
@@ -109,8 +147,8 @@ const QImage &ImageCanvas::Image() const
 bool ImageCanvas::AlreadyStanding(std::size_t index, std::size_t batchStart) const
 {
     const ReachingLine &line = queued_[index];
-    const auto found = standing_.find(line.key);
-    if (found == standing_.end())
+    const std::uint32_t *stood = standing_.Find(line.key);
+    if (stood == nullptr)
         return false;
     // Since the line was last drawn, only lines of its own colour may have reached its pixels,
     // or lines that come again later in this batch: those set the pixels they share with it
@@ -124,7 +162,7 @@ bool ImageCanvas::AlreadyStanding(std::size_t index, std::size_t batchStart) con
         return !(near.right() < box.left() || box.right() < near.left() || near.bottom() < box.top()
                  || box.bottom() < near.top());
     };
-    const std::size_t since = found->second;
+    const std::size_t since = *stood;
     auto run = std::upper_bound(runs_.begin(), runs_.end(), since,
                                 [](std::size_t i, const ColourRun &r) { return i < r.first; });
     if (run != runs_.begin())
@@ -156,7 +194,7 @@ void ImageCanvas::FlushLines() const
     if (queued_.empty())
         return;
     std::unique_ptr<QPainter> painter;
-    std::vector<QLineF> run; // lines of one pen, waiting for the painter
+    std::vector<QLineF> &run = run_;
     Rgb runColor;
     int runWidth = 0;
     const auto paintRun = [&] {
@@ -177,15 +215,19 @@ void ImageCanvas::FlushLines() const
 
     if (drawn_.size() + queued_.size() > DrawnLinesKept)
         ForgetDrawnLines();
+    // A batch longer than the record is painted whole and leaves nothing recorded.
+    const bool recorded = queued_.size() <= DrawnLinesKept;
     const std::size_t batchStart = drawn_.size();
     for (std::size_t i = 0; i < queued_.size(); ++i) {
         const ReachingLine &line = queued_[i];
-        const bool standing = AlreadyStanding(i, batchStart);
-        if (runs_.empty() || !(runs_.back().color == line.key.color))
-            runs_.push_back({line.key.color, drawn_.size(), line.reached});
-        else
-            runs_.back().box = runs_.back().box.united(line.reached);
-        drawn_.push_back({line.key, line.reached, !standing});
+        const bool standing = recorded && AlreadyStanding(i, batchStart);
+        if (recorded) {
+            if (runs_.empty() || !(runs_.back().color == line.key.color))
+                runs_.push_back({line.key.color, drawn_.size(), line.reached});
+            else
+                runs_.back().box = runs_.back().box.united(line.reached);
+            drawn_.push_back({line.key, line.reached, !standing});
+        }
         if (standing)
             continue;
         if (!(line.key.color == runColor) || line.key.width != runWidth) {
@@ -200,8 +242,8 @@ void ImageCanvas::FlushLines() const
     paintRun();
     // Only now: a line that comes twice in the batch is judged both times by where it stood
     // before the batch, since its first time may have been left out on account of lines after it.
-    for (std::size_t i = 0; i < queued_.size(); ++i)
-        standing_[queued_[i].key] = batchStart + i + 1;
+    for (std::size_t i = 0; recorded && i < queued_.size(); ++i)
+        standing_.Set(queued_[i].key, static_cast<std::uint32_t>(batchStart + i + 1));
     queued_.clear();
 }
 
@@ -209,7 +251,7 @@ void ImageCanvas::ForgetDrawnLines() const
 {
     drawn_.clear();
     runs_.clear();
-    standing_.clear();
+    standing_.Clear();
 }
 
 void ImageCanvas::Clear()

@@ -11,8 +11,8 @@
 #include <QRectF>
 #include <QSize>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace astrodrift {
@@ -94,9 +94,40 @@ private:
         int width;
         bool operator==(const LineKey &other) const;
     };
-    struct LineKeyHash
+    // For each line, the number of entries of the record just after it was last drawn in an
+    // earlier batch. Open addressing over a table twice as long as the record can grow, so no
+    // lookup probes far; cleared by moving to a new generation rather than by wiping it.
+    class StandingTable
     {
-        std::size_t operator()(const LineKey &key) const;
+    public:
+        // Null when the line has not been drawn since the last Clear.
+        const std::uint32_t *Find(const LineKey &key) const;
+        void Set(const LineKey &key, std::uint32_t stood);
+        void Clear()
+        {
+            ++generation_;
+            empty_ = true;
+        }
+
+    private:
+        struct Slot
+        {
+            LineKey key;
+            std::uint32_t generation; // the slot is in use when it is generation_
+            std::uint32_t stood;
+        };
+        struct FreeSlots
+        {
+            void operator()(Slot *slots) const;
+        };
+        static std::size_t Hash(const LineKey &key);
+        // The slot holding the key, or the empty slot where it would go.
+        Slot &Probe(const LineKey &key) const;
+
+        // Zeroed memory from calloc: every slot starts unused, and untouched pages cost nothing.
+        std::unique_ptr<Slot[], FreeSlots> slots_;
+        std::uint32_t generation_ = 1;
+        bool empty_ = true; // nothing set since the last Clear: every line of a flip is new
     };
     // A line with the logical pixels it can reach: its box widened by `reach` on every side.
     struct ReachingLine
@@ -141,11 +172,11 @@ private:
     // Lines drawn and not yet painted, in order. Image() is const and paints them, hence
     // mutable, as are the records below that the painting updates.
     mutable std::vector<ReachingLine> queued_;
-    // Every line drawn since the last fill, in order, left out or not; and for each line the
-    // number of entries of drawn_ just after it was last drawn in an earlier batch.
+    // Every line drawn since the last fill, in order, left out or not; and where each stood.
     mutable std::vector<DrawnLine> drawn_;
     mutable std::vector<ColourRun> runs_;
-    mutable std::unordered_map<LineKey, std::size_t, LineKeyHash> standing_;
+    mutable StandingTable standing_;
+    mutable std::vector<QLineF> run_; // painted lines of one pen, waiting for the painter
 };
 
 } // namespace astrodrift
