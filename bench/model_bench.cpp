@@ -11,7 +11,8 @@
 namespace astrodrift {
 namespace {
 
-class NoHits final : public HitOperations
+// Hits whose arguments are used, so the compiler keeps the checks that find them.
+class UsedHits final : public HitOperations
 {
 public:
     void ShowExplosionAt(double sx, double sy) override { benchmark::DoNotOptimize(sx + sy); }
@@ -54,7 +55,7 @@ void BM_AdvanceOneSecondFastThroughRocks(benchmark::State &state)
     NewGame(flight, course, random);
     SetHeading(flight, 195);
     const double h = DegreesToRadians(195);
-    NoHits hits;
+    UsedHits hits;
     for (auto _ : state) {
         Prepare(flight, 80, 28, 99.5 * std::sin(h), -99.5 * std::cos(h));
         AdvanceOneSecond(flight, course, ThrustAcceleration, hits);
@@ -70,7 +71,7 @@ void BM_AdvanceOneSecondCruisingInOpenSpace(benchmark::State &state)
     Course course;
     ScriptedRandom random(TopEdgeStart);
     NewGame(flight, course, random);
-    NoHits hits;
+    UsedHits hits;
     for (auto _ : state) {
         Prepare(flight, 100, 10, 5, 0);
         AdvanceOneSecond(flight, course, CoastAcceleration, hits);
@@ -85,7 +86,7 @@ void BM_FullFlightOf499Moves(benchmark::State &state)
 {
     FlightState flight;
     Course course;
-    NoHits hits;
+    UsedHits hits;
     for (auto _ : state) {
         StartRoute(RecordRoute, flight, course);
         FlyRoute(RecordRoute, flight, course, hits);

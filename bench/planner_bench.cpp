@@ -17,20 +17,6 @@
 namespace astrodrift {
 namespace {
 
-std::vector<StartPoint> ThirtyStarts()
-{
-    std::vector<StartPoint> starts;
-    std::string why;
-    for (const std::vector<double> &edge :
-         std::vector<std::vector<double>> {{0.1}, {0.5, 0.3}, {0.5, 0.8}})
-        for (int i = 0; i < 10; ++i) {
-            std::vector<double> draws = edge;
-            draws.push_back((i + 0.5) / 10);
-            starts.push_back(*StartFromDraws(draws, why));
-        }
-    return starts;
-}
-
 const std::vector<StartPoint> &Starts()
 {
     static const std::vector<StartPoint> starts = ThirtyStarts();

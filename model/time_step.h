@@ -17,6 +17,14 @@ public:
     virtual void EraseBeam(int k) = 0;
 };
 
+// For a flight that nothing is drawn for: searches, replays and plots.
+class NoHits final : public HitOperations
+{
+public:
+    void ShowExplosionAt(double, double) override { }
+    void EraseBeam(int) override { }
+};
+
 // Engine accelerations in millimetres per second squared (0.5 reads as "10 m/s/s").
 inline constexpr double ThrustAcceleration = 0.5;
 inline constexpr double CoastAcceleration = 0;

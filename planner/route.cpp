@@ -27,13 +27,6 @@ private:
     std::size_t next_ = 0;
 };
 
-class NoHits final : public HitOperations
-{
-public:
-    void ShowExplosionAt(double, double) override { }
-    void EraseBeam(int) override { }
-};
-
 std::string Figure(double v)
 {
     char text[32];
@@ -83,6 +76,20 @@ std::optional<StartPoint> StartFromDraws(const std::vector<double> &draws, std::
     FixedDraws random(draws);
     NewGame(flight, course, random);
     return StartPoint {flight.StepLog[1].PosX, flight.StepLog[1].PosY};
+}
+
+std::vector<StartPoint> ThirtyStarts()
+{
+    std::vector<StartPoint> starts;
+    std::string why;
+    for (const std::vector<double> &edge :
+         std::vector<std::vector<double>> {{0.1}, {0.5, 0.3}, {0.5, 0.8}})
+        for (int i = 0; i < 10; ++i) {
+            std::vector<double> draws = edge;
+            draws.push_back((i + 0.5) / 10);
+            starts.push_back(*StartFromDraws(draws, why));
+        }
+    return starts;
 }
 
 void StartFlightAt(FlightState &flight, Course &course, StartPoint start)

@@ -35,6 +35,11 @@ std::string WhyNotAStart(double x, double y);
 // Empty, with the reason in why, when the draws cannot make a start.
 std::optional<StartPoint> StartFromDraws(const std::vector<double> &draws, std::string &why);
 
+// Thirty starts spread along the three edges, ten each at the middle of each tenth of the edge
+// (top, bottom, then left), so none is a start of the route table: the starts the planner's
+// figures are measured on.
+std::vector<StartPoint> ThirtyStarts();
+
 // A new game as NewGame leaves it, moved to start.
 void StartFlightAt(FlightState &flight, Course &course, StartPoint start);
 

@@ -12,13 +12,6 @@
 namespace astrodrift {
 namespace {
 
-class NoHits final : public HitOperations
-{
-public:
-    void ShowExplosionAt(double, double) override { }
-    void EraseBeam(int) override { }
-};
-
 std::vector<LogRow> LogOf(const std::vector<double> &draws, std::string_view moves)
 {
     FlightState flight;

@@ -9,8 +9,11 @@
 #include "start_draws.h"
 #include "window/form1.h"
 
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -101,6 +104,19 @@ protected:
         flight.Now().PosX = 330.5;
         flight.Now().PosY = 30;
         flight.VelY = 2;
+    }
+
+    // Saves a grabbed window as NAME.png in the build folder's screenshots/ (NAME@2x.png and
+    // the like at other device pixel ratios) and gives it back as an image.
+    static QImage SaveScreenshot(const QPixmap &shot, const QString &name)
+    {
+        QDir().mkpath(QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR));
+        const qreal ratio = shot.devicePixelRatio();
+        const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+        const QString path
+            = QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR "/%1%2.png").arg(name, suffix);
+        EXPECT_TRUE(shot.save(path)) << path.toStdString();
+        return shot.toImage();
     }
 
     // The key the window tests make codes with.

@@ -328,14 +328,7 @@ protected:
             EXPECT_EQ(view->Image().size(),
                       (QSizeF(view->size()) * log->devicePixelRatioF()).toSize());
         }
-        const QPixmap shot = log->grab();
-        QDir().mkpath(QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR));
-        const qreal ratio = shot.devicePixelRatio();
-        const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
-        const QString path
-            = QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR "/%1%2.png").arg(name, suffix);
-        EXPECT_TRUE(shot.save(path)) << path.toStdString();
-        return shot.toImage();
+        return SaveScreenshot(log->grab(), name);
     }
 };
 

@@ -1,8 +1,6 @@
 #include "display/palette.h"
 #include "support/window_fixture.h"
 
-#include <QDir>
-#include <QPixmap>
 #include <cmath>
 #include <cstdlib>
 
@@ -15,17 +13,7 @@ namespace {
 class ScreenshotTest : public WindowFixture
 {
 protected:
-    QImage Shoot(const QString &name)
-    {
-        const QPixmap shot = form->grab();
-        QDir().mkpath(QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR));
-        const qreal ratio = shot.devicePixelRatio();
-        const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
-        const QString path
-            = QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR "/%1%2.png").arg(name, suffix);
-        EXPECT_TRUE(shot.save(path)) << path.toStdString();
-        return shot.toImage();
-    }
+    QImage Shoot(const QString &name) { return SaveScreenshot(form->grab(), name); }
 
     // Colour at a logical pixel of the grabbed window.
     static QColor At(const QImage &shot, QPoint logical)
