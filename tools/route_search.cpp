@@ -20,6 +20,7 @@
 #include "model/flight_state.h"
 #include "model/time_step.h"
 #include "tests/support/scripted_random.h"
+#include "way_map.h"
 
 #include <algorithm>
 #include <array>
@@ -37,14 +38,7 @@
 namespace astrodrift {
 namespace {
 
-constexpr int AllBeams = (1 << CourseBeamCount) - 1;
-
-class NoHits final : public HitOperations
-{
-public:
-    void ShowExplosionAt(double, double) override { }
-    void EraseBeam(int) override { }
-};
+constexpr int AllBeams = WayMap::AllBeams;
 
 struct Node
 {
@@ -62,171 +56,6 @@ struct Start
 {
     std::vector<double> draws;
     StepEntry entry;
-};
-
-// Path lengths around the rocks, on a grid of Cell millimetres covering both screens with a
-// margin. For every set of beams still standing, Remaining(set) holds at each cell the length
-// of the shortest way from there that touches every beam of the set, in any order, without
-// entering a rock box.
-constexpr double Cell = 0.5;
-constexpr double GridLeft = -30, GridTop = -30;
-constexpr int GridWidth = 800, GridHeight = 380;
-constexpr int GridCells = GridWidth * GridHeight;
-constexpr float Unreachable = 1e9f;
-constexpr double Touch = 1.5; // how near the beam line a cell must be to touch it, mm
-
-struct Search
-{
-    Course course;
-    std::vector<bool> blocked = std::vector<bool>(GridCells, false);
-    std::array<std::vector<int>, CourseBeamCount> touching; // cells that touch beam k + 1
-    std::vector<std::vector<float>> remaining; // by mask of broken beams
-    double cruise = 6; // mm/s the estimate expects the ship to keep along the way
-    double margin = 1; // mm kept clear around each rock box
-    double turnWeight = 1; // weight of the velocity change still needed
-
-    static double CellX(int i) { return GridLeft + (i + 0.5) * Cell; }
-    static double CellY(int j) { return GridTop + (j + 0.5) * Cell; }
-
-    void Prepare()
-    {
-        LoadCourse(course);
-        for (int j = 0; j < GridHeight; ++j)
-            for (int i = 0; i < GridWidth; ++i) {
-                const double x = CellX(i), y = CellY(j);
-                for (int k = 1; k <= CourseRockCount; ++k)
-                    if (course.RockLeft[k] - margin < x && x < course.RockRight[k] + margin
-                        && course.RockTop[k] - margin < y && y < course.RockBottom[k] + margin)
-                        blocked[j * GridWidth + i] = true;
-            }
-        for (int k = 1; k <= CourseBeamCount; ++k)
-            FindTouching(k);
-        remaining.assign(AllBeams + 1, {});
-        remaining[AllBeams].assign(GridCells, 0);
-        // Fewer beams standing first: each set builds on the sets one beam smaller.
-        for (int broken = CourseBeamCount - 1; broken >= 0; --broken) {
-            std::vector<int> masks;
-            for (int mask = 0; mask < AllBeams; ++mask)
-                if (__builtin_popcount(mask) == broken)
-                    masks.push_back(mask);
-            std::vector<std::thread> workers;
-            for (int mask : masks)
-                workers.emplace_back([this, mask] { FillRemaining(mask); });
-            for (std::thread &worker : workers)
-                worker.join();
-        }
-    }
-
-    void FindTouching(int k)
-    {
-        const double ax = course.BeamAX[k], ay = course.BeamAY[k];
-        const double bx = course.BeamBX[k], by = course.BeamBY[k];
-        const double lowX = std::min(ax, bx) - 1, highX = std::max(ax, bx) + 1;
-        const double lowY = std::min(ay, by) - 1, highY = std::max(ay, by) + 1;
-        for (int j = 0; j < GridHeight; ++j)
-            for (int i = 0; i < GridWidth; ++i) {
-                const double x = CellX(i), y = CellY(j);
-                const int c = j * GridWidth + i;
-                if (blocked[c] || !(lowX < x && x < highX && lowY < y && y < highY))
-                    continue;
-                const double lx = bx - ax, ly = by - ay;
-                const double f
-                    = std::clamp(((x - ax) * lx + (y - ay) * ly) / (lx * lx + ly * ly), 0.0, 1.0);
-                if (std::hypot(x - ax - f * lx, y - ay - f * ly) <= Touch)
-                    touching[k - 1].push_back(c);
-            }
-    }
-
-    // Multi-source shortest paths: touching beam k first leaves the rest of the set to do.
-    void FillRemaining(int mask)
-    {
-        std::vector<float> &d = remaining[mask];
-        d.assign(GridCells, Unreachable);
-        using Item = std::pair<float, int>;
-        std::vector<Item> heap;
-        for (int k = 0; k < CourseBeamCount; ++k) {
-            if (mask & (1 << k))
-                continue;
-            const std::vector<float> &after = remaining[mask | (1 << k)];
-            for (int c : touching[k])
-                if (after[c] < d[c])
-                    d[c] = after[c];
-        }
-        for (int c = 0; c < GridCells; ++c)
-            if (d[c] < Unreachable)
-                heap.push_back({d[c], c});
-        static const int steps[16][2]
-            = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},  {1, 1}, {1, -1}, {-1, 1}, {-1, -1},
-               {2, 1}, {2, -1}, {-2, 1}, {-2, -1}, {1, 2}, {1, -2}, {-1, 2}, {-1, -2}};
-        auto later = [](const Item &a, const Item &b) { return a.first > b.first; };
-        std::make_heap(heap.begin(), heap.end(), later);
-        while (!heap.empty()) {
-            std::pop_heap(heap.begin(), heap.end(), later);
-            const auto [dist, c] = heap.back();
-            heap.pop_back();
-            if (dist > d[c])
-                continue;
-            const int i = c % GridWidth, j = c / GridWidth;
-            for (const auto &s : steps) {
-                const int ni = i + s[0], nj = j + s[1];
-                if (ni < 0 || nj < 0 || ni >= GridWidth || nj >= GridHeight)
-                    continue;
-                const int n = nj * GridWidth + ni;
-                if (blocked[n])
-                    continue;
-                // A long step must not cut the corner of a blocked cell.
-                const int ci = i + (s[0] > 0) - (s[0] < 0), cj = j + (s[1] > 0) - (s[1] < 0);
-                if (blocked[j * GridWidth + ci] || blocked[cj * GridWidth + i]
-                    || blocked[cj * GridWidth + ci])
-                    continue;
-                const float nd = dist + static_cast<float>(Cell * std::hypot(s[0], s[1]));
-                if (nd < d[n]) {
-                    d[n] = nd;
-                    heap.push_back({nd, n});
-                    std::push_heap(heap.begin(), heap.end(), later);
-                }
-            }
-        }
-    }
-
-    // Seconds still to go: the remaining way at the cruise speed, plus the time the engine
-    // needs to turn the present velocity into cruising along the way.
-    double Estimate(const Node &n) const
-    {
-        if (n.mask == AllBeams)
-            return 0;
-        const int i = static_cast<int>(std::floor((n.x - GridLeft) / Cell));
-        const int j = static_cast<int>(std::floor((n.y - GridTop) / Cell));
-        if (i < 2 || j < 2 || i >= GridWidth - 2 || j >= GridHeight - 2)
-            return 1e6;
-        const std::vector<float> &d = remaining[n.mask];
-        const int c = j * GridWidth + i;
-        const double here = d[c];
-        if (here >= Unreachable)
-            return 1e6;
-        // The way's direction from differences across two cells, falling back to one side
-        // where a neighbour is blocked.
-        auto at = [&](int di, int dj) { return static_cast<double>(d[c + dj * GridWidth + di]); };
-        auto slope = [&](int di, int dj) {
-            const double ahead = at(di, dj), behind = at(-di, -dj);
-            if (ahead < Unreachable && behind < Unreachable)
-                return (ahead - behind) / 2;
-            if (ahead < Unreachable)
-                return ahead - here;
-            if (behind < Unreachable)
-                return here - behind;
-            return 0.0;
-        };
-        double gx = -(slope(1, 0) + slope(2, 0) / 2) / 2;
-        double gy = -(slope(0, 1) + slope(0, 2) / 2) / 2;
-        const double length = std::hypot(gx, gy);
-        if (length > 0) {
-            gx /= length;
-            gy /= length;
-        }
-        const double change = std::hypot(cruise * gx - n.vx, cruise * gy - n.vy);
-        return here / cruise + turnWeight * change / ThrustAcceleration;
-    }
 };
 
 std::vector<Start> Starts(int step)
@@ -258,22 +87,25 @@ std::int64_t CellKey(const Node &n)
 
 int Run(int width, int headingStep, double cruise, int startStep, double margin, double turnWeight)
 {
-    Search search;
-    search.cruise = cruise;
-    search.margin = margin;
-    search.turnWeight = turnWeight;
-    search.Prepare();
+    const int threads = std::max(1u, std::thread::hardware_concurrency());
+    WayMap map;
+    map.cruise = cruise;
+    map.margin = margin;
+    map.turnWeight = turnWeight;
+    map.Prepare(threads);
+    Course course;
+    LoadCourse(course);
+    auto estimate = [&](const Node &n) { return map.Estimate(n.x, n.y, n.vx, n.vy, n.mask); };
     const std::vector<Start> starts = Starts(startStep);
 
     std::vector<std::vector<Node>> layers(1);
     for (std::size_t i = 0; i < starts.size(); ++i) {
         Node n {starts[i].entry.PosX, starts[i].entry.PosY, 0, 0, starts[i].entry.HeadingRad, 90, 0,
                 StartingFuel,         static_cast<int>(i),  0, 0};
-        n.estimate = search.Estimate(n);
+        n.estimate = estimate(n);
         layers[0].push_back(n);
     }
 
-    const int threads = std::max(1u, std::thread::hardware_concurrency());
     for (int second = 1; second < 200; ++second) {
         const std::vector<Node> &parents = layers.back();
         struct Part
@@ -307,7 +139,7 @@ int Run(int width, int headingStep, double cruise, int startStep, double margin,
                     flight.StepLog[1] = {parent.x, parent.y, parent.headingRad, move >= 0};
                     if (move >= 0 && move != parent.headingDeg)
                         SetHeading(flight, move);
-                    AdvanceOneSecond(flight, search.course,
+                    AdvanceOneSecond(flight, course,
                                      move >= 0 ? ThrustAcceleration : CoastAcceleration, hits);
                     if (flight.Crashed)
                         continue;
@@ -330,7 +162,7 @@ int Run(int width, int headingStep, double cruise, int startStep, double margin,
                             out.done = child;
                         continue;
                     }
-                    child.estimate = search.Estimate(child);
+                    child.estimate = estimate(child);
                     auto [it, inserted] = out.cells.try_emplace(CellKey(child), child);
                     if (!inserted && better(child, it->second))
                         it->second = child;

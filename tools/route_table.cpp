@@ -28,6 +28,7 @@
 #include "planner/planner.h"
 #include "planner/route.h"
 #include "planner/search.h"
+#include "way_map.h"
 
 #include <algorithm>
 #include <array>
@@ -44,169 +45,6 @@
 
 namespace astrodrift {
 namespace {
-
-constexpr double Cell = 0.5;
-constexpr double GridLeft = -30, GridTop = -30;
-constexpr int GridWidth = 800, GridHeight = 380;
-constexpr int GridCells = GridWidth * GridHeight;
-constexpr float Unreachable = 1e9f;
-constexpr double Touch = 1.5; // how near the beam line a cell must be to touch it, mm
-
-// For every set of beams still standing, the length at each cell of the shortest way from there
-// that touches every beam of the set, in any order, without entering a widened rock box.
-struct WayMap
-{
-    Course course;
-    std::vector<bool> blocked = std::vector<bool>(GridCells, false);
-    std::array<std::vector<int>, CourseBeamCount> touching;
-    std::vector<std::vector<float>> remaining; // by mask of broken beams
-    double cruise = 5.5;
-    double margin = 0.5;
-    double turnWeight = 0.2;
-
-    static double CellX(int i) { return GridLeft + (i + 0.5) * Cell; }
-    static double CellY(int j) { return GridTop + (j + 0.5) * Cell; }
-
-    void Prepare(int threads)
-    {
-        LoadCourse(course);
-        for (int j = 0; j < GridHeight; ++j)
-            for (int i = 0; i < GridWidth; ++i) {
-                const double x = CellX(i), y = CellY(j);
-                for (int k = 1; k <= CourseRockCount; ++k)
-                    if (course.RockLeft[k] - margin < x && x < course.RockRight[k] + margin
-                        && course.RockTop[k] - margin < y && y < course.RockBottom[k] + margin)
-                        blocked[j * GridWidth + i] = true;
-            }
-        for (int k = 1; k <= CourseBeamCount; ++k)
-            FindTouching(k);
-        remaining.assign(AllBeamsMask + 1, {});
-        remaining[AllBeamsMask].assign(GridCells, 0);
-        // Fewer beams standing first: each set builds on the sets one beam smaller.
-        for (int broken = CourseBeamCount - 1; broken >= 0; --broken) {
-            std::vector<int> masks;
-            for (int mask = 0; mask < AllBeamsMask; ++mask)
-                if (__builtin_popcount(mask) == broken)
-                    masks.push_back(mask);
-            std::atomic<std::size_t> next {0};
-            std::vector<std::thread> workers;
-            for (int t = 0; t < threads; ++t)
-                workers.emplace_back([&] {
-                    for (std::size_t m; (m = next++) < masks.size();)
-                        FillRemaining(masks[m]);
-                });
-            for (std::thread &worker : workers)
-                worker.join();
-        }
-    }
-
-    void FindTouching(int k)
-    {
-        const double ax = course.BeamAX[k], ay = course.BeamAY[k];
-        const double bx = course.BeamBX[k], by = course.BeamBY[k];
-        const double lowX = std::min(ax, bx) - 1, highX = std::max(ax, bx) + 1;
-        const double lowY = std::min(ay, by) - 1, highY = std::max(ay, by) + 1;
-        for (int j = 0; j < GridHeight; ++j)
-            for (int i = 0; i < GridWidth; ++i) {
-                const double x = CellX(i), y = CellY(j);
-                const int c = j * GridWidth + i;
-                if (blocked[c] || !(lowX < x && x < highX && lowY < y && y < highY))
-                    continue;
-                const double lx = bx - ax, ly = by - ay;
-                const double f
-                    = std::clamp(((x - ax) * lx + (y - ay) * ly) / (lx * lx + ly * ly), 0.0, 1.0);
-                if (std::hypot(x - ax - f * lx, y - ay - f * ly) <= Touch)
-                    touching[k - 1].push_back(c);
-            }
-    }
-
-    // Multi-source shortest paths: touching beam k first leaves the rest of the set to do.
-    void FillRemaining(int mask)
-    {
-        std::vector<float> &d = remaining[mask];
-        d.assign(GridCells, Unreachable);
-        using Item = std::pair<float, int>;
-        std::vector<Item> heap;
-        for (int k = 0; k < CourseBeamCount; ++k) {
-            if (mask & (1 << k))
-                continue;
-            const std::vector<float> &after = remaining[mask | (1 << k)];
-            for (int c : touching[k])
-                if (after[c] < d[c])
-                    d[c] = after[c];
-        }
-        for (int c = 0; c < GridCells; ++c)
-            if (d[c] < Unreachable)
-                heap.push_back({d[c], c});
-        static const int steps[16][2]
-            = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},  {1, 1}, {1, -1}, {-1, 1}, {-1, -1},
-               {2, 1}, {2, -1}, {-2, 1}, {-2, -1}, {1, 2}, {1, -2}, {-1, 2}, {-1, -2}};
-        auto later = [](const Item &a, const Item &b) { return a.first > b.first; };
-        std::make_heap(heap.begin(), heap.end(), later);
-        while (!heap.empty()) {
-            std::pop_heap(heap.begin(), heap.end(), later);
-            const auto [dist, c] = heap.back();
-            heap.pop_back();
-            if (dist > d[c])
-                continue;
-            const int i = c % GridWidth, j = c / GridWidth;
-            for (const auto &s : steps) {
-                const int ni = i + s[0], nj = j + s[1];
-                if (ni < 0 || nj < 0 || ni >= GridWidth || nj >= GridHeight)
-                    continue;
-                const int n = nj * GridWidth + ni;
-                if (blocked[n])
-                    continue;
-                // A long step must not cut the corner of a blocked cell.
-                const int ci = i + (s[0] > 0) - (s[0] < 0), cj = j + (s[1] > 0) - (s[1] < 0);
-                if (blocked[j * GridWidth + ci] || blocked[cj * GridWidth + i]
-                    || blocked[cj * GridWidth + ci])
-                    continue;
-                const float nd = dist + static_cast<float>(Cell * std::hypot(s[0], s[1]));
-                if (nd < d[n]) {
-                    d[n] = nd;
-                    heap.push_back({nd, n});
-                    std::push_heap(heap.begin(), heap.end(), later);
-                }
-            }
-        }
-    }
-
-    double Estimate(const ShipState &n) const
-    {
-        if (n.mask == AllBeamsMask)
-            return 0;
-        const int i = static_cast<int>(std::floor((n.x - GridLeft) / Cell));
-        const int j = static_cast<int>(std::floor((n.y - GridTop) / Cell));
-        if (i < 2 || j < 2 || i >= GridWidth - 2 || j >= GridHeight - 2)
-            return 1e6;
-        const std::vector<float> &d = remaining[n.mask];
-        const int c = j * GridWidth + i;
-        const double here = d[c];
-        if (here >= Unreachable)
-            return 1e6;
-        auto at = [&](int di, int dj) { return static_cast<double>(d[c + dj * GridWidth + di]); };
-        auto slope = [&](int di, int dj) {
-            const double ahead = at(di, dj), behind = at(-di, -dj);
-            if (ahead < Unreachable && behind < Unreachable)
-                return (ahead - behind) / 2;
-            if (ahead < Unreachable)
-                return ahead - here;
-            if (behind < Unreachable)
-                return here - behind;
-            return 0.0;
-        };
-        double gx = -(slope(1, 0) + slope(2, 0) / 2) / 2;
-        double gy = -(slope(0, 1) + slope(0, 2) / 2) / 2;
-        const double length = std::hypot(gx, gy);
-        if (length > 0) {
-            gx /= length;
-            gy /= length;
-        }
-        const double change = std::hypot(cruise * gx - n.vx, cruise * gy - n.vy);
-        return here / cruise + turnWeight * change / ThrustAcceleration;
-    }
-};
 
 struct Entry
 {
@@ -231,6 +69,23 @@ std::vector<StartPoint> GridStarts(int topBottom, int left)
         }
     }
     return starts;
+}
+
+// The wide search from start: a coast or a thrust at every fifth degree each second, ranked by
+// the way map's estimate, the best width states kept.
+std::optional<FoundRoute> WideSearch(const WayMap &map, StartPoint start, int width)
+{
+    BeamSearchSettings settings;
+    settings.width = width;
+    const StateEstimate estimate
+        = [&](const ShipState &s, int) { return map.Estimate(s.x, s.y, s.vx, s.vy, s.mask); };
+    const MoveChoice choose = [](const ShipState &s, int, std::vector<int> &moves) {
+        moves.push_back(CoastMove);
+        if (s.fuel > 0)
+            for (int h = 0; h < 360; h += 5)
+                moves.push_back(h);
+    };
+    return BeamSearch(StartState(start), settings, estimate, choose);
 }
 
 bool Faster(const std::vector<int> &moves, int fuel, const Entry &entry)
@@ -300,16 +155,7 @@ int Run(const char *output, int width, int topBottom, int left, int threads, int
                 entries[e] = old;
         if (width == 0)
             return;
-        BeamSearchSettings settings;
-        settings.width = width;
-        const StateEstimate estimate = [&](const ShipState &s, int) { return map.Estimate(s); };
-        const MoveChoice choose = [](const ShipState &s, int, std::vector<int> &moves) {
-            moves.push_back(CoastMove);
-            if (s.fuel > 0)
-                for (int h = 0; h < 360; h += 5)
-                    moves.push_back(h);
-        };
-        const auto found = BeamSearch(StartState(entries[e].start), settings, estimate, choose);
+        const auto found = WideSearch(map, entries[e].start, width);
         std::lock_guard<std::mutex> guard(lock);
         if (found && Faster(found->moves, found->fuel, entries[e])) {
             entries[e].moves = found->moves;
@@ -387,38 +233,20 @@ int Run(const char *output, int width, int topBottom, int left, int threads, int
     return 0;
 }
 
-// The wide search alone from each of the 30 benchmark starts (the middle of each tenth of each
-// edge), beside what the planner finds there: how near the planner comes to the offline search.
+// The wide search alone from each of the 30 benchmark starts (ThirtyStarts), beside what the
+// planner finds there: how near the planner comes to the offline search.
 int Compare(int width, int threads)
 {
     WayMap map;
     map.Prepare(threads);
-    std::vector<StartPoint> starts;
-    std::string why;
-    for (const std::vector<double> &edge :
-         std::vector<std::vector<double>> {{0.1}, {0.5, 0.3}, {0.5, 0.8}})
-        for (int i = 0; i < 10; ++i) {
-            std::vector<double> draws = edge;
-            draws.push_back((i + 0.5) / 10);
-            starts.push_back(*StartFromDraws(draws, why));
-        }
+    const std::vector<StartPoint> starts = ThirtyStarts();
     std::vector<int> wide(starts.size(), 0);
     std::atomic<std::size_t> next {0};
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t)
         workers.emplace_back([&] {
             for (std::size_t e; (e = next++) < starts.size();) {
-                BeamSearchSettings settings;
-                settings.width = width;
-                const StateEstimate estimate
-                    = [&](const ShipState &s, int) { return map.Estimate(s); };
-                const MoveChoice choose = [](const ShipState &s, int, std::vector<int> &moves) {
-                    moves.push_back(CoastMove);
-                    if (s.fuel > 0)
-                        for (int h = 0; h < 360; h += 5)
-                            moves.push_back(h);
-                };
-                const auto found = BeamSearch(StartState(starts[e]), settings, estimate, choose);
+                const auto found = WideSearch(map, starts[e], width);
                 wide[e] = found ? static_cast<int>(found->moves.size()) : 0;
             }
         });
