@@ -6,6 +6,7 @@
 #include "model/random_source.h"
 #include "scoring/score_code.h"
 #include "scoring/score_key_file.h"
+#include "translations/languages.h"
 #include "window/announcer.h"
 #include "window/form1.h"
 #include "window/narrator.h"
@@ -33,24 +34,37 @@ bool DisplayAvailable()
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+// The program's options; their texts are in the language installed when this runs.
+void SetUpOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "A turn-based game about velocity and acceleration as vectors."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(astrodrift::LanguageCommandLineOption());
+}
+
 // --help and --version answer before any display is opened, and so work without one. Other
 // options are checked once QApplication has taken out Qt's own (-platform, -style and so on).
 void AnswerHelpOrVersion(QCommandLineParser &parser, int argc, char **argv)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("A turn-based game about velocity and acceleration as vectors."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    SetUpOptions(parser);
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     parser.parse(arguments);
-    if (!parser.isSet(help) && !parser.isSet(version))
+    const bool help = parser.isSet(QStringLiteral("help"));
+    if (!help && !parser.isSet(QStringLiteral("version")))
         return;
     // The usage line names the program from the application object; this one opens nothing.
     const QCoreApplication commandLineOnly(argc, argv);
-    if (parser.isSet(help))
-        parser.showHelp();
+    if (help) {
+        // The help speaks the student's language: the texts are made again once it is in.
+        astrodrift::InstallTranslations(astrodrift::RequestedLanguage(arguments));
+        QCommandLineParser translated;
+        SetUpOptions(translated);
+        translated.showHelp();
+    }
     parser.showVersion();
 }
 
@@ -107,6 +121,9 @@ int main(int argc, char **argv)
     DefaultMessageHandler = qInstallMessageHandler(HoldMessageWhileConnecting);
     QApplication app(argc, argv);
     PassOnHeldMessages();
+    // The student's language, the system locale's or the one given with --lang, before the
+    // command line is checked so that its complaints are in it too.
+    astrodrift::InstallTranslations(astrodrift::RequestedLanguage(QCoreApplication::arguments()));
     parser.process(app);
     QApplication::setDesktopFileName(QStringLiteral("io.github.astrodrift.Astrodrift"));
     // One look on every desktop, so the layout's sizes hold everywhere.

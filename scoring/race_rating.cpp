@@ -1,7 +1,6 @@
 #include "race_rating.h"
 
 #include <array>
-#include <string_view>
 
 namespace astrodrift {
 
@@ -10,40 +9,52 @@ namespace {
 struct RatingBand
 {
     int below; // seconds
-    std::string_view text;
+    SourceText text;
 };
 
 // First band whose bound lies above the time; the wording, spelling and double blanks are the
 // game's own.
 constexpr std::array<RatingBand, 8> RatingBands {{
-    {100, "Sweet!! Under 100 Seconds!!!!  You are an ACE, STARHAND!  -- Oh Yea!"},
-    {120, "Beautful Flight!! You qualify as a Starhand."},
-    {130, "Superior Flight!! You qualify as a Distinguished Expert Pilot."},
-    {150, "Excellent Flight!! You qualify as an Expert Pilot."},
-    {160, "Very Good Flight!! You qualify as a Pilot - First Class."},
-    {180, "Good Flight!! You qualify as a Pilot."},
-    {200, "Nice Flight!! You qualify for Helms Crew."},
-    {250, "You are getting the hang-of-it!  You qualify as a Cadet."},
+    {100,
+     ASTRODRIFT_TRANSLATE_NOOP(
+         "RaceRating", "Sweet!! Under 100 Seconds!!!!  You are an ACE, STARHAND!  -- Oh Yea!")},
+    {120, ASTRODRIFT_TRANSLATE_NOOP("RaceRating", "Beautful Flight!! You qualify as a Starhand.")},
+    {130,
+     ASTRODRIFT_TRANSLATE_NOOP("RaceRating",
+                               "Superior Flight!! You qualify as a Distinguished Expert Pilot.")},
+    {150,
+     ASTRODRIFT_TRANSLATE_NOOP("RaceRating", "Excellent Flight!! You qualify as an Expert Pilot.")},
+    {160,
+     ASTRODRIFT_TRANSLATE_NOOP("RaceRating",
+                               "Very Good Flight!! You qualify as a Pilot - First Class.")},
+    {180, ASTRODRIFT_TRANSLATE_NOOP("RaceRating", "Good Flight!! You qualify as a Pilot.")},
+    {200, ASTRODRIFT_TRANSLATE_NOOP("RaceRating", "Nice Flight!! You qualify for Helms Crew.")},
+    {250,
+     ASTRODRIFT_TRANSLATE_NOOP("RaceRating",
+                               "You are getting the hang-of-it!  You qualify as a Cadet.")},
 }};
 
-constexpr std::string_view SlowestRating
-    = "Not a very fast flight, but you did complete the course. You show good potential.";
+constexpr SourceText SlowestRating = ASTRODRIFT_TRANSLATE_NOOP(
+    "RaceRating",
+    "Not a very fast flight, but you did complete the course. You show good potential.");
 
 } // namespace
 
-std::string RatingText(int seconds)
+std::string RatingText(int seconds, TranslateText translate)
 {
     for (const RatingBand &band : RatingBands) {
         if (seconds < band.below)
-            return std::string(band.text);
+            return translate(band.text);
     }
-    return std::string(SlowestRating);
+    return translate(SlowestRating);
 }
 
-std::string RaceCompleteMessage(int seconds)
+std::string RaceCompleteMessage(int seconds, TranslateText translate)
 {
-    return "Congratulations, you have cleared all 7 beams.  Your time was "
-        + std::to_string(seconds) + " seconds.  " + RatingText(seconds);
+    const SourceText message = ASTRODRIFT_TRANSLATE_NOOP(
+        "RaceRating",
+        "Congratulations, you have cleared all 7 beams.  Your time was %1 seconds.  %2");
+    return FillIn(translate(message), {std::to_string(seconds), RatingText(seconds, translate)});
 }
 
 } // namespace astrodrift

@@ -5,6 +5,7 @@
 ASTRODRIFT_GAME_PACKAGES=(
     g++ cmake ninja-build pkgconf
     qt6-base-dev qt6-svg-dev libgl-dev
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     fontconfig fonts-liberation2
 )
 

@@ -15,6 +15,7 @@
 #include "scoring/name_initial.h"
 #include "scoring/race_rating.h"
 #include "scoring/score_code.h"
+#include "translations/languages.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -155,30 +156,27 @@ Form1::~Form1() = default;
 void Form1::BuildControlBar()
 {
     const QFont readout = MsSansSerifFont(8.25, true);
-    LabVelocity = PlaceLabel(this, "LabVelocity", TwipsRect(150, 120, 2370, 255), readout,
-                             QStringLiteral("Velocity:"));
-    LabTime = PlaceLabel(this, "LabTime", TwipsRect(150, 360, 1215, 225), readout,
-                         QStringLiteral("Time:"));
-    LabFuel = PlaceLabel(this, "LabFuel", TwipsRect(1350, 360, 1080, 225), readout,
-                         QStringLiteral("Fuel:"));
+    LabVelocity
+        = PlaceLabel(this, "LabVelocity", TwipsRect(150, 120, 2370, 255), readout, tr("Velocity:"));
+    LabTime = PlaceLabel(this, "LabTime", TwipsRect(150, 360, 1215, 225), readout, tr("Time:"));
+    LabFuel = PlaceLabel(this, "LabFuel", TwipsRect(1350, 360, 1080, 225), readout, tr("Fuel:"));
     LabVelocity->setAccessibleDescription(
-        QStringLiteral("Speed and direction of travel, updated after every move"));
-    LabTime->setAccessibleDescription(QStringLiteral("Simulated seconds flown so far"));
-    LabFuel->setAccessibleDescription(
-        QStringLiteral("Units of fuel left; each thrust move uses one"));
+        tr("Speed and direction of travel, updated after every move"));
+    LabTime->setAccessibleDescription(tr("Simulated seconds flown so far"));
+    LabFuel->setAccessibleDescription(tr("Units of fuel left; each thrust move uses one"));
 
     const QFont arrows = MsSansSerifFont(9.75);
     ButRotate[1] = PlaceButton(this, "ButRotate(1)", TwipsRect(2730, 120, 345, 330), arrows, {});
-    ButRotate[1]->setAccessibleName(QStringLiteral("Turn counter-clockwise"));
+    ButRotate[1]->setAccessibleName(tr("Turn counter-clockwise"));
     ButRotate[1]->setAccessibleDescription(
-        QStringLiteral("Turns the ship 15 degrees to the left; takes no time and no fuel. Keys: %1")
+        tr("Turns the ship 15 degrees to the left; takes no time and no fuel. Keys: %1")
             .arg(KeysOf(3)));
     TextAngle = Place<QLineEdit>(this, "TextAngle", TwipsRect(3120, 165, 480, 285), readout);
     TextAngle->setFrame(false);
-    TextAngle->setAccessibleName(QStringLiteral("Heading"));
+    TextAngle->setAccessibleName(tr("Heading"));
     TextAngle->setAccessibleDescription(
-        QStringLiteral("The ship's heading in degrees clockwise from up; type 0 to 359, then Enter "
-                       "or Esc to return to the flight keys"));
+        tr("The ship's heading in degrees clockwise from up; type 0 to 359, then Enter or Esc to "
+           "return to the flight keys"));
     SetColors(TextAngle, QColor(0, 0, 0), HeadingTextColor);
     // The frameless box keeps its black background while focused; a light frame over its edge,
     // shown only then, marks the focus as on the black buttons.
@@ -193,25 +191,23 @@ void Form1::BuildControlBar()
     TextAngleFocusFrame->setPalette(framePalette);
     TextAngleFocusFrame->hide();
     ButRotate[0] = PlaceButton(this, "ButRotate(0)", TwipsRect(3600, 120, 345, 330), arrows, {});
-    ButRotate[0]->setAccessibleName(QStringLiteral("Turn clockwise"));
+    ButRotate[0]->setAccessibleName(tr("Turn clockwise"));
     ButRotate[0]->setAccessibleDescription(
-        QStringLiteral(
-            "Turns the ship 15 degrees to the right; takes no time and no fuel. Keys: %1")
+        tr("Turns the ship 15 degrees to the right; takes no time and no fuel. Keys: %1")
             .arg(KeysOf(2)));
 
     const QFont buttons = MsSansSerifFont(8.25);
-    ButAcc[0] = PlaceButton(this, "ButAcc(0)", TwipsRect(4095, 150, 945, 255), buttons,
-                            QStringLiteral("Zero m/s/s"));
-    ButAcc[1] = PlaceButton(this, "ButAcc(1)", TwipsRect(5160, 150, 855, 255), buttons,
-                            QStringLiteral("10 m/s/s"));
+    ButAcc[0]
+        = PlaceButton(this, "ButAcc(0)", TwipsRect(4095, 150, 945, 255), buttons, tr("Zero m/s/s"));
+    ButAcc[1]
+        = PlaceButton(this, "ButAcc(1)", TwipsRect(5160, 150, 855, 255), buttons, tr("10 m/s/s"));
     ImgExplode = Place<QLabel>(this, "ImgExplode", TwipsRect(6240, 120, 315, 285), buttons);
-    ImgExplode->setAccessibleName(QStringLiteral("Explosion"));
+    ImgExplode->setAccessibleName(tr("Explosion"));
     ImgExplode->setAccessibleDescription(
-        QStringLiteral("The ship touched a rock; the flight buttons are disabled"));
-    ButRestart = PlaceButton(this, "ButRestart", TwipsRect(7920, 150, 705, 255), buttons,
-                             QStringLiteral("Restart"));
-    ButExit = PlaceButton(this, "ButExit", TwipsRect(8670, 135, 795, 270), buttons,
-                          QStringLiteral("Exit"));
+        tr("The ship touched a rock; the flight buttons are disabled"));
+    ButRestart
+        = PlaceButton(this, "ButRestart", TwipsRect(7920, 150, 705, 255), buttons, tr("Restart"));
+    ButExit = PlaceButton(this, "ButExit", TwipsRect(8670, 135, 795, 270), buttons, tr("Exit"));
     MakeBlackButton(ButAcc[0]);
     MakeBlackButton(ButAcc[1]);
     MakeBlackButton(ButRestart);
@@ -236,18 +232,17 @@ void Form1::BuildIntroPanel()
 
     LabCopyright[6] = PlaceLabel(FrameHelp, "LabCopyright(6)", TwipsRect(240, 480, 5175, 975),
                                  MsSansSerifFont(12, true),
-                                 QStringLiteral("An Educational, Game Experience in Vector "
-                                                "Addition of Velocity and Acceleration in a "
-                                                "Frictionless, 2-D Space."));
+                                 tr("An Educational, Game Experience in Vector "
+                                    "Addition of Velocity and Acceleration in a "
+                                    "Frictionless, 2-D Space."));
     SetColors(LabCopyright[6], PanelColor, CaptionPurple);
     LabCopyright[6]->setAutoFillBackground(false);
     Image1 = Place<QLabel>(FrameHelp, "Image1", TwipsRect(4440, 600, 2175, 1695), QFont());
-    Image1->setAccessibleName(QStringLiteral("Vector sum diagram"));
+    Image1->setAccessibleName(tr("Vector sum diagram"));
     Image1->setAccessibleDescription(
-        QStringLiteral("Diagram: two velocity arrows placed head to tail and their vector sum"));
-    LabCopyright[0]
-        = PlaceLabel(FrameHelp, "LabCopyright(0)", TwipsRect(240, 1560, 3375, 255),
-                     MsSansSerifFont(8.25, true), QStringLiteral("Astrodrift Version 1.1"));
+        tr("Diagram: two velocity arrows placed head to tail and their vector sum"));
+    LabCopyright[0] = PlaceLabel(FrameHelp, "LabCopyright(0)", TwipsRect(240, 1560, 3375, 255),
+                                 MsSansSerifFont(8.25, true), tr("Astrodrift Version 1.1"));
     SetColors(LabCopyright[0], PanelColor, VersionGreen);
     LabCopyright[0]->setAutoFillBackground(false);
     // The tagline's right end runs over the diagram's empty top-left corner; it lies on top so
@@ -264,15 +259,15 @@ void Form1::BuildIntroPanel()
     Help->setReadOnly(true);
     Help->setTabChangesFocus(true);
     Help->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Help->setAccessibleName(QStringLiteral("Help text"));
+    Help->setAccessibleName(tr("Help text"));
     SetColors(Help, QColor(255, 255, 255), QColor(0, 0, 0));
 
     ButOk[1] = PlaceButton(FrameHelp, "ButOk(1)", TwipsRect(840, 5160, 855, 375),
-                           ArialFont(9.75, true), QStringLiteral("Help"));
+                           ArialFont(9.75, true), tr("Help"));
     ButOk[2] = PlaceButton(FrameHelp, "ButOk(2)", TwipsRect(2640, 5160, 1455, 375), ArialFont(9.75),
-                           QStringLiteral("Instructor info"));
+                           tr("Instructor info"));
     ButOk[0] = PlaceButton(FrameHelp, "ButOk(0)", TwipsRect(4920, 5160, 1455, 375),
-                           ArialFont(9.75, true), QStringLiteral("Start Game"));
+                           ArialFont(9.75, true), tr("Start Game"));
     for (int index : {0, 1, 2}) {
         SetColors(ButOk[index], PanelColor, QColor(0, 0, 0));
         ButOk[index]->setAutoFillBackground(false);
@@ -284,25 +279,25 @@ void Form1::BuildRaceCompletePanel()
 {
     FrameWin = Place<QGroupBox>(this, "FrameWin", TwipsRect(1620, 2160, 5355, 2340),
                                 MsSansSerifFont(8.25));
-    FrameWin->setAccessibleName(QStringLiteral("Race complete"));
+    FrameWin->setAccessibleName(tr("Race complete"));
     SetColors(FrameWin, PanelColor, QColor(0, 0, 0));
 
     LabOver[0] = PlaceLabel(FrameWin, "LabOver(0)", TwipsRect(135, 210, 5145, 1125),
                             ArialFont(9.75, true), {});
-    LabOver[0]->setAccessibleName(QStringLiteral("Race result"));
+    LabOver[0]->setAccessibleName(tr("Race result"));
     LabOver[1] = PlaceLabel(FrameWin, "LabOver(1)", TwipsRect(120, 1380, 1335, 300),
-                            MsSansSerifFont(8.25), QStringLiteral("Enter Your Name:"));
+                            MsSansSerifFont(8.25), tr("Enter Your Name:"));
     TextOver = Place<QLineEdit>(FrameWin, "TextOver", TwipsRect(1440, 1350, 3135, 345),
                                 ArialFont(8.25, true));
     // The box is named by its label through the labelled-by relation that a buddy gives.
     LabOver[1]->setBuddy(TextOver);
     TextOver->setAccessibleDescription(
-        QStringLiteral("Type your name and press Enter or OK to get your score code"));
+        tr("Type your name and press Enter or OK to get your score code"));
     SetColors(TextOver, QColor(255, 255, 255), QColor(0, 0, 0));
     LabOver[2] = PlaceLabel(FrameWin, "LabOver(2)", TwipsRect(120, 1800, 4695, 375),
-                            MsSansSerifFont(8.25, true), QStringLiteral("Your Code is: "));
+                            MsSansSerifFont(8.25, true), tr("Your Code is: "));
     ButOver = PlaceButton(FrameWin, "ButOver", TwipsRect(3720, 1800, 1095, 375), ArialFont(9.75),
-                          QStringLiteral("OK"));
+                          tr("OK"));
     // The button lies over the right end of the code label; the code itself is short enough
     // to end before it.
     ButOver->raise();
@@ -340,7 +335,7 @@ void Form1::NewGameSequence()
     TextAngle->show();
     for (QLabel *readout : {LabVelocity, LabTime, LabFuel})
         SetColors(readout, ToQColor(SpaceColor), ToQColor(ReadoutColor));
-    LabOver[2]->setText(QStringLiteral("Your Code is: "));
+    LabOver[2]->setText(tr("Your Code is: "));
     canvas_.Clear();
     NewGame(flight_, course_, random_);
     SetFlightButtonsEnabled(false);
@@ -358,14 +353,14 @@ void Form1::EndOfTurn()
     DrawEndOfTurn(flight_, course_, canvas_);
     const int speed = SpeedReadout(flight_);
     const int course = CourseAngle(flight_.VelX, flight_.VelY);
-    LabVelocity->setText(QStringLiteral("Velocity: %1 m/s at %2\u00B0").arg(speed).arg(course));
-    LabTime->setText(QStringLiteral("Time: %1s").arg(ElapsedSeconds(flight_)));
+    LabVelocity->setText(tr("Velocity: %1 m/s at %2°").arg(speed).arg(course));
+    LabTime->setText(tr("Time: %1s").arg(ElapsedSeconds(flight_)));
     // Rewriting the same text would still tell a screen reader that it was deleted and typed
     // again, after every move; the box and the flight are the same either way.
     const QString heading = QString::number(flight_.HeadingDeg) + QChar(0x00B0);
     if (TextAngle->text() != heading)
         TextAngle->setText(heading);
-    LabFuel->setText(QStringLiteral("Fuel: %1").arg(flight_.Fuel));
+    LabFuel->setText(tr("Fuel: %1").arg(flight_.Fuel));
     const FlightControls controls
         = ControlsAfterTurn(flight_,
                             {ButAcc[0]->isEnabled(), ButAcc[1]->isEnabled(),
@@ -388,7 +383,7 @@ void Form1::ShowPanel(int page)
         ButAcc[1]->setFocus();
         return;
     }
-    const std::optional<HelpBoxLayout> layout = HelpBoxFor(page);
+    const std::optional<HelpBoxLayout> layout = HelpBoxFor(page, TranslateWithQt);
     if (!layout)
         return;
     const QRect box = TwipsRect(240, layout->topTwips, 6495, layout->heightTwips);
@@ -415,7 +410,8 @@ void Form1::ShowRaceComplete()
     // once; later moves leave the focus where the player put it.
     if (opening && !TextAngle->hasFocus())
         TextOver->setFocus();
-    const QString message = QString::fromStdString(RaceCompleteMessage(ElapsedSeconds(flight_)));
+    const QString message
+        = QString::fromStdString(RaceCompleteMessage(ElapsedSeconds(flight_), TranslateWithQt));
     LabOver[0]->setText(message);
     LabOver[0]->setAccessibleName(message);
 }
@@ -430,11 +426,11 @@ void Form1::MakeScoreCode()
     // typed would fly the ship; the name box keeps it.
     TextOver->setFocus();
     if (scoreKey_ == nullptr) {
-        LabOver[2]->setText(QStringLiteral("Your Code is: (no score key is installed)"));
+        LabOver[2]->setText(tr("Your Code is: (no score key is installed)"));
         return;
     }
     const std::string code = ScoreCode(*initial, ElapsedSeconds(flight_), random_, *scoreKey_);
-    LabOver[2]->setText(QStringLiteral("Your Code is: ") + QString::fromStdString(code));
+    LabOver[2]->setText(tr("Your Code is: ") + QString::fromStdString(code));
 }
 
 void Form1::SetFlightButtonsEnabled(bool enabled)
@@ -505,13 +501,13 @@ QString Form1::KeysOf(int command)
 {
     switch (command) {
     case 0:
-        return QStringLiteral("Down arrow or S");
+        return tr("Down arrow or S");
     case 1:
-        return QStringLiteral("Up arrow or W");
+        return tr("Up arrow or W");
     case 2:
-        return QStringLiteral("Right arrow or D");
+        return tr("Right arrow or D");
     case 3:
-        return QStringLiteral("Left arrow or A");
+        return tr("Left arrow or A");
     default:
         return {};
     }
@@ -520,23 +516,18 @@ QString Form1::KeysOf(int command)
 void Form1::SetUpKeyboard()
 {
     // Ctrl+R is the narrator's (window/narrator.h): it has the screen reader read the state.
-    const QString readState = QStringLiteral("\nCtrl+R reads out velocity, time, fuel, heading "
-                                             "and beams left");
-    ButAcc[1]->setToolTip(QStringLiteral("Engine on for one second (%1)").arg(KeysOf(1))
-                          + readState);
-    ButAcc[0]->setToolTip(QStringLiteral("Engine off for one second (%1)").arg(KeysOf(0))
-                          + readState);
-    ButRotate[0]->setToolTip(QStringLiteral("Turn 15\u00B0 clockwise (%1)").arg(KeysOf(2))
-                             + readState);
-    ButRotate[1]->setToolTip(QStringLiteral("Turn 15\u00B0 counter-clockwise (%1)").arg(KeysOf(3))
-                             + readState);
+    const QString readState
+        = QLatin1Char('\n') + tr("Ctrl+R reads out velocity, time, fuel, heading and beams left");
+    ButAcc[1]->setToolTip(tr("Engine on for one second (%1)").arg(KeysOf(1)) + readState);
+    ButAcc[0]->setToolTip(tr("Engine off for one second (%1)").arg(KeysOf(0)) + readState);
+    ButRotate[0]->setToolTip(tr("Turn 15° clockwise (%1)").arg(KeysOf(2)) + readState);
+    ButRotate[1]->setToolTip(tr("Turn 15° counter-clockwise (%1)").arg(KeysOf(3)) + readState);
     TextAngle->setToolTip(
-        QStringLiteral("Type a heading from 0 to 359; Enter or Esc returns to the flight keys")
-        + readState);
-    ButOk[0]->setToolTip(QStringLiteral("Start flying (Enter)"));
-    ButOver->setToolTip(QStringLiteral("Make your score code (Enter)"));
-    ButRestart->setToolTip(QStringLiteral("Start a new game"));
-    ButExit->setToolTip(QStringLiteral("End the program"));
+        tr("Type a heading from 0 to 359; Enter or Esc returns to the flight keys") + readState);
+    ButOk[0]->setToolTip(tr("Start flying (Enter)"));
+    ButOver->setToolTip(tr("Make your score code (Enter)"));
+    ButRestart->setToolTip(tr("Start a new game"));
+    ButExit->setToolTip(tr("End the program"));
 
     // Every panel button answers Enter and Space when it has the focus.
     for (QPushButton *button : {ButOk[0], ButOk[1], ButOk[2], ButOver})

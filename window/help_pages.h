@@ -3,6 +3,8 @@
 // The texts of the intro panel's box: the intro notice, the player's help page and the
 // instructor page. UTF-8, lines broken by carriage return plus line feed.
 
+#include "translations/translatable.h"
+
 #include <optional>
 #include <string>
 
@@ -12,9 +14,10 @@ namespace astrodrift {
 // route of the route planner's table. The help page names it.
 inline constexpr int RecordTimeSeconds = 72;
 
-std::string IntroNotice();
-std::string HelpPage();
-std::string InstructorPage();
+// Each page in the language translate speaks; English without one.
+std::string IntroNotice(TranslateText translate = KeepEnglish);
+std::string HelpPage(TranslateText translate = KeepEnglish);
+std::string InstructorPage(TranslateText translate = KeepEnglish);
 
 // Where the panel's text box sits for one page, and what it shows. Twips are within the
 // panel; the box's left edge and width never change.
@@ -28,6 +31,6 @@ struct HelpBoxLayout
 
 // Page -1 is the intro notice (short box below the title picture), 1 the help page and 2 the
 // instructor page (tall box over the version label); any other page has no box layout.
-std::optional<HelpBoxLayout> HelpBoxFor(int page);
+std::optional<HelpBoxLayout> HelpBoxFor(int page, TranslateText translate = KeepEnglish);
 
 } // namespace astrodrift
