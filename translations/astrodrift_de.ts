@@ -5,380 +5,380 @@
     <name>HelpPages</name>
     <message>
         <source>Astrodrift is a game for learning how velocity and acceleration add as vectors. You steer a small ship through a course of nine rocks and seven laser beams in deep space, where nothing slows you down.  Time stands still until you make a move, and every move lasts exactly one second, so you can think each one through.</source>
-        <translation type="vanished">Astrodrift ist ein Spiel, mit dem du lernst, wie sich Geschwindigkeit und Beschleunigung als Vektoren addieren. Du steuerst ein kleines Raumschiff durch eine Strecke mit neun Felsbrocken und sieben Laserstrahlen im tiefen Weltraum, wo dich nichts abbremst.  Die Zeit steht still, bis du einen Zug machst, und jeder Zug dauert genau eine Sekunde, so dass du jeden in Ruhe durchdenken kannst.</translation>
+        <translation>Astrodrift ist ein Spiel, mit dem du lernst, wie sich Geschwindigkeit und Beschleunigung als Vektoren addieren. Du steuerst ein kleines Raumschiff durch eine Strecke mit neun Felsbrocken und sieben Laserstrahlen im tiefen Weltraum, wo dich nichts abbremst.  Die Zeit steht still, bis du einen Zug machst, und jeder Zug dauert genau eine Sekunde, so dass du jeden in Ruhe durchdenken kannst.</translation>
     </message>
     <message>
         <source>To begin, press &quot;Start Game&quot;.  Press &quot;Help&quot; first to read how the controls work, or &quot;Instructor info&quot; to see how teachers use the game in class.</source>
-        <translation type="vanished">Zum Beginnen drücke „Spiel starten“.  Drücke vorher „Hilfe“, um zu lesen, wie die Steuerung funktioniert, oder „Für Lehrkräfte“, um zu sehen, wie Lehrkräfte das Spiel im Unterricht einsetzen.</translation>
+        <translation>Zum Beginnen drücke „Spiel starten“.  Drücke vorher „Hilfe“, um zu lesen, wie die Steuerung funktioniert, oder „Für Lehrkräfte“, um zu sehen, wie Lehrkräfte das Spiel im Unterricht einsetzen.</translation>
     </message>
     <message>
         <source>Astrodrift Version 1.1 is made by the Astrodrift developers and released under the MIT licence: it is free to use, copy and share, in schools and anywhere else.  It comes with no warranty of any kind.</source>
-        <translation type="vanished">Astrodrift Version 1.1 wird von den Astrodrift-Entwicklern erstellt und steht unter der MIT-Lizenz: Es darf frei benutzt, kopiert und weitergegeben werden, in der Schule und überall sonst.  Es wird ohne jede Gewährleistung bereitgestellt.</translation>
+        <translation>Astrodrift Version 1.1 wird von den Astrodrift-Entwicklern erstellt und steht unter der MIT-Lizenz: Es darf frei benutzt, kopiert und weitergegeben werden, in der Schule und überall sonst.  Es wird ohne jede Gewährleistung bereitgestellt.</translation>
     </message>
     <message>
         <source>YOUR MISSION:</source>
-        <translation type="vanished">DEINE MISSION:</translation>
+        <translation>DEINE MISSION:</translation>
     </message>
     <message>
         <source>Break all seven green laser beams, in any order, in the shortest possible time.  NOTE: The first screen contains only FIVE of the beams - you need to FIND the other two!</source>
-        <translation type="vanished">Durchbrich alle sieben grünen Laserstrahlen in beliebiger Reihenfolge in möglichst kurzer Zeit.  ACHTUNG: Auf dem ersten Bildschirm sind nur FÜNF der Strahlen zu sehen – die anderen zwei musst du erst FINDEN!</translation>
+        <translation>Durchbrich alle sieben grünen Laserstrahlen in beliebiger Reihenfolge in möglichst kurzer Zeit.  ACHTUNG: Auf dem ersten Bildschirm sind nur FÜNF der Strahlen zu sehen – die anderen zwei musst du erst FINDEN!</translation>
     </message>
     <message>
         <source>THE CONTROLS:</source>
-        <translation type="vanished">DIE STEUERUNG:</translation>
+        <translation>DIE STEUERUNG:</translation>
     </message>
     <message>
         <source>10 m/s/s button - click to advance the game one second with your ship&apos;s engines ON.</source>
-        <translation type="vanished">Schaltfläche „10 m/s²“ – klicke darauf, und das Spiel läuft eine Sekunde mit EINGESCHALTETEM Triebwerk weiter.</translation>
+        <translation>Schaltfläche „10 m/s²“ – klicke darauf, und das Spiel läuft eine Sekunde mit EINGESCHALTETEM Triebwerk weiter.</translation>
     </message>
     <message>
         <source>Zero m/s/s button - click to advance the game one second with your ship&apos;s engines OFF.</source>
-        <translation type="vanished">Schaltfläche „Null m/s²“ – klicke darauf, und das Spiel läuft eine Sekunde mit AUSGESCHALTETEM Triebwerk weiter.</translation>
+        <translation>Schaltfläche „Null m/s²“ – klicke darauf, und das Spiel läuft eine Sekunde mit AUSGESCHALTETEM Triebwerk weiter.</translation>
     </message>
     <message>
         <source>Left arrow button- click to rotate your ship COUNTER-CLOCKWISE.</source>
-        <translation type="vanished">Schaltfläche mit dem Pfeil nach links – klicke darauf, um dein Schiff GEGEN DEN UHRZEIGERSINN zu drehen.</translation>
+        <translation>Schaltfläche mit dem Pfeil nach links – klicke darauf, um dein Schiff GEGEN DEN UHRZEIGERSINN zu drehen.</translation>
     </message>
     <message>
         <source>Right arrow button - click to rotate your ship CLOCKWISE.</source>
-        <translation type="vanished">Schaltfläche mit dem Pfeil nach rechts – klicke darauf, um dein Schiff IM UHRZEIGERSINN zu drehen.</translation>
+        <translation>Schaltfläche mit dem Pfeil nach rechts – klicke darauf, um dein Schiff IM UHRZEIGERSINN zu drehen.</translation>
     </message>
     <message>
         <source>Time passes only when you press one of the two acceleration buttons.</source>
-        <translation type="vanished">Die Zeit läuft nur weiter, wenn du eine der beiden Beschleunigungsschaltflächen drückst.</translation>
+        <translation>Die Zeit läuft nur weiter, wenn du eine der beiden Beschleunigungsschaltflächen drückst.</translation>
     </message>
     <message>
         <source>Each move advances the game time by one second.</source>
-        <translation type="vanished">Jeder Zug lässt die Spielzeit um eine Sekunde weiterlaufen.</translation>
+        <translation>Jeder Zug lässt die Spielzeit um eine Sekunde weiterlaufen.</translation>
     </message>
     <message>
         <source>You are in deep space, with no gravity and no friction: once your ship is moving, it keeps moving until its engines (or a rock) act on it.</source>
-        <translation type="vanished">Du bist im tiefen Weltraum, ohne Schwerkraft und ohne Reibung: Ist dein Schiff einmal in Bewegung, bewegt es sich geradlinig und gleichförmig weiter, bis sein Triebwerk (oder ein Felsbrocken) auf es einwirkt.</translation>
+        <translation>Du bist im tiefen Weltraum, ohne Schwerkraft und ohne Reibung: Ist dein Schiff einmal in Bewegung, bewegt es sich geradlinig und gleichförmig weiter, bis sein Triebwerk (oder ein Felsbrocken) auf es einwirkt.</translation>
     </message>
     <message>
         <source>For example: facing 180° and accelerating for five turns takes you to 50 m/s at 180°.  A Zero m/s/s move after that keeps you at 50 m/s at 180° and uses no fuel.</source>
-        <translation type="vanished">Ein Beispiel: Zeigt dein Schiff nach 180° und beschleunigst du fünf Züge lang, fliegst du danach mit 50 m/s in Richtung 180°.  Ein Zug mit „Null m/s²“ lässt dich danach weiter mit 50 m/s in Richtung 180° fliegen und verbraucht keinen Treibstoff.</translation>
+        <translation>Ein Beispiel: Zeigt dein Schiff nach 180° und beschleunigst du fünf Züge lang, fliegst du danach mit 50 m/s in Richtung 180°.  Ein Zug mit „Null m/s²“ lässt dich danach weiter mit 50 m/s in Richtung 180° fliegen und verbraucht keinen Treibstoff.</translation>
     </message>
     <message>
         <source>CHANGING DIRECTION:</source>
-        <translation type="vanished">RICHTUNG ÄNDERN:</translation>
+        <translation>RICHTUNG ÄNDERN:</translation>
     </message>
     <message>
         <source>There are two buttons for turning.  Turning has no effect on the direction your ship is moving; the way it faces sets the direction of its acceleration.</source>
-        <translation type="vanished">Zum Drehen gibt es zwei Schaltflächen.  Das Drehen ändert nichts an der Richtung, in die sich dein Schiff bewegt; wohin es zeigt, legt die Richtung seiner Beschleunigung fest.</translation>
+        <translation>Zum Drehen gibt es zwei Schaltflächen.  Das Drehen ändert nichts an der Richtung, in die sich dein Schiff bewegt; wohin es zeigt, legt die Richtung seiner Beschleunigung fest.</translation>
     </message>
     <message>
         <source>The only way to stop is to face against your velocity and accelerate: at 50 m/s at 180°, facing 0° and accelerating once leaves you at 40 m/s, still at 180°, and five such turns bring your ship to a stop.</source>
-        <translation type="vanished">Anhalten kannst du nur, indem du dein Schiff gegen die Geschwindigkeit ausrichtest und beschleunigst: Bei 50 m/s in Richtung 180° bleiben nach einmaligem Beschleunigen mit Ausrichtung 0° noch 40 m/s, weiterhin in Richtung 180°, und fünf solche Züge bringen dein Schiff zum Stillstand.</translation>
+        <translation>Anhalten kannst du nur, indem du dein Schiff gegen die Geschwindigkeit ausrichtest und beschleunigst: Bei 50 m/s in Richtung 180° bleiben nach einmaligem Beschleunigen mit Ausrichtung 0° noch 40 m/s, weiterhin in Richtung 180°, und fünf solche Züge bringen dein Schiff zum Stillstand.</translation>
     </message>
     <message>
         <source>Turning takes no simulation time and uses no fuel.</source>
-        <translation type="vanished">Drehen kostet keine Simulationszeit und keinen Treibstoff.</translation>
+        <translation>Drehen kostet keine Simulationszeit und keinen Treibstoff.</translation>
     </message>
     <message>
         <source>HINT:  The course is easy if you stay below 25 m/s, but then your time will be long.</source>
-        <translation type="vanished">TIPP:  Die Strecke ist leicht, wenn du unter 25 m/s bleibst, aber dann wird deine Zeit lang.</translation>
+        <translation>TIPP:  Die Strecke ist leicht, wenn du unter 25 m/s bleibst, aber dann wird deine Zeit lang.</translation>
     </message>
     <message>
         <source>Moving fast is dangerous: you must turn around and start braking half-way to your goal.</source>
-        <translation type="vanished">Schnell fliegen ist gefährlich: Auf halbem Weg zum Ziel musst du umdrehen und mit dem Bremsen beginnen.</translation>
+        <translation>Schnell fliegen ist gefährlich: Auf halbem Weg zum Ziel musst du umdrehen und mit dem Bremsen beginnen.</translation>
     </message>
     <message>
         <source>IMPORTANT NOTE:</source>
-        <translation type="vanished">WICHTIGER HINWEIS:</translation>
+        <translation>WICHTIGER HINWEIS:</translation>
     </message>
     <message>
         <source> If you are moving at 20 m/s at 180° and accelerate once while facing 90°, you are moving at 10 m/s at 90° and at 20 m/s at 180° at the same time; the vector sum of the two is 22 m/s at 153°.</source>
-        <translation type="vanished"> Fliegst du mit 20 m/s in Richtung 180° und beschleunigst einmal mit Ausrichtung 90°, bewegst du dich gleichzeitig mit 10 m/s in Richtung 90° und mit 20 m/s in Richtung 180°; die Vektorsumme der beiden ist 22 m/s in Richtung 153°.</translation>
+        <translation> Fliegst du mit 20 m/s in Richtung 180° und beschleunigst einmal mit Ausrichtung 90°, bewegst du dich gleichzeitig mit 10 m/s in Richtung 90° und mit 20 m/s in Richtung 180°; die Vektorsumme der beiden ist 22 m/s in Richtung 153°.</translation>
     </message>
     <message>
         <source>Accelerating on at 90° never removes the 20 m/s at 180°: to lose it you must point somewhat upward, and facing straight up (0°) it takes two seconds of acceleration to cancel it.</source>
-        <translation type="vanished">Weiteres Beschleunigen in Richtung 90° nimmt dir die 20 m/s in Richtung 180° nie weg: Um sie loszuwerden, musst du etwas nach oben zeigen, und genau nach oben (0°) ausgerichtet brauchst du zwei Sekunden Beschleunigung, um sie aufzuheben.</translation>
+        <translation>Weiteres Beschleunigen in Richtung 90° nimmt dir die 20 m/s in Richtung 180° nie weg: Um sie loszuwerden, musst du etwas nach oben zeigen, und genau nach oben (0°) ausgerichtet brauchst du zwei Sekunden Beschleunigung, um sie aufzuheben.</translation>
     </message>
     <message>
         <source>Thank you for flying Astrodrift, and thanks to the students and teachers whose flights, questions and ideas made the game what it is.</source>
-        <translation type="vanished">Danke, dass du mit Astrodrift fliegst, und danke an die Schülerinnen, Schüler und Lehrkräfte, deren Flüge, Fragen und Ideen das Spiel zu dem gemacht haben, was es ist.</translation>
+        <translation>Danke, dass du mit Astrodrift fliegst, und danke an die Schülerinnen, Schüler und Lehrkräfte, deren Flüge, Fragen und Ideen das Spiel zu dem gemacht haben, was es ist.</translation>
     </message>
     <message>
         <source>The record for the course is %1 seconds, breaking all seven beams without touching a rock.  Can you match it?</source>
-        <translation type="vanished">Der Rekord für diese Strecke liegt bei %1 Sekunden: alle sieben Strahlen durchbrochen, ohne einen Felsbrocken zu berühren.  Schaffst du das auch?</translation>
+        <translation>Der Rekord für diese Strecke liegt bei %1 Sekunden: alle sieben Strahlen durchbrochen, ohne einen Felsbrocken zu berühren.  Schaffst du das auch?</translation>
     </message>
     <message>
         <source>May the FORCE be with you.</source>
-        <translation type="vanished">Möge die KRAFT mit dir sein.</translation>
+        <translation>Möge die KRAFT mit dir sein.</translation>
     </message>
     <message>
         <source>Astrodrift is not an arcade game: simulated time advances only when the user tells it to.  This has a number of desirable effects:</source>
-        <translation type="vanished">Astrodrift ist kein Arcade-Spiel: Die simulierte Zeit läuft nur weiter, wenn die Spielerin oder der Spieler es will.  Das hat eine Reihe erwünschter Wirkungen:</translation>
+        <translation>Astrodrift ist kein Arcade-Spiel: Die simulierte Zeit läuft nur weiter, wenn die Spielerin oder der Spieler es will.  Das hat eine Reihe erwünschter Wirkungen:</translation>
     </message>
     <message>
         <source>(1) Hand-eye coordination and experience with arcade games give no advantage.</source>
-        <translation type="vanished">(1) Hand-Auge-Koordination und Erfahrung mit Arcade-Spielen bringen keinen Vorteil.</translation>
+        <translation>(1) Hand-Auge-Koordination und Erfahrung mit Arcade-Spielen bringen keinen Vorteil.</translation>
     </message>
     <message>
         <source>(2) Arcade simulations can be mastered by reflex.  Here the stepwise flow of time defeats playing by reflex and leaves time for reasoning, so doing well requires an understanding of the physics.</source>
-        <translation type="vanished">(2) Arcade-Simulationen lassen sich mit Reflexen meistern.  Hier verhindert der schrittweise Ablauf der Zeit das Spielen nach Reflex und lässt Zeit zum Nachdenken; wer gut abschneiden will, muss die Physik verstanden haben.</translation>
+        <translation>(2) Arcade-Simulationen lassen sich mit Reflexen meistern.  Hier verhindert der schrittweise Ablauf der Zeit das Spielen nach Reflex und lässt Zeit zum Nachdenken; wer gut abschneiden will, muss die Physik verstanden haben.</translation>
     </message>
     <message>
         <source>Classroom use: we use the game about half-way through two-dimensional kinematics, in one 50-minute computer-lab period.  By the end of the period about three quarters of a class has completed the 7 beams at least once.  Students then get a week or two to play outside class, and each student&apos;s best score is graded.</source>
-        <translation type="vanished">Einsatz im Unterricht: Wir setzen das Spiel etwa in der Mitte der Unterrichtseinheit zur Kinematik in zwei Dimensionen ein, in einer 50-minütigen Stunde im Computerraum.  Am Ende der Stunde hat etwa drei Viertel einer Klasse die 7 Strahlen mindestens einmal geschafft.  Danach haben die Schülerinnen und Schüler ein bis zwei Wochen Zeit, außerhalb des Unterrichts zu spielen, und das beste Ergebnis jedes Einzelnen wird bewertet.</translation>
+        <translation>Einsatz im Unterricht: Wir setzen das Spiel etwa in der Mitte der Unterrichtseinheit zur Kinematik in zwei Dimensionen ein, in einer 50-minütigen Stunde im Computerraum.  Am Ende der Stunde hat etwa drei Viertel einer Klasse die 7 Strahlen mindestens einmal geschafft.  Danach haben die Schülerinnen und Schüler ein bis zwei Wochen Zeit, außerhalb des Unterrichts zu spielen, und das beste Ergebnis jedes Einzelnen wird bewertet.</translation>
     </message>
     <message>
         <source>The score code: whenever a user breaks all 7 beams, a code is shown that encrypts the student&apos;s name and score.  An instructor who knows how to decipher it can quickly verify a score.  The key is released to teachers only.</source>
-        <translation type="vanished">Der Ergebniscode: Wann immer jemand alle 7 Strahlen durchbricht, wird ein Code angezeigt, der Namen und Ergebnis verschlüsselt enthält.  Eine Lehrkraft, die ihn entschlüsseln kann, prüft ein Ergebnis damit schnell nach.  Den Schlüssel erhalten nur Lehrkräfte.</translation>
+        <translation>Der Ergebniscode: Wann immer jemand alle 7 Strahlen durchbricht, wird ein Code angezeigt, der Namen und Ergebnis verschlüsselt enthält.  Eine Lehrkraft, die ihn entschlüsseln kann, prüft ein Ergebnis damit schnell nach.  Den Schlüssel erhalten nur Lehrkräfte.</translation>
     </message>
 </context>
 <context>
     <name>RaceRating</name>
     <message>
         <source>Sweet!! Under 100 Seconds!!!!  You are an ACE, STARHAND!  -- Oh Yea!</source>
-        <translation type="vanished">Wahnsinn!! Unter 100 Sekunden!!!!  Du bist ein ASS, STARHAND!  -- Oh yeah!</translation>
+        <translation>Wahnsinn!! Unter 100 Sekunden!!!!  Du bist ein ASS, STARHAND!  -- Oh yeah!</translation>
     </message>
     <message>
         <source>Beautful Flight!! You qualify as a Starhand.</source>
-        <translation type="vanished">Wunderschöner Flug!! Du erreichst den Rang Starhand.</translation>
+        <translation>Wunderschöner Flug!! Du erreichst den Rang Starhand.</translation>
     </message>
     <message>
         <source>Superior Flight!! You qualify as a Distinguished Expert Pilot.</source>
-        <translation type="vanished">Überragender Flug!! Du erreichst den Rang Ausgezeichneter Meisterpilot.</translation>
+        <translation>Überragender Flug!! Du erreichst den Rang Ausgezeichneter Meisterpilot.</translation>
     </message>
     <message>
         <source>Excellent Flight!! You qualify as an Expert Pilot.</source>
-        <translation type="vanished">Exzellenter Flug!! Du erreichst den Rang Meisterpilot.</translation>
+        <translation>Exzellenter Flug!! Du erreichst den Rang Meisterpilot.</translation>
     </message>
     <message>
         <source>Very Good Flight!! You qualify as a Pilot - First Class.</source>
-        <translation type="vanished">Sehr guter Flug!! Du erreichst den Rang Pilot erster Klasse.</translation>
+        <translation>Sehr guter Flug!! Du erreichst den Rang Pilot erster Klasse.</translation>
     </message>
     <message>
         <source>Good Flight!! You qualify as a Pilot.</source>
-        <translation type="vanished">Guter Flug!! Du erreichst den Rang Pilot.</translation>
+        <translation>Guter Flug!! Du erreichst den Rang Pilot.</translation>
     </message>
     <message>
         <source>Nice Flight!! You qualify for Helms Crew.</source>
-        <translation type="vanished">Schöner Flug!! Du kommst in die Steuercrew.</translation>
+        <translation>Schöner Flug!! Du kommst in die Steuercrew.</translation>
     </message>
     <message>
         <source>You are getting the hang-of-it!  You qualify as a Cadet.</source>
-        <translation type="vanished">Du hast den Dreh bald raus!  Du erreichst den Rang Kadett.</translation>
+        <translation>Du hast den Dreh bald raus!  Du erreichst den Rang Kadett.</translation>
     </message>
     <message>
         <source>Not a very fast flight, but you did complete the course. You show good potential.</source>
-        <translation type="vanished">Kein sehr schneller Flug, aber du hast die Strecke geschafft. Du hast gutes Potenzial.</translation>
+        <translation>Kein sehr schneller Flug, aber du hast die Strecke geschafft. Du hast gutes Potenzial.</translation>
     </message>
     <message>
         <source>Congratulations, you have cleared all 7 beams.  Your time was %1 seconds.  %2</source>
-        <translation type="vanished">Glückwunsch, du hast alle 7 Strahlen durchbrochen.  Deine Zeit: %1 Sekunden.  %2</translation>
+        <translation>Glückwunsch, du hast alle 7 Strahlen durchbrochen.  Deine Zeit: %1 Sekunden.  %2</translation>
     </message>
 </context>
 <context>
     <name>astrodrift::Form1</name>
     <message>
         <source>Velocity:</source>
-        <translation type="vanished">Geschw.:</translation>
+        <translation>Geschw.:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="vanished">Zeit:</translation>
+        <translation>Zeit:</translation>
     </message>
     <message>
         <source>Fuel:</source>
-        <translation type="vanished">Tank:</translation>
+        <translation>Tank:</translation>
     </message>
     <message>
         <source>Speed and direction of travel, updated after every move</source>
-        <translation type="vanished">Betrag und Richtung der Geschwindigkeit, nach jedem Zug aktualisiert</translation>
+        <translation>Betrag und Richtung der Geschwindigkeit, nach jedem Zug aktualisiert</translation>
     </message>
     <message>
         <source>Simulated seconds flown so far</source>
-        <translation type="vanished">Bisher geflogene simulierte Sekunden</translation>
+        <translation>Bisher geflogene simulierte Sekunden</translation>
     </message>
     <message>
         <source>Units of fuel left; each thrust move uses one</source>
-        <translation type="vanished">Verbleibende Einheiten Treibstoff; jeder Zug mit Schub verbraucht eine</translation>
+        <translation>Verbleibende Einheiten Treibstoff; jeder Zug mit Schub verbraucht eine</translation>
     </message>
     <message>
         <source>Turn counter-clockwise</source>
-        <translation type="vanished">Gegen den Uhrzeigersinn drehen</translation>
+        <translation>Gegen den Uhrzeigersinn drehen</translation>
     </message>
     <message>
         <source>Turns the ship 15 degrees to the left; takes no time and no fuel</source>
-        <translation type="vanished">Dreht das Schiff um 15 Grad nach links; kostet keine Zeit und keinen Treibstoff</translation>
+        <translation>Dreht das Schiff um 15 Grad nach links; kostet keine Zeit und keinen Treibstoff</translation>
     </message>
     <message>
         <source>Heading</source>
-        <translation type="vanished">Ausrichtung</translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>The ship&apos;s heading in degrees clockwise from up; type 0 to 359</source>
-        <translation type="vanished">Ausrichtung des Schiffs in Grad, von oben im Uhrzeigersinn gezählt; gib 0 bis 359 ein</translation>
+        <translation>Ausrichtung des Schiffs in Grad, von oben im Uhrzeigersinn gezählt; gib 0 bis 359 ein</translation>
     </message>
     <message>
         <source>Turn clockwise</source>
-        <translation type="vanished">Im Uhrzeigersinn drehen</translation>
+        <translation>Im Uhrzeigersinn drehen</translation>
     </message>
     <message>
         <source>Turns the ship 15 degrees to the right; takes no time and no fuel</source>
-        <translation type="vanished">Dreht das Schiff um 15 Grad nach rechts; kostet keine Zeit und keinen Treibstoff</translation>
+        <translation>Dreht das Schiff um 15 Grad nach rechts; kostet keine Zeit und keinen Treibstoff</translation>
     </message>
     <message>
         <source>Zero m/s/s</source>
-        <translation type="vanished">Null m/s²</translation>
+        <translation>Null m/s²</translation>
     </message>
     <message>
         <source>10 m/s/s</source>
-        <translation type="vanished">10 m/s²</translation>
+        <translation>10 m/s²</translation>
     </message>
     <message>
         <source>Explosion</source>
-        <translation type="vanished">Explosion</translation>
+        <translation>Explosion</translation>
     </message>
     <message>
         <source>The ship touched a rock; the flight buttons are disabled</source>
-        <translation type="vanished">Das Schiff hat einen Felsbrocken berührt; die Flugschaltflächen sind gesperrt</translation>
+        <translation>Das Schiff hat einen Felsbrocken berührt; die Flugschaltflächen sind gesperrt</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="vanished">Neustart</translation>
+        <translation>Neustart</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>An Educational, Game Experience in Vector Addition of Velocity and Acceleration in a Frictionless, 2-D Space.</source>
-        <translation type="vanished">Ein Lernspiel zur Vektoraddition von Geschwindigkeit und Beschleunigung im reibungsfreien 2D-Raum.</translation>
+        <translation>Ein Lernspiel zur Vektoraddition von Geschwindigkeit und Beschleunigung im reibungsfreien 2D-Raum.</translation>
     </message>
     <message>
         <source>Vector sum diagram</source>
-        <translation type="vanished">Diagramm zur Vektorsumme</translation>
+        <translation>Diagramm zur Vektorsumme</translation>
     </message>
     <message>
         <source>Diagram: two velocity arrows placed head to tail and their vector sum</source>
-        <translation type="vanished">Diagramm: zwei Geschwindigkeitspfeile, Fuß an Spitze gesetzt, und ihre Vektorsumme</translation>
+        <translation>Diagramm: zwei Geschwindigkeitspfeile, Fuß an Spitze gesetzt, und ihre Vektorsumme</translation>
     </message>
     <message>
         <source>Astrodrift Version 1.1</source>
-        <translation type="vanished">Astrodrift Version 1.1</translation>
+        <translation>Astrodrift Version 1.1</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="vanished">Hilfetext</translation>
+        <translation>Hilfetext</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="vanished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Instructor info</source>
-        <translation type="vanished">Für Lehrkräfte</translation>
+        <translation>Für Lehrkräfte</translation>
     </message>
     <message>
         <source>Start Game</source>
-        <translation type="vanished">Spiel starten</translation>
+        <translation>Spiel starten</translation>
     </message>
     <message>
         <source>Race complete</source>
-        <translation type="vanished">Rennen geschafft</translation>
+        <translation>Rennen geschafft</translation>
     </message>
     <message>
         <source>Race result</source>
-        <translation type="vanished">Ergebnis des Rennens</translation>
+        <translation>Ergebnis des Rennens</translation>
     </message>
     <message>
         <source>Enter Your Name:</source>
-        <translation type="vanished">Dein Name:</translation>
+        <translation>Dein Name:</translation>
     </message>
     <message>
         <source>Type your name and press Enter or OK to get your score code</source>
-        <translation type="vanished">Gib deinen Namen ein und drücke die Eingabetaste oder OK, um deinen Ergebniscode zu erhalten</translation>
+        <translation>Gib deinen Namen ein und drücke die Eingabetaste oder OK, um deinen Ergebniscode zu erhalten</translation>
     </message>
     <message>
         <source>Your Code is: </source>
-        <translation type="vanished">Dein Code: </translation>
+        <translation>Dein Code: </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Velocity: %1 m/s at %2°</source>
-        <translation type="vanished">Geschw.: %1 m/s, Kurs %2°</translation>
+        <translation>Geschw.: %1 m/s, Kurs %2°</translation>
     </message>
     <message>
         <source>Time: %1s</source>
-        <translation type="vanished">Zeit: %1 s</translation>
+        <translation>Zeit: %1 s</translation>
     </message>
     <message>
         <source>Fuel: %1</source>
-        <translation type="vanished">Tank: %1</translation>
+        <translation>Tank: %1</translation>
     </message>
     <message>
         <source>Your Code is: (no score key is installed)</source>
-        <translation type="vanished">Dein Code: (kein Schlüssel installiert)</translation>
+        <translation>Dein Code: (kein Schlüssel installiert)</translation>
     </message>
     <message>
         <source>Down arrow or S</source>
-        <translation type="vanished">Pfeil nach unten oder S</translation>
+        <translation>Pfeil nach unten oder S</translation>
     </message>
     <message>
         <source>Up arrow or W</source>
-        <translation type="vanished">Pfeil nach oben oder W</translation>
+        <translation>Pfeil nach oben oder W</translation>
     </message>
     <message>
         <source>Right arrow or D</source>
-        <translation type="vanished">Pfeil nach rechts oder D</translation>
+        <translation>Pfeil nach rechts oder D</translation>
     </message>
     <message>
         <source>Left arrow or A</source>
-        <translation type="vanished">Pfeil nach links oder A</translation>
+        <translation>Pfeil nach links oder A</translation>
     </message>
     <message>
         <source>Engine on for one second (%1)</source>
-        <translation type="vanished">Triebwerk eine Sekunde lang an (%1)</translation>
+        <translation>Triebwerk eine Sekunde lang an (%1)</translation>
     </message>
     <message>
         <source>Engine off for one second (%1)</source>
-        <translation type="vanished">Triebwerk eine Sekunde lang aus (%1)</translation>
+        <translation>Triebwerk eine Sekunde lang aus (%1)</translation>
     </message>
     <message>
         <source>Turn 15° clockwise (%1)</source>
-        <translation type="vanished">Um 15° im Uhrzeigersinn drehen (%1)</translation>
+        <translation>Um 15° im Uhrzeigersinn drehen (%1)</translation>
     </message>
     <message>
         <source>Turn 15° counter-clockwise (%1)</source>
-        <translation type="vanished">Um 15° gegen den Uhrzeigersinn drehen (%1)</translation>
+        <translation>Um 15° gegen den Uhrzeigersinn drehen (%1)</translation>
     </message>
     <message>
         <source>Type a heading from 0 to 359; Enter or Esc returns to the flight keys</source>
-        <translation type="vanished">Gib eine Ausrichtung von 0 bis 359 ein; Eingabe oder Esc führt zurück zu den Flugtasten</translation>
+        <translation>Gib eine Ausrichtung von 0 bis 359 ein; Eingabe oder Esc führt zurück zu den Flugtasten</translation>
     </message>
     <message>
         <source>Start flying (Enter)</source>
-        <translation type="vanished">Losfliegen (Eingabetaste)</translation>
+        <translation>Losfliegen (Eingabetaste)</translation>
     </message>
     <message>
         <source>Make your score code (Enter)</source>
-        <translation type="vanished">Deinen Ergebniscode erzeugen (Eingabetaste)</translation>
+        <translation>Deinen Ergebniscode erzeugen (Eingabetaste)</translation>
     </message>
     <message>
         <source>Start a new game</source>
-        <translation type="vanished">Ein neues Spiel beginnen</translation>
+        <translation>Ein neues Spiel beginnen</translation>
     </message>
     <message>
         <source>End the program</source>
-        <translation type="vanished">Das Programm beenden</translation>
+        <translation>Das Programm beenden</translation>
     </message>
 </context>
 <context>
     <name>astrodrift::Languages</name>
     <message>
         <source>Speak &lt;language&gt; (de, es, fr or en) instead of the system&apos;s language.</source>
-        <translation type="vanished">Die Sprache &lt;Sprache&gt; (de, es, fr oder en) statt der des Systems verwenden.</translation>
+        <translation>Die Sprache &lt;Sprache&gt; (de, es, fr oder en) statt der des Systems verwenden.</translation>
     </message>
     <message>
         <source>language</source>
-        <translation type="vanished">Sprache</translation>
+        <translation>Sprache</translation>
     </message>
 </context>
 </TS>

@@ -5,380 +5,380 @@
     <name>HelpPages</name>
     <message>
         <source>Astrodrift is a game for learning how velocity and acceleration add as vectors. You steer a small ship through a course of nine rocks and seven laser beams in deep space, where nothing slows you down.  Time stands still until you make a move, and every move lasts exactly one second, so you can think each one through.</source>
-        <translation type="vanished">Astrodrift es un juego para aprender cómo se suman la velocidad y la aceleración como vectores. Pilotas una pequeña nave por un recorrido de nueve rocas y siete rayos láser en el espacio profundo, donde nada te frena.  El tiempo se detiene hasta que haces una jugada, y cada jugada dura exactamente un segundo, así que puedes pensar cada una con calma.</translation>
+        <translation>Astrodrift es un juego para aprender cómo se suman la velocidad y la aceleración como vectores. Pilotas una pequeña nave por un recorrido de nueve rocas y siete rayos láser en el espacio profundo, donde nada te frena.  El tiempo se detiene hasta que haces una jugada, y cada jugada dura exactamente un segundo, así que puedes pensar cada una con calma.</translation>
     </message>
     <message>
         <source>To begin, press &quot;Start Game&quot;.  Press &quot;Help&quot; first to read how the controls work, or &quot;Instructor info&quot; to see how teachers use the game in class.</source>
-        <translation type="vanished">Para empezar, pulsa «Empezar».  Pulsa antes «Ayuda» para leer cómo funcionan los controles, o «Para docentes» para ver cómo usa el profesorado el juego en clase.</translation>
+        <translation>Para empezar, pulsa «Empezar».  Pulsa antes «Ayuda» para leer cómo funcionan los controles, o «Para docentes» para ver cómo usa el profesorado el juego en clase.</translation>
     </message>
     <message>
         <source>Astrodrift Version 1.1 is made by the Astrodrift developers and released under the MIT licence: it is free to use, copy and share, in schools and anywhere else.  It comes with no warranty of any kind.</source>
-        <translation type="vanished">Astrodrift versión 1.1 está hecho por los desarrolladores de Astrodrift y se publica con la licencia MIT: puedes usarlo, copiarlo y compartirlo libremente, en los centros educativos y en cualquier otro lugar.  Se ofrece sin ninguna garantía.</translation>
+        <translation>Astrodrift versión 1.1 está hecho por los desarrolladores de Astrodrift y se publica con la licencia MIT: puedes usarlo, copiarlo y compartirlo libremente, en los centros educativos y en cualquier otro lugar.  Se ofrece sin ninguna garantía.</translation>
     </message>
     <message>
         <source>YOUR MISSION:</source>
-        <translation type="vanished">TU MISIÓN:</translation>
+        <translation>TU MISIÓN:</translation>
     </message>
     <message>
         <source>Break all seven green laser beams, in any order, in the shortest possible time.  NOTE: The first screen contains only FIVE of the beams - you need to FIND the other two!</source>
-        <translation type="vanished">Rompe los siete rayos láser verdes, en cualquier orden, en el menor tiempo posible.  NOTA: La primera pantalla solo contiene CINCO de los rayos: ¡tienes que ENCONTRAR los otros dos!</translation>
+        <translation>Rompe los siete rayos láser verdes, en cualquier orden, en el menor tiempo posible.  NOTA: La primera pantalla solo contiene CINCO de los rayos: ¡tienes que ENCONTRAR los otros dos!</translation>
     </message>
     <message>
         <source>THE CONTROLS:</source>
-        <translation type="vanished">LOS CONTROLES:</translation>
+        <translation>LOS CONTROLES:</translation>
     </message>
     <message>
         <source>10 m/s/s button - click to advance the game one second with your ship&apos;s engines ON.</source>
-        <translation type="vanished">Botón «10 m/s²»: haz clic para avanzar el juego un segundo con el motor de tu nave ENCENDIDO.</translation>
+        <translation>Botón «10 m/s²»: haz clic para avanzar el juego un segundo con el motor de tu nave ENCENDIDO.</translation>
     </message>
     <message>
         <source>Zero m/s/s button - click to advance the game one second with your ship&apos;s engines OFF.</source>
-        <translation type="vanished">Botón «Cero m/s²»: haz clic para avanzar el juego un segundo con el motor de tu nave APAGADO.</translation>
+        <translation>Botón «Cero m/s²»: haz clic para avanzar el juego un segundo con el motor de tu nave APAGADO.</translation>
     </message>
     <message>
         <source>Left arrow button- click to rotate your ship COUNTER-CLOCKWISE.</source>
-        <translation type="vanished">Botón de la flecha izquierda: haz clic para girar tu nave en sentido ANTIHORARIO.</translation>
+        <translation>Botón de la flecha izquierda: haz clic para girar tu nave en sentido ANTIHORARIO.</translation>
     </message>
     <message>
         <source>Right arrow button - click to rotate your ship CLOCKWISE.</source>
-        <translation type="vanished">Botón de la flecha derecha: haz clic para girar tu nave en sentido HORARIO.</translation>
+        <translation>Botón de la flecha derecha: haz clic para girar tu nave en sentido HORARIO.</translation>
     </message>
     <message>
         <source>Time passes only when you press one of the two acceleration buttons.</source>
-        <translation type="vanished">El tiempo solo avanza cuando pulsas uno de los dos botones de aceleración.</translation>
+        <translation>El tiempo solo avanza cuando pulsas uno de los dos botones de aceleración.</translation>
     </message>
     <message>
         <source>Each move advances the game time by one second.</source>
-        <translation type="vanished">Cada jugada hace avanzar el tiempo de juego un segundo.</translation>
+        <translation>Cada jugada hace avanzar el tiempo de juego un segundo.</translation>
     </message>
     <message>
         <source>You are in deep space, with no gravity and no friction: once your ship is moving, it keeps moving until its engines (or a rock) act on it.</source>
-        <translation type="vanished">Estás en el espacio profundo, sin gravedad y sin rozamiento: una vez que tu nave se mueve, sigue moviéndose en línea recta y a velocidad constante hasta que su motor (o una roca) actúa sobre ella.</translation>
+        <translation>Estás en el espacio profundo, sin gravedad y sin rozamiento: una vez que tu nave se mueve, sigue moviéndose en línea recta y a velocidad constante hasta que su motor (o una roca) actúa sobre ella.</translation>
     </message>
     <message>
         <source>For example: facing 180° and accelerating for five turns takes you to 50 m/s at 180°.  A Zero m/s/s move after that keeps you at 50 m/s at 180° and uses no fuel.</source>
-        <translation type="vanished">Por ejemplo: orientado a 180°, acelerar durante cinco jugadas te lleva a 50 m/s a 180°.  Después, una jugada de «Cero m/s²» te mantiene a 50 m/s a 180° y no gasta combustible.</translation>
+        <translation>Por ejemplo: orientado a 180°, acelerar durante cinco jugadas te lleva a 50 m/s a 180°.  Después, una jugada de «Cero m/s²» te mantiene a 50 m/s a 180° y no gasta combustible.</translation>
     </message>
     <message>
         <source>CHANGING DIRECTION:</source>
-        <translation type="vanished">CAMBIAR DE DIRECCIÓN:</translation>
+        <translation>CAMBIAR DE DIRECCIÓN:</translation>
     </message>
     <message>
         <source>There are two buttons for turning.  Turning has no effect on the direction your ship is moving; the way it faces sets the direction of its acceleration.</source>
-        <translation type="vanished">Hay dos botones para girar.  Girar no cambia la dirección en la que se mueve tu nave; hacia donde apunta determina la dirección de su aceleración.</translation>
+        <translation>Hay dos botones para girar.  Girar no cambia la dirección en la que se mueve tu nave; hacia donde apunta determina la dirección de su aceleración.</translation>
     </message>
     <message>
         <source>The only way to stop is to face against your velocity and accelerate: at 50 m/s at 180°, facing 0° and accelerating once leaves you at 40 m/s, still at 180°, and five such turns bring your ship to a stop.</source>
-        <translation type="vanished">La única forma de detenerte es orientarte en contra de tu velocidad y acelerar: a 50 m/s a 180°, orientarte a 0° y acelerar una vez te deja a 40 m/s, todavía a 180°, y cinco jugadas así detienen tu nave.</translation>
+        <translation>La única forma de detenerte es orientarte en contra de tu velocidad y acelerar: a 50 m/s a 180°, orientarte a 0° y acelerar una vez te deja a 40 m/s, todavía a 180°, y cinco jugadas así detienen tu nave.</translation>
     </message>
     <message>
         <source>Turning takes no simulation time and uses no fuel.</source>
-        <translation type="vanished">Girar no consume tiempo de simulación ni combustible.</translation>
+        <translation>Girar no consume tiempo de simulación ni combustible.</translation>
     </message>
     <message>
         <source>HINT:  The course is easy if you stay below 25 m/s, but then your time will be long.</source>
-        <translation type="vanished">PISTA:  El recorrido es fácil si no pasas de 25 m/s, pero entonces tu tiempo será largo.</translation>
+        <translation>PISTA:  El recorrido es fácil si no pasas de 25 m/s, pero entonces tu tiempo será largo.</translation>
     </message>
     <message>
         <source>Moving fast is dangerous: you must turn around and start braking half-way to your goal.</source>
-        <translation type="vanished">Ir rápido es peligroso: tienes que dar la vuelta y empezar a frenar a mitad de camino hacia tu objetivo.</translation>
+        <translation>Ir rápido es peligroso: tienes que dar la vuelta y empezar a frenar a mitad de camino hacia tu objetivo.</translation>
     </message>
     <message>
         <source>IMPORTANT NOTE:</source>
-        <translation type="vanished">NOTA IMPORTANTE:</translation>
+        <translation>NOTA IMPORTANTE:</translation>
     </message>
     <message>
         <source> If you are moving at 20 m/s at 180° and accelerate once while facing 90°, you are moving at 10 m/s at 90° and at 20 m/s at 180° at the same time; the vector sum of the two is 22 m/s at 153°.</source>
-        <translation type="vanished"> Si te mueves a 20 m/s a 180° y aceleras una vez orientado a 90°, te mueves a la vez a 10 m/s a 90° y a 20 m/s a 180°; la suma vectorial de ambas es 22 m/s a 153°.</translation>
+        <translation> Si te mueves a 20 m/s a 180° y aceleras una vez orientado a 90°, te mueves a la vez a 10 m/s a 90° y a 20 m/s a 180°; la suma vectorial de ambas es 22 m/s a 153°.</translation>
     </message>
     <message>
         <source>Accelerating on at 90° never removes the 20 m/s at 180°: to lose it you must point somewhat upward, and facing straight up (0°) it takes two seconds of acceleration to cancel it.</source>
-        <translation type="vanished">Seguir acelerando a 90° nunca elimina los 20 m/s a 180°: para perderlos debes apuntar algo hacia arriba, y orientado justo hacia arriba (0°) hacen falta dos segundos de aceleración para anularlos.</translation>
+        <translation>Seguir acelerando a 90° nunca elimina los 20 m/s a 180°: para perderlos debes apuntar algo hacia arriba, y orientado justo hacia arriba (0°) hacen falta dos segundos de aceleración para anularlos.</translation>
     </message>
     <message>
         <source>Thank you for flying Astrodrift, and thanks to the students and teachers whose flights, questions and ideas made the game what it is.</source>
-        <translation type="vanished">Gracias por volar con Astrodrift, y gracias a los alumnos y profesores cuyos vuelos, preguntas e ideas han hecho del juego lo que es.</translation>
+        <translation>Gracias por volar con Astrodrift, y gracias a los alumnos y profesores cuyos vuelos, preguntas e ideas han hecho del juego lo que es.</translation>
     </message>
     <message>
         <source>The record for the course is %1 seconds, breaking all seven beams without touching a rock.  Can you match it?</source>
-        <translation type="vanished">El récord del recorrido es de %1 segundos, rompiendo los siete rayos sin tocar ninguna roca.  ¿Puedes igualarlo?</translation>
+        <translation>El récord del recorrido es de %1 segundos, rompiendo los siete rayos sin tocar ninguna roca.  ¿Puedes igualarlo?</translation>
     </message>
     <message>
         <source>May the FORCE be with you.</source>
-        <translation type="vanished">Que la FUERZA te acompañe.</translation>
+        <translation>Que la FUERZA te acompañe.</translation>
     </message>
     <message>
         <source>Astrodrift is not an arcade game: simulated time advances only when the user tells it to.  This has a number of desirable effects:</source>
-        <translation type="vanished">Astrodrift no es un juego arcade: el tiempo simulado solo avanza cuando el usuario lo indica.  Esto tiene varios efectos deseables:</translation>
+        <translation>Astrodrift no es un juego arcade: el tiempo simulado solo avanza cuando el usuario lo indica.  Esto tiene varios efectos deseables:</translation>
     </message>
     <message>
         <source>(1) Hand-eye coordination and experience with arcade games give no advantage.</source>
-        <translation type="vanished">(1) La coordinación ojo-mano y la experiencia con juegos arcade no dan ninguna ventaja.</translation>
+        <translation>(1) La coordinación ojo-mano y la experiencia con juegos arcade no dan ninguna ventaja.</translation>
     </message>
     <message>
         <source>(2) Arcade simulations can be mastered by reflex.  Here the stepwise flow of time defeats playing by reflex and leaves time for reasoning, so doing well requires an understanding of the physics.</source>
-        <translation type="vanished">(2) Las simulaciones arcade se pueden dominar por reflejos.  Aquí el tiempo avanza paso a paso, lo que impide jugar por reflejos y deja tiempo para razonar: hacerlo bien exige comprender la física.</translation>
+        <translation>(2) Las simulaciones arcade se pueden dominar por reflejos.  Aquí el tiempo avanza paso a paso, lo que impide jugar por reflejos y deja tiempo para razonar: hacerlo bien exige comprender la física.</translation>
     </message>
     <message>
         <source>Classroom use: we use the game about half-way through two-dimensional kinematics, in one 50-minute computer-lab period.  By the end of the period about three quarters of a class has completed the 7 beams at least once.  Students then get a week or two to play outside class, and each student&apos;s best score is graded.</source>
-        <translation type="vanished">Uso en clase: usamos el juego hacia la mitad del tema de cinemática en dos dimensiones, en una sesión de 50 minutos en el aula de informática.  Al final de la sesión, unas tres cuartas partes de la clase han completado los 7 rayos al menos una vez.  Después, el alumnado tiene una o dos semanas para jugar fuera de clase, y se califica la mejor puntuación de cada alumno.</translation>
+        <translation>Uso en clase: usamos el juego hacia la mitad del tema de cinemática en dos dimensiones, en una sesión de 50 minutos en el aula de informática.  Al final de la sesión, unas tres cuartas partes de la clase han completado los 7 rayos al menos una vez.  Después, el alumnado tiene una o dos semanas para jugar fuera de clase, y se califica la mejor puntuación de cada alumno.</translation>
     </message>
     <message>
         <source>The score code: whenever a user breaks all 7 beams, a code is shown that encrypts the student&apos;s name and score.  An instructor who knows how to decipher it can quickly verify a score.  The key is released to teachers only.</source>
-        <translation type="vanished">El código de puntuación: cada vez que un usuario rompe los 7 rayos, aparece un código que cifra el nombre y la puntuación del alumno.  Un profesor que sepa descifrarlo puede comprobar una puntuación rápidamente.  La clave solo se facilita al profesorado.</translation>
+        <translation>El código de puntuación: cada vez que un usuario rompe los 7 rayos, aparece un código que cifra el nombre y la puntuación del alumno.  Un profesor que sepa descifrarlo puede comprobar una puntuación rápidamente.  La clave solo se facilita al profesorado.</translation>
     </message>
 </context>
 <context>
     <name>RaceRating</name>
     <message>
         <source>Sweet!! Under 100 Seconds!!!!  You are an ACE, STARHAND!  -- Oh Yea!</source>
-        <translation type="vanished">¡¡Genial!! ¡¡¡¡Menos de 100 segundos!!!!  ¡Eres un AS, STARHAND!  -- ¡Oh, sí!</translation>
+        <translation>¡¡Genial!! ¡¡¡¡Menos de 100 segundos!!!!  ¡Eres un AS, STARHAND!  -- ¡Oh, sí!</translation>
     </message>
     <message>
         <source>Beautful Flight!! You qualify as a Starhand.</source>
-        <translation type="vanished">¡¡Precioso vuelo!! Obtienes el rango de Starhand.</translation>
+        <translation>¡¡Precioso vuelo!! Obtienes el rango de Starhand.</translation>
     </message>
     <message>
         <source>Superior Flight!! You qualify as a Distinguished Expert Pilot.</source>
-        <translation type="vanished">¡¡Vuelo superior!! Obtienes el rango de piloto experto distinguido.</translation>
+        <translation>¡¡Vuelo superior!! Obtienes el rango de piloto experto distinguido.</translation>
     </message>
     <message>
         <source>Excellent Flight!! You qualify as an Expert Pilot.</source>
-        <translation type="vanished">¡¡Vuelo excelente!! Obtienes el rango de piloto experto.</translation>
+        <translation>¡¡Vuelo excelente!! Obtienes el rango de piloto experto.</translation>
     </message>
     <message>
         <source>Very Good Flight!! You qualify as a Pilot - First Class.</source>
-        <translation type="vanished">¡¡Muy buen vuelo!! Obtienes el rango de piloto de primera clase.</translation>
+        <translation>¡¡Muy buen vuelo!! Obtienes el rango de piloto de primera clase.</translation>
     </message>
     <message>
         <source>Good Flight!! You qualify as a Pilot.</source>
-        <translation type="vanished">¡¡Buen vuelo!! Obtienes el rango de piloto.</translation>
+        <translation>¡¡Buen vuelo!! Obtienes el rango de piloto.</translation>
     </message>
     <message>
         <source>Nice Flight!! You qualify for Helms Crew.</source>
-        <translation type="vanished">¡¡Bonito vuelo!! Entras en la tripulación del timón.</translation>
+        <translation>¡¡Bonito vuelo!! Entras en la tripulación del timón.</translation>
     </message>
     <message>
         <source>You are getting the hang-of-it!  You qualify as a Cadet.</source>
-        <translation type="vanished">¡Le estás cogiendo el truco!  Obtienes el rango de cadete.</translation>
+        <translation>¡Le estás cogiendo el truco!  Obtienes el rango de cadete.</translation>
     </message>
     <message>
         <source>Not a very fast flight, but you did complete the course. You show good potential.</source>
-        <translation type="vanished">No ha sido un vuelo muy rápido, pero has completado el recorrido. Tienes buen potencial.</translation>
+        <translation>No ha sido un vuelo muy rápido, pero has completado el recorrido. Tienes buen potencial.</translation>
     </message>
     <message>
         <source>Congratulations, you have cleared all 7 beams.  Your time was %1 seconds.  %2</source>
-        <translation type="vanished">Enhorabuena, has roto los 7 rayos.  Tu tiempo: %1 segundos.  %2</translation>
+        <translation>Enhorabuena, has roto los 7 rayos.  Tu tiempo: %1 segundos.  %2</translation>
     </message>
 </context>
 <context>
     <name>astrodrift::Form1</name>
     <message>
         <source>Velocity:</source>
-        <translation type="vanished">Velocidad:</translation>
+        <translation>Velocidad:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="vanished">Tiempo:</translation>
+        <translation>Tiempo:</translation>
     </message>
     <message>
         <source>Fuel:</source>
-        <translation type="vanished">Comb.:</translation>
+        <translation>Comb.:</translation>
     </message>
     <message>
         <source>Speed and direction of travel, updated after every move</source>
-        <translation type="vanished">Módulo y dirección de la velocidad, actualizados tras cada jugada</translation>
+        <translation>Módulo y dirección de la velocidad, actualizados tras cada jugada</translation>
     </message>
     <message>
         <source>Simulated seconds flown so far</source>
-        <translation type="vanished">Segundos simulados de vuelo hasta ahora</translation>
+        <translation>Segundos simulados de vuelo hasta ahora</translation>
     </message>
     <message>
         <source>Units of fuel left; each thrust move uses one</source>
-        <translation type="vanished">Unidades de combustible restantes; cada jugada con el motor encendido gasta una</translation>
+        <translation>Unidades de combustible restantes; cada jugada con el motor encendido gasta una</translation>
     </message>
     <message>
         <source>Turn counter-clockwise</source>
-        <translation type="vanished">Girar en sentido antihorario</translation>
+        <translation>Girar en sentido antihorario</translation>
     </message>
     <message>
         <source>Turns the ship 15 degrees to the left; takes no time and no fuel</source>
-        <translation type="vanished">Gira la nave 15 grados a la izquierda; no gasta tiempo ni combustible</translation>
+        <translation>Gira la nave 15 grados a la izquierda; no gasta tiempo ni combustible</translation>
     </message>
     <message>
         <source>Heading</source>
-        <translation type="vanished">Orientación</translation>
+        <translation>Orientación</translation>
     </message>
     <message>
         <source>The ship&apos;s heading in degrees clockwise from up; type 0 to 359</source>
-        <translation type="vanished">Orientación de la nave en grados, en sentido horario desde arriba; escribe de 0 a 359</translation>
+        <translation>Orientación de la nave en grados, en sentido horario desde arriba; escribe de 0 a 359</translation>
     </message>
     <message>
         <source>Turn clockwise</source>
-        <translation type="vanished">Girar en sentido horario</translation>
+        <translation>Girar en sentido horario</translation>
     </message>
     <message>
         <source>Turns the ship 15 degrees to the right; takes no time and no fuel</source>
-        <translation type="vanished">Gira la nave 15 grados a la derecha; no gasta tiempo ni combustible</translation>
+        <translation>Gira la nave 15 grados a la derecha; no gasta tiempo ni combustible</translation>
     </message>
     <message>
         <source>Zero m/s/s</source>
-        <translation type="vanished">Cero m/s²</translation>
+        <translation>Cero m/s²</translation>
     </message>
     <message>
         <source>10 m/s/s</source>
-        <translation type="vanished">10 m/s²</translation>
+        <translation>10 m/s²</translation>
     </message>
     <message>
         <source>Explosion</source>
-        <translation type="vanished">Explosión</translation>
+        <translation>Explosión</translation>
     </message>
     <message>
         <source>The ship touched a rock; the flight buttons are disabled</source>
-        <translation type="vanished">La nave ha tocado una roca; los botones de vuelo están desactivados</translation>
+        <translation>La nave ha tocado una roca; los botones de vuelo están desactivados</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="vanished">Reiniciar</translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Salir</translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>An Educational, Game Experience in Vector Addition of Velocity and Acceleration in a Frictionless, 2-D Space.</source>
-        <translation type="vanished">Un juego educativo sobre la suma vectorial de velocidad y aceleración en un espacio 2D sin rozamiento.</translation>
+        <translation>Un juego educativo sobre la suma vectorial de velocidad y aceleración en un espacio 2D sin rozamiento.</translation>
     </message>
     <message>
         <source>Vector sum diagram</source>
-        <translation type="vanished">Diagrama de la suma vectorial</translation>
+        <translation>Diagrama de la suma vectorial</translation>
     </message>
     <message>
         <source>Diagram: two velocity arrows placed head to tail and their vector sum</source>
-        <translation type="vanished">Diagrama: dos vectores velocidad colocados uno tras otro y su suma vectorial</translation>
+        <translation>Diagrama: dos vectores velocidad colocados uno tras otro y su suma vectorial</translation>
     </message>
     <message>
         <source>Astrodrift Version 1.1</source>
-        <translation type="vanished">Astrodrift versión 1.1</translation>
+        <translation>Astrodrift versión 1.1</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="vanished">Texto de ayuda</translation>
+        <translation>Texto de ayuda</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="vanished">Ayuda</translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Instructor info</source>
-        <translation type="vanished">Para docentes</translation>
+        <translation>Para docentes</translation>
     </message>
     <message>
         <source>Start Game</source>
-        <translation type="vanished">Empezar</translation>
+        <translation>Empezar</translation>
     </message>
     <message>
         <source>Race complete</source>
-        <translation type="vanished">Carrera completada</translation>
+        <translation>Carrera completada</translation>
     </message>
     <message>
         <source>Race result</source>
-        <translation type="vanished">Resultado de la carrera</translation>
+        <translation>Resultado de la carrera</translation>
     </message>
     <message>
         <source>Enter Your Name:</source>
-        <translation type="vanished">Tu nombre:</translation>
+        <translation>Tu nombre:</translation>
     </message>
     <message>
         <source>Type your name and press Enter or OK to get your score code</source>
-        <translation type="vanished">Escribe tu nombre y pulsa Intro o Aceptar para obtener tu código de puntuación</translation>
+        <translation>Escribe tu nombre y pulsa Intro o Aceptar para obtener tu código de puntuación</translation>
     </message>
     <message>
         <source>Your Code is: </source>
-        <translation type="vanished">Tu código: </translation>
+        <translation>Tu código: </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="vanished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Velocity: %1 m/s at %2°</source>
-        <translation type="vanished">Velocidad: %1 m/s a %2°</translation>
+        <translation>Velocidad: %1 m/s a %2°</translation>
     </message>
     <message>
         <source>Time: %1s</source>
-        <translation type="vanished">Tiempo: %1 s</translation>
+        <translation>Tiempo: %1 s</translation>
     </message>
     <message>
         <source>Fuel: %1</source>
-        <translation type="vanished">Comb.: %1</translation>
+        <translation>Comb.: %1</translation>
     </message>
     <message>
         <source>Your Code is: (no score key is installed)</source>
-        <translation type="vanished">Tu código: (no hay clave instalada)</translation>
+        <translation>Tu código: (no hay clave instalada)</translation>
     </message>
     <message>
         <source>Down arrow or S</source>
-        <translation type="vanished">Flecha abajo o S</translation>
+        <translation>Flecha abajo o S</translation>
     </message>
     <message>
         <source>Up arrow or W</source>
-        <translation type="vanished">Flecha arriba o W</translation>
+        <translation>Flecha arriba o W</translation>
     </message>
     <message>
         <source>Right arrow or D</source>
-        <translation type="vanished">Flecha derecha o D</translation>
+        <translation>Flecha derecha o D</translation>
     </message>
     <message>
         <source>Left arrow or A</source>
-        <translation type="vanished">Flecha izquierda o A</translation>
+        <translation>Flecha izquierda o A</translation>
     </message>
     <message>
         <source>Engine on for one second (%1)</source>
-        <translation type="vanished">Motor encendido durante un segundo (%1)</translation>
+        <translation>Motor encendido durante un segundo (%1)</translation>
     </message>
     <message>
         <source>Engine off for one second (%1)</source>
-        <translation type="vanished">Motor apagado durante un segundo (%1)</translation>
+        <translation>Motor apagado durante un segundo (%1)</translation>
     </message>
     <message>
         <source>Turn 15° clockwise (%1)</source>
-        <translation type="vanished">Girar 15° en sentido horario (%1)</translation>
+        <translation>Girar 15° en sentido horario (%1)</translation>
     </message>
     <message>
         <source>Turn 15° counter-clockwise (%1)</source>
-        <translation type="vanished">Girar 15° en sentido antihorario (%1)</translation>
+        <translation>Girar 15° en sentido antihorario (%1)</translation>
     </message>
     <message>
         <source>Type a heading from 0 to 359; Enter or Esc returns to the flight keys</source>
-        <translation type="vanished">Escribe una orientación de 0 a 359; Intro o Esc vuelve a las teclas de vuelo</translation>
+        <translation>Escribe una orientación de 0 a 359; Intro o Esc vuelve a las teclas de vuelo</translation>
     </message>
     <message>
         <source>Start flying (Enter)</source>
-        <translation type="vanished">Empezar a volar (Intro)</translation>
+        <translation>Empezar a volar (Intro)</translation>
     </message>
     <message>
         <source>Make your score code (Enter)</source>
-        <translation type="vanished">Obtener tu código de puntuación (Intro)</translation>
+        <translation>Obtener tu código de puntuación (Intro)</translation>
     </message>
     <message>
         <source>Start a new game</source>
-        <translation type="vanished">Empezar una partida nueva</translation>
+        <translation>Empezar una partida nueva</translation>
     </message>
     <message>
         <source>End the program</source>
-        <translation type="vanished">Cerrar el programa</translation>
+        <translation>Cerrar el programa</translation>
     </message>
 </context>
 <context>
     <name>astrodrift::Languages</name>
     <message>
         <source>Speak &lt;language&gt; (de, es, fr or en) instead of the system&apos;s language.</source>
-        <translation type="vanished">Usar el idioma &lt;idioma&gt; (de, es, fr o en) en lugar del idioma del sistema.</translation>
+        <translation>Usar el idioma &lt;idioma&gt; (de, es, fr o en) en lugar del idioma del sistema.</translation>
     </message>
     <message>
         <source>language</source>
-        <translation type="vanished">idioma</translation>
+        <translation>idioma</translation>
     </message>
 </context>
 </TS>

@@ -5,380 +5,380 @@
     <name>HelpPages</name>
     <message>
         <source>Astrodrift is a game for learning how velocity and acceleration add as vectors. You steer a small ship through a course of nine rocks and seven laser beams in deep space, where nothing slows you down.  Time stands still until you make a move, and every move lasts exactly one second, so you can think each one through.</source>
-        <translation type="vanished">Astrodrift est un jeu pour apprendre comment la vitesse et l’accélération s’additionnent en tant que vecteurs. Tu pilotes un petit vaisseau sur un parcours de neuf rochers et sept faisceaux laser, dans l’espace lointain où rien ne te ralentit.  Le temps reste figé jusqu’à ce que tu joues un coup, et chaque coup dure exactement une seconde&#xa0;: tu as donc le temps de réfléchir à chacun.</translation>
+        <translation>Astrodrift est un jeu pour apprendre comment la vitesse et l’accélération s’additionnent en tant que vecteurs. Tu pilotes un petit vaisseau sur un parcours de neuf rochers et sept faisceaux laser, dans l’espace lointain où rien ne te ralentit.  Le temps reste figé jusqu’à ce que tu joues un coup, et chaque coup dure exactement une seconde&#xa0;: tu as donc le temps de réfléchir à chacun.</translation>
     </message>
     <message>
         <source>To begin, press &quot;Start Game&quot;.  Press &quot;Help&quot; first to read how the controls work, or &quot;Instructor info&quot; to see how teachers use the game in class.</source>
-        <translation type="vanished">Pour commencer, appuie sur «&#xa0;Commencer&#xa0;».  Appuie d’abord sur «&#xa0;Aide&#xa0;» pour lire comment fonctionnent les commandes, ou sur «&#xa0;Enseignants&#xa0;» pour voir comment les enseignants utilisent le jeu en classe.</translation>
+        <translation>Pour commencer, appuie sur «&#xa0;Commencer&#xa0;».  Appuie d’abord sur «&#xa0;Aide&#xa0;» pour lire comment fonctionnent les commandes, ou sur «&#xa0;Enseignants&#xa0;» pour voir comment les enseignants utilisent le jeu en classe.</translation>
     </message>
     <message>
         <source>Astrodrift Version 1.1 is made by the Astrodrift developers and released under the MIT licence: it is free to use, copy and share, in schools and anywhere else.  It comes with no warranty of any kind.</source>
-        <translation type="vanished">Astrodrift version 1.1 est réalisé par les développeurs d’Astrodrift et publié sous licence MIT&#xa0;: tu peux librement l’utiliser, le copier et le partager, à l’école comme ailleurs.  Il est fourni sans aucune garantie.</translation>
+        <translation>Astrodrift version 1.1 est réalisé par les développeurs d’Astrodrift et publié sous licence MIT&#xa0;: tu peux librement l’utiliser, le copier et le partager, à l’école comme ailleurs.  Il est fourni sans aucune garantie.</translation>
     </message>
     <message>
         <source>YOUR MISSION:</source>
-        <translation type="vanished">TA MISSION&#xa0;:</translation>
+        <translation>TA MISSION&#xa0;:</translation>
     </message>
     <message>
         <source>Break all seven green laser beams, in any order, in the shortest possible time.  NOTE: The first screen contains only FIVE of the beams - you need to FIND the other two!</source>
-        <translation type="vanished">Brise les sept faisceaux laser verts, dans l’ordre de ton choix, en un temps aussi court que possible.  ATTENTION&#xa0;: le premier écran ne montre que CINQ des faisceaux – à toi de TROUVER les deux autres&#xa0;!</translation>
+        <translation>Brise les sept faisceaux laser verts, dans l’ordre de ton choix, en un temps aussi court que possible.  ATTENTION&#xa0;: le premier écran ne montre que CINQ des faisceaux – à toi de TROUVER les deux autres&#xa0;!</translation>
     </message>
     <message>
         <source>THE CONTROLS:</source>
-        <translation type="vanished">LES COMMANDES&#xa0;:</translation>
+        <translation>LES COMMANDES&#xa0;:</translation>
     </message>
     <message>
         <source>10 m/s/s button - click to advance the game one second with your ship&apos;s engines ON.</source>
-        <translation type="vanished">Bouton «&#xa0;10 m/s²&#xa0;» – clique pour faire avancer le jeu d’une seconde avec le moteur du vaisseau ALLUMÉ.</translation>
+        <translation>Bouton «&#xa0;10 m/s²&#xa0;» – clique pour faire avancer le jeu d’une seconde avec le moteur du vaisseau ALLUMÉ.</translation>
     </message>
     <message>
         <source>Zero m/s/s button - click to advance the game one second with your ship&apos;s engines OFF.</source>
-        <translation type="vanished">Bouton «&#xa0;Zéro m/s²&#xa0;» – clique pour faire avancer le jeu d’une seconde avec le moteur du vaisseau ÉTEINT.</translation>
+        <translation>Bouton «&#xa0;Zéro m/s²&#xa0;» – clique pour faire avancer le jeu d’une seconde avec le moteur du vaisseau ÉTEINT.</translation>
     </message>
     <message>
         <source>Left arrow button- click to rotate your ship COUNTER-CLOCKWISE.</source>
-        <translation type="vanished">Bouton flèche gauche – clique pour faire tourner ton vaisseau dans le sens ANTIHORAIRE.</translation>
+        <translation>Bouton flèche gauche – clique pour faire tourner ton vaisseau dans le sens ANTIHORAIRE.</translation>
     </message>
     <message>
         <source>Right arrow button - click to rotate your ship CLOCKWISE.</source>
-        <translation type="vanished">Bouton flèche droite – clique pour faire tourner ton vaisseau dans le sens HORAIRE.</translation>
+        <translation>Bouton flèche droite – clique pour faire tourner ton vaisseau dans le sens HORAIRE.</translation>
     </message>
     <message>
         <source>Time passes only when you press one of the two acceleration buttons.</source>
-        <translation type="vanished">Le temps ne s’écoule que lorsque tu appuies sur l’un des deux boutons d’accélération.</translation>
+        <translation>Le temps ne s’écoule que lorsque tu appuies sur l’un des deux boutons d’accélération.</translation>
     </message>
     <message>
         <source>Each move advances the game time by one second.</source>
-        <translation type="vanished">Chaque coup fait avancer le temps du jeu d’une seconde.</translation>
+        <translation>Chaque coup fait avancer le temps du jeu d’une seconde.</translation>
     </message>
     <message>
         <source>You are in deep space, with no gravity and no friction: once your ship is moving, it keeps moving until its engines (or a rock) act on it.</source>
-        <translation type="vanished">Tu es dans l’espace lointain, sans pesanteur et sans frottement&#xa0;: une fois ton vaisseau en mouvement, il continue en ligne droite à vitesse constante tant que son moteur (ou un rocher) n’agit pas sur lui.</translation>
+        <translation>Tu es dans l’espace lointain, sans pesanteur et sans frottement&#xa0;: une fois ton vaisseau en mouvement, il continue en ligne droite à vitesse constante tant que son moteur (ou un rocher) n’agit pas sur lui.</translation>
     </message>
     <message>
         <source>For example: facing 180° and accelerating for five turns takes you to 50 m/s at 180°.  A Zero m/s/s move after that keeps you at 50 m/s at 180° and uses no fuel.</source>
-        <translation type="vanished">Par exemple&#xa0;: orienté à 180°, cinq coups d’accélération t’amènent à 50 m/s à 180°.  Un coup «&#xa0;Zéro m/s²&#xa0;» ensuite te laisse à 50 m/s à 180° et ne consomme pas de carburant.</translation>
+        <translation>Par exemple&#xa0;: orienté à 180°, cinq coups d’accélération t’amènent à 50 m/s à 180°.  Un coup «&#xa0;Zéro m/s²&#xa0;» ensuite te laisse à 50 m/s à 180° et ne consomme pas de carburant.</translation>
     </message>
     <message>
         <source>CHANGING DIRECTION:</source>
-        <translation type="vanished">CHANGER DE DIRECTION&#xa0;:</translation>
+        <translation>CHANGER DE DIRECTION&#xa0;:</translation>
     </message>
     <message>
         <source>There are two buttons for turning.  Turning has no effect on the direction your ship is moving; the way it faces sets the direction of its acceleration.</source>
-        <translation type="vanished">Deux boutons servent à tourner.  Tourner ne change pas la direction dans laquelle ton vaisseau se déplace&#xa0;; c’est son orientation qui fixe la direction de son accélération.</translation>
+        <translation>Deux boutons servent à tourner.  Tourner ne change pas la direction dans laquelle ton vaisseau se déplace&#xa0;; c’est son orientation qui fixe la direction de son accélération.</translation>
     </message>
     <message>
         <source>The only way to stop is to face against your velocity and accelerate: at 50 m/s at 180°, facing 0° and accelerating once leaves you at 40 m/s, still at 180°, and five such turns bring your ship to a stop.</source>
-        <translation type="vanished">La seule façon de t’arrêter est de t’orienter à l’opposé de ta vitesse et d’accélérer&#xa0;: à 50 m/s à 180°, un coup d’accélération orienté à 0° te laisse à 40 m/s, toujours à 180°, et cinq coups de ce genre arrêtent ton vaisseau.</translation>
+        <translation>La seule façon de t’arrêter est de t’orienter à l’opposé de ta vitesse et d’accélérer&#xa0;: à 50 m/s à 180°, un coup d’accélération orienté à 0° te laisse à 40 m/s, toujours à 180°, et cinq coups de ce genre arrêtent ton vaisseau.</translation>
     </message>
     <message>
         <source>Turning takes no simulation time and uses no fuel.</source>
-        <translation type="vanished">Tourner ne prend pas de temps de simulation et ne consomme pas de carburant.</translation>
+        <translation>Tourner ne prend pas de temps de simulation et ne consomme pas de carburant.</translation>
     </message>
     <message>
         <source>HINT:  The course is easy if you stay below 25 m/s, but then your time will be long.</source>
-        <translation type="vanished">ASTUCE&#xa0;:  le parcours est facile si tu restes sous 25 m/s, mais ton temps sera alors long.</translation>
+        <translation>ASTUCE&#xa0;:  le parcours est facile si tu restes sous 25 m/s, mais ton temps sera alors long.</translation>
     </message>
     <message>
         <source>Moving fast is dangerous: you must turn around and start braking half-way to your goal.</source>
-        <translation type="vanished">Aller vite est dangereux&#xa0;: tu dois faire demi-tour et commencer à freiner à mi-chemin de ton objectif.</translation>
+        <translation>Aller vite est dangereux&#xa0;: tu dois faire demi-tour et commencer à freiner à mi-chemin de ton objectif.</translation>
     </message>
     <message>
         <source>IMPORTANT NOTE:</source>
-        <translation type="vanished">REMARQUE IMPORTANTE&#xa0;:</translation>
+        <translation>REMARQUE IMPORTANTE&#xa0;:</translation>
     </message>
     <message>
         <source> If you are moving at 20 m/s at 180° and accelerate once while facing 90°, you are moving at 10 m/s at 90° and at 20 m/s at 180° at the same time; the vector sum of the two is 22 m/s at 153°.</source>
-        <translation type="vanished"> Si tu te déplaces à 20 m/s à 180° et que tu accélères une fois orienté à 90°, tu te déplaces à la fois à 10 m/s à 90° et à 20 m/s à 180°&#xa0;; la somme vectorielle des deux vaut 22 m/s à 153°.</translation>
+        <translation> Si tu te déplaces à 20 m/s à 180° et que tu accélères une fois orienté à 90°, tu te déplaces à la fois à 10 m/s à 90° et à 20 m/s à 180°&#xa0;; la somme vectorielle des deux vaut 22 m/s à 153°.</translation>
     </message>
     <message>
         <source>Accelerating on at 90° never removes the 20 m/s at 180°: to lose it you must point somewhat upward, and facing straight up (0°) it takes two seconds of acceleration to cancel it.</source>
-        <translation type="vanished">Continuer à accélérer à 90° n’enlève jamais les 20 m/s à 180°&#xa0;: pour les perdre, tu dois t’orienter un peu vers le haut, et orienté droit vers le haut (0°), il faut deux secondes d’accélération pour les annuler.</translation>
+        <translation>Continuer à accélérer à 90° n’enlève jamais les 20 m/s à 180°&#xa0;: pour les perdre, tu dois t’orienter un peu vers le haut, et orienté droit vers le haut (0°), il faut deux secondes d’accélération pour les annuler.</translation>
     </message>
     <message>
         <source>Thank you for flying Astrodrift, and thanks to the students and teachers whose flights, questions and ideas made the game what it is.</source>
-        <translation type="vanished">Merci de voler avec Astrodrift, et merci aux élèves et aux enseignants dont les vols, les questions et les idées ont fait du jeu ce qu’il est.</translation>
+        <translation>Merci de voler avec Astrodrift, et merci aux élèves et aux enseignants dont les vols, les questions et les idées ont fait du jeu ce qu’il est.</translation>
     </message>
     <message>
         <source>The record for the course is %1 seconds, breaking all seven beams without touching a rock.  Can you match it?</source>
-        <translation type="vanished">Le record du parcours est de %1 secondes, les sept faisceaux brisés sans toucher un seul rocher.  Sauras-tu l’égaler&#xa0;?</translation>
+        <translation>Le record du parcours est de %1 secondes, les sept faisceaux brisés sans toucher un seul rocher.  Sauras-tu l’égaler&#xa0;?</translation>
     </message>
     <message>
         <source>May the FORCE be with you.</source>
-        <translation type="vanished">Que la FORCE soit avec toi.</translation>
+        <translation>Que la FORCE soit avec toi.</translation>
     </message>
     <message>
         <source>Astrodrift is not an arcade game: simulated time advances only when the user tells it to.  This has a number of desirable effects:</source>
-        <translation type="vanished">Astrodrift n’est pas un jeu d’arcade&#xa0;: le temps simulé n’avance que lorsque le joueur le décide.  Cela a plusieurs effets souhaitables&#xa0;:</translation>
+        <translation>Astrodrift n’est pas un jeu d’arcade&#xa0;: le temps simulé n’avance que lorsque le joueur le décide.  Cela a plusieurs effets souhaitables&#xa0;:</translation>
     </message>
     <message>
         <source>(1) Hand-eye coordination and experience with arcade games give no advantage.</source>
-        <translation type="vanished">(1) La coordination œil-main et l’habitude des jeux d’arcade ne donnent aucun avantage.</translation>
+        <translation>(1) La coordination œil-main et l’habitude des jeux d’arcade ne donnent aucun avantage.</translation>
     </message>
     <message>
         <source>(2) Arcade simulations can be mastered by reflex.  Here the stepwise flow of time defeats playing by reflex and leaves time for reasoning, so doing well requires an understanding of the physics.</source>
-        <translation type="vanished">(2) Les simulations d’arcade se maîtrisent par réflexe.  Ici, le temps qui avance pas à pas empêche de jouer par réflexe et laisse le temps de raisonner&#xa0;: pour réussir, il faut avoir compris la physique.</translation>
+        <translation>(2) Les simulations d’arcade se maîtrisent par réflexe.  Ici, le temps qui avance pas à pas empêche de jouer par réflexe et laisse le temps de raisonner&#xa0;: pour réussir, il faut avoir compris la physique.</translation>
     </message>
     <message>
         <source>Classroom use: we use the game about half-way through two-dimensional kinematics, in one 50-minute computer-lab period.  By the end of the period about three quarters of a class has completed the 7 beams at least once.  Students then get a week or two to play outside class, and each student&apos;s best score is graded.</source>
-        <translation type="vanished">En classe&#xa0;: nous utilisons le jeu vers le milieu du chapitre de cinématique dans le plan, lors d’une séance de 50 minutes en salle informatique.  À la fin de la séance, environ les trois quarts de la classe ont brisé les 7 faisceaux au moins une fois.  Les élèves ont ensuite une ou deux semaines pour jouer en dehors des cours, et le meilleur score de chaque élève est noté.</translation>
+        <translation>En classe&#xa0;: nous utilisons le jeu vers le milieu du chapitre de cinématique dans le plan, lors d’une séance de 50 minutes en salle informatique.  À la fin de la séance, environ les trois quarts de la classe ont brisé les 7 faisceaux au moins une fois.  Les élèves ont ensuite une ou deux semaines pour jouer en dehors des cours, et le meilleur score de chaque élève est noté.</translation>
     </message>
     <message>
         <source>The score code: whenever a user breaks all 7 beams, a code is shown that encrypts the student&apos;s name and score.  An instructor who knows how to decipher it can quickly verify a score.  The key is released to teachers only.</source>
-        <translation type="vanished">Le code de score&#xa0;: chaque fois qu’un joueur brise les 7 faisceaux, un code s’affiche qui chiffre le nom et le score de l’élève.  Un enseignant qui sait le déchiffrer peut vérifier rapidement un score.  La clé n’est communiquée qu’aux enseignants.</translation>
+        <translation>Le code de score&#xa0;: chaque fois qu’un joueur brise les 7 faisceaux, un code s’affiche qui chiffre le nom et le score de l’élève.  Un enseignant qui sait le déchiffrer peut vérifier rapidement un score.  La clé n’est communiquée qu’aux enseignants.</translation>
     </message>
 </context>
 <context>
     <name>RaceRating</name>
     <message>
         <source>Sweet!! Under 100 Seconds!!!!  You are an ACE, STARHAND!  -- Oh Yea!</source>
-        <translation type="vanished">Génial&#xa0;!! Moins de 100 secondes&#xa0;!!!!  Tu es un AS, STARHAND&#xa0;!  -- Oh yeah&#xa0;!</translation>
+        <translation>Génial&#xa0;!! Moins de 100 secondes&#xa0;!!!!  Tu es un AS, STARHAND&#xa0;!  -- Oh yeah&#xa0;!</translation>
     </message>
     <message>
         <source>Beautful Flight!! You qualify as a Starhand.</source>
-        <translation type="vanished">Magnifique vol&#xa0;!! Tu obtiens le grade de Starhand.</translation>
+        <translation>Magnifique vol&#xa0;!! Tu obtiens le grade de Starhand.</translation>
     </message>
     <message>
         <source>Superior Flight!! You qualify as a Distinguished Expert Pilot.</source>
-        <translation type="vanished">Vol supérieur&#xa0;!! Tu obtiens le grade de pilote expert émérite.</translation>
+        <translation>Vol supérieur&#xa0;!! Tu obtiens le grade de pilote expert émérite.</translation>
     </message>
     <message>
         <source>Excellent Flight!! You qualify as an Expert Pilot.</source>
-        <translation type="vanished">Excellent vol&#xa0;!! Tu obtiens le grade de pilote expert.</translation>
+        <translation>Excellent vol&#xa0;!! Tu obtiens le grade de pilote expert.</translation>
     </message>
     <message>
         <source>Very Good Flight!! You qualify as a Pilot - First Class.</source>
-        <translation type="vanished">Très bon vol&#xa0;!! Tu obtiens le grade de pilote de première classe.</translation>
+        <translation>Très bon vol&#xa0;!! Tu obtiens le grade de pilote de première classe.</translation>
     </message>
     <message>
         <source>Good Flight!! You qualify as a Pilot.</source>
-        <translation type="vanished">Bon vol&#xa0;!! Tu obtiens le grade de pilote.</translation>
+        <translation>Bon vol&#xa0;!! Tu obtiens le grade de pilote.</translation>
     </message>
     <message>
         <source>Nice Flight!! You qualify for Helms Crew.</source>
-        <translation type="vanished">Joli vol&#xa0;!! Tu rejoins l’équipage de barre.</translation>
+        <translation>Joli vol&#xa0;!! Tu rejoins l’équipage de barre.</translation>
     </message>
     <message>
         <source>You are getting the hang-of-it!  You qualify as a Cadet.</source>
-        <translation type="vanished">Tu commences à prendre le coup de main&#xa0;!  Tu obtiens le grade de cadet.</translation>
+        <translation>Tu commences à prendre le coup de main&#xa0;!  Tu obtiens le grade de cadet.</translation>
     </message>
     <message>
         <source>Not a very fast flight, but you did complete the course. You show good potential.</source>
-        <translation type="vanished">Pas un vol très rapide, mais tu as terminé le parcours. Tu as du potentiel.</translation>
+        <translation>Pas un vol très rapide, mais tu as terminé le parcours. Tu as du potentiel.</translation>
     </message>
     <message>
         <source>Congratulations, you have cleared all 7 beams.  Your time was %1 seconds.  %2</source>
-        <translation type="vanished">Félicitations, tu as brisé les 7 faisceaux.  Ton temps&#xa0;: %1 secondes.  %2</translation>
+        <translation>Félicitations, tu as brisé les 7 faisceaux.  Ton temps&#xa0;: %1 secondes.  %2</translation>
     </message>
 </context>
 <context>
     <name>astrodrift::Form1</name>
     <message>
         <source>Velocity:</source>
-        <translation type="vanished">Vitesse&#xa0;:</translation>
+        <translation>Vitesse&#xa0;:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="vanished">Temps&#xa0;:</translation>
+        <translation>Temps&#xa0;:</translation>
     </message>
     <message>
         <source>Fuel:</source>
-        <translation type="vanished">Carbur.&#xa0;:</translation>
+        <translation>Carbur.&#xa0;:</translation>
     </message>
     <message>
         <source>Speed and direction of travel, updated after every move</source>
-        <translation type="vanished">Norme et direction du vecteur vitesse, mises à jour après chaque coup</translation>
+        <translation>Norme et direction du vecteur vitesse, mises à jour après chaque coup</translation>
     </message>
     <message>
         <source>Simulated seconds flown so far</source>
-        <translation type="vanished">Secondes simulées écoulées depuis le départ</translation>
+        <translation>Secondes simulées écoulées depuis le départ</translation>
     </message>
     <message>
         <source>Units of fuel left; each thrust move uses one</source>
-        <translation type="vanished">Unités de carburant restantes&#xa0;; chaque coup moteur allumé en consomme une</translation>
+        <translation>Unités de carburant restantes&#xa0;; chaque coup moteur allumé en consomme une</translation>
     </message>
     <message>
         <source>Turn counter-clockwise</source>
-        <translation type="vanished">Tourner dans le sens antihoraire</translation>
+        <translation>Tourner dans le sens antihoraire</translation>
     </message>
     <message>
         <source>Turns the ship 15 degrees to the left; takes no time and no fuel</source>
-        <translation type="vanished">Fait tourner le vaisseau de 15 degrés vers la gauche&#xa0;; ne prend ni temps ni carburant</translation>
+        <translation>Fait tourner le vaisseau de 15 degrés vers la gauche&#xa0;; ne prend ni temps ni carburant</translation>
     </message>
     <message>
         <source>Heading</source>
-        <translation type="vanished">Orientation</translation>
+        <translation>Orientation</translation>
     </message>
     <message>
         <source>The ship&apos;s heading in degrees clockwise from up; type 0 to 359</source>
-        <translation type="vanished">Orientation du vaisseau en degrés, comptés dans le sens horaire depuis le haut&#xa0;; tape une valeur de 0 à 359</translation>
+        <translation>Orientation du vaisseau en degrés, comptés dans le sens horaire depuis le haut&#xa0;; tape une valeur de 0 à 359</translation>
     </message>
     <message>
         <source>Turn clockwise</source>
-        <translation type="vanished">Tourner dans le sens horaire</translation>
+        <translation>Tourner dans le sens horaire</translation>
     </message>
     <message>
         <source>Turns the ship 15 degrees to the right; takes no time and no fuel</source>
-        <translation type="vanished">Fait tourner le vaisseau de 15 degrés vers la droite&#xa0;; ne prend ni temps ni carburant</translation>
+        <translation>Fait tourner le vaisseau de 15 degrés vers la droite&#xa0;; ne prend ni temps ni carburant</translation>
     </message>
     <message>
         <source>Zero m/s/s</source>
-        <translation type="vanished">Zéro m/s²</translation>
+        <translation>Zéro m/s²</translation>
     </message>
     <message>
         <source>10 m/s/s</source>
-        <translation type="vanished">10 m/s²</translation>
+        <translation>10 m/s²</translation>
     </message>
     <message>
         <source>Explosion</source>
-        <translation type="vanished">Explosion</translation>
+        <translation>Explosion</translation>
     </message>
     <message>
         <source>The ship touched a rock; the flight buttons are disabled</source>
-        <translation type="vanished">Le vaisseau a touché un rocher&#xa0;; les boutons de vol sont désactivés</translation>
+        <translation>Le vaisseau a touché un rocher&#xa0;; les boutons de vol sont désactivés</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="vanished">Rejouer</translation>
+        <translation>Rejouer</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="vanished">Quitter</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>An Educational, Game Experience in Vector Addition of Velocity and Acceleration in a Frictionless, 2-D Space.</source>
-        <translation type="vanished">Un jeu éducatif sur l’addition vectorielle de la vitesse et de l’accélération, dans un espace 2D sans frottement.</translation>
+        <translation>Un jeu éducatif sur l’addition vectorielle de la vitesse et de l’accélération, dans un espace 2D sans frottement.</translation>
     </message>
     <message>
         <source>Vector sum diagram</source>
-        <translation type="vanished">Schéma de la somme vectorielle</translation>
+        <translation>Schéma de la somme vectorielle</translation>
     </message>
     <message>
         <source>Diagram: two velocity arrows placed head to tail and their vector sum</source>
-        <translation type="vanished">Schéma&#xa0;: deux vecteurs vitesse mis bout à bout et leur somme vectorielle</translation>
+        <translation>Schéma&#xa0;: deux vecteurs vitesse mis bout à bout et leur somme vectorielle</translation>
     </message>
     <message>
         <source>Astrodrift Version 1.1</source>
-        <translation type="vanished">Astrodrift version 1.1</translation>
+        <translation>Astrodrift version 1.1</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="vanished">Texte d’aide</translation>
+        <translation>Texte d’aide</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="vanished">Aide</translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Instructor info</source>
-        <translation type="vanished">Enseignants</translation>
+        <translation>Enseignants</translation>
     </message>
     <message>
         <source>Start Game</source>
-        <translation type="vanished">Commencer</translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <source>Race complete</source>
-        <translation type="vanished">Course terminée</translation>
+        <translation>Course terminée</translation>
     </message>
     <message>
         <source>Race result</source>
-        <translation type="vanished">Résultat de la course</translation>
+        <translation>Résultat de la course</translation>
     </message>
     <message>
         <source>Enter Your Name:</source>
-        <translation type="vanished">Ton nom&#xa0;:</translation>
+        <translation>Ton nom&#xa0;:</translation>
     </message>
     <message>
         <source>Type your name and press Enter or OK to get your score code</source>
-        <translation type="vanished">Tape ton nom et appuie sur Entrée ou OK pour obtenir ton code de score</translation>
+        <translation>Tape ton nom et appuie sur Entrée ou OK pour obtenir ton code de score</translation>
     </message>
     <message>
         <source>Your Code is: </source>
-        <translation type="vanished">Ton code&#xa0;: </translation>
+        <translation>Ton code&#xa0;: </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="vanished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Velocity: %1 m/s at %2°</source>
-        <translation type="vanished">Vitesse&#xa0;: %1 m/s à %2°</translation>
+        <translation>Vitesse&#xa0;: %1 m/s à %2°</translation>
     </message>
     <message>
         <source>Time: %1s</source>
-        <translation type="vanished">Temps&#xa0;: %1 s</translation>
+        <translation>Temps&#xa0;: %1 s</translation>
     </message>
     <message>
         <source>Fuel: %1</source>
-        <translation type="vanished">Carbur.&#xa0;: %1</translation>
+        <translation>Carbur.&#xa0;: %1</translation>
     </message>
     <message>
         <source>Your Code is: (no score key is installed)</source>
-        <translation type="vanished">Ton code&#xa0;: (aucune clé n’est installée)</translation>
+        <translation>Ton code&#xa0;: (aucune clé n’est installée)</translation>
     </message>
     <message>
         <source>Down arrow or S</source>
-        <translation type="vanished">Flèche bas ou S</translation>
+        <translation>Flèche bas ou S</translation>
     </message>
     <message>
         <source>Up arrow or W</source>
-        <translation type="vanished">Flèche haut ou W</translation>
+        <translation>Flèche haut ou W</translation>
     </message>
     <message>
         <source>Right arrow or D</source>
-        <translation type="vanished">Flèche droite ou D</translation>
+        <translation>Flèche droite ou D</translation>
     </message>
     <message>
         <source>Left arrow or A</source>
-        <translation type="vanished">Flèche gauche ou A</translation>
+        <translation>Flèche gauche ou A</translation>
     </message>
     <message>
         <source>Engine on for one second (%1)</source>
-        <translation type="vanished">Moteur allumé pendant une seconde (%1)</translation>
+        <translation>Moteur allumé pendant une seconde (%1)</translation>
     </message>
     <message>
         <source>Engine off for one second (%1)</source>
-        <translation type="vanished">Moteur éteint pendant une seconde (%1)</translation>
+        <translation>Moteur éteint pendant une seconde (%1)</translation>
     </message>
     <message>
         <source>Turn 15° clockwise (%1)</source>
-        <translation type="vanished">Tourner de 15° dans le sens horaire (%1)</translation>
+        <translation>Tourner de 15° dans le sens horaire (%1)</translation>
     </message>
     <message>
         <source>Turn 15° counter-clockwise (%1)</source>
-        <translation type="vanished">Tourner de 15° dans le sens antihoraire (%1)</translation>
+        <translation>Tourner de 15° dans le sens antihoraire (%1)</translation>
     </message>
     <message>
         <source>Type a heading from 0 to 359; Enter or Esc returns to the flight keys</source>
-        <translation type="vanished">Tape une orientation de 0 à 359&#xa0;; Entrée ou Échap ramène aux touches de vol</translation>
+        <translation>Tape une orientation de 0 à 359&#xa0;; Entrée ou Échap ramène aux touches de vol</translation>
     </message>
     <message>
         <source>Start flying (Enter)</source>
-        <translation type="vanished">Décoller (Entrée)</translation>
+        <translation>Décoller (Entrée)</translation>
     </message>
     <message>
         <source>Make your score code (Enter)</source>
-        <translation type="vanished">Obtenir ton code de score (Entrée)</translation>
+        <translation>Obtenir ton code de score (Entrée)</translation>
     </message>
     <message>
         <source>Start a new game</source>
-        <translation type="vanished">Commencer une nouvelle partie</translation>
+        <translation>Commencer une nouvelle partie</translation>
     </message>
     <message>
         <source>End the program</source>
-        <translation type="vanished">Quitter le programme</translation>
+        <translation>Quitter le programme</translation>
     </message>
 </context>
 <context>
     <name>astrodrift::Languages</name>
     <message>
         <source>Speak &lt;language&gt; (de, es, fr or en) instead of the system&apos;s language.</source>
-        <translation type="vanished">Utiliser la langue &lt;langue&gt; (de, es, fr ou en) au lieu de celle du système.</translation>
+        <translation>Utiliser la langue &lt;langue&gt; (de, es, fr ou en) au lieu de celle du système.</translation>
     </message>
     <message>
         <source>language</source>
-        <translation type="vanished">langue</translation>
+        <translation>langue</translation>
     </message>
 </context>
 </TS>

@@ -98,8 +98,8 @@ QStringList BuiltInLanguages()
 QString InstallTranslations(const QString &requested)
 {
     RemoveTranslations();
-    const QString language = Choose(requested.isEmpty() ? QLocale::system().uiLanguages()
-                                                        : QStringList {requested});
+    const QString language
+        = Choose(requested.isEmpty() ? QLocale::system().uiLanguages() : QStringList {requested});
     if (language.isEmpty())
         return QStringLiteral("en");
     auto game = std::make_unique<QTranslator>();
