@@ -113,9 +113,15 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     AnswerHelpOrVersion(parser, argc, argv);
     if (!DisplayAvailable()) {
-        std::fputs("astrodrift: no display to open the game window on (DISPLAY and "
-                   "WAYLAND_DISPLAY are not set)\n",
-                   stderr);
+        const QCoreApplication commandLineOnly(argc, argv);
+        astrodrift::InstallTranslations(
+            astrodrift::RequestedLanguage(QCoreApplication::arguments()));
+        std::fprintf(stderr, "astrodrift: %s\n",
+                     QCoreApplication::translate("main",
+                                                 "no display to open the game window on "
+                                                 "(DISPLAY and WAYLAND_DISPLAY are not set)")
+                         .toUtf8()
+                         .constData());
         return 1;
     }
     DefaultMessageHandler = qInstallMessageHandler(HoldMessageWhileConnecting);

@@ -381,4 +381,15 @@
         <translation>Sprache</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A turn-based game about velocity and acceleration as vectors.</source>
+        <translation>Ein rundenbasiertes Spiel über Geschwindigkeit und Beschleunigung als Vektoren.</translation>
+    </message>
+    <message>
+        <source>no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are not set)</source>
+        <translation>kein Bildschirm, auf dem das Spielfenster aufgehen kann (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
+    </message>
+</context>
 </TS>

@@ -381,4 +381,15 @@
         <translation>idioma</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A turn-based game about velocity and acceleration as vectors.</source>
+        <translation>Un juego por turnos sobre la velocidad y la aceleración como vectores.</translation>
+    </message>
+    <message>
+        <source>no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are not set)</source>
+        <translation>no hay ninguna pantalla en la que abrir la ventana del juego (DISPLAY y WAYLAND_DISPLAY no están definidas)</translation>
+    </message>
+</context>
 </TS>

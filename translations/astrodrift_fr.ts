@@ -381,4 +381,15 @@
         <translation>langue</translation>
     </message>
 </context>
+<context>
+    <name>main</name>
+    <message>
+        <source>A turn-based game about velocity and acceleration as vectors.</source>
+        <translation>Un jeu au tour par tour sur la vitesse et l’accélération en tant que vecteurs.</translation>
+    </message>
+    <message>
+        <source>no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are not set)</source>
+        <translation>aucun écran où ouvrir la fenêtre du jeu (DISPLAY et WAYLAND_DISPLAY ne sont pas définies)</translation>
+    </message>
+</context>
 </TS>

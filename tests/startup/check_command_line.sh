@@ -38,7 +38,9 @@ check() {
     shift
     local status=0
     # timeout ends a program that, wrongly, opened a window and waits for the player.
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${settings[@]}" \
+    # English unless a case asks for a language: the patterns are English.
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+        LANG=C.UTF-8 "${settings[@]}" \
         timeout 20 "$game" "$@" </dev/null >"$work/out" 2>"$work/err" || status=$?
     local problems=()
     ((status == want_status)) || problems+=("exit status $status, not $want_status")
@@ -65,6 +67,13 @@ v=${version//./\\.}
 check "--help prints the usage without a display" 0 'Usage: [^ ]*astrodrift \[options\].*' '' 0 \
     -- -- --help
 check "-h is --help" 0 'Usage: .*' '' 0 -- -- -h
+check "--help speaks the locale's language" 0 '.*Ein rundenbasiertes Spiel.*--lang.*' '' 0 \
+    -- LANG=de_DE.UTF-8 -- --help
+check "--lang overrides the locale" 0 '.*Un jeu au tour par tour.*' '' 0 \
+    -- LANG=de_DE.UTF-8 -- --lang fr --help
+check "an unknown language is English" 0 '.*A turn-based game.*' '' 0 -- -- --lang=xx --help
+check "no display, in the locale's language" 1 '' 'astrodrift: kein Bildschirm.*' 1 \
+    -- LANG=de_DE.UTF-8 --
 check "--version prints the version without a display" 0 "Astrodrift $v" '' 0 -- -- --version
 check "no display is one line and status 1" 1 '' 'astrodrift: no display .*' 1 -- --
 check "an unopenable display is one line and status 1" 1 '' \
