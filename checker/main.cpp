@@ -7,6 +7,7 @@
 #include "scoring/message_text.h"
 #include "scoring/score_code.h"
 #include "scoring/score_key_file.h"
+#include "translations/languages.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -27,41 +28,64 @@ constexpr int ExitUsage = 2; // also an unreadable class sheet, or no key to rea
 // Where the teacher package installs its copy of the key, from the program's folder.
 const std::string InstalledKey = "../share/astrodrift-teacher/score-key";
 
+// A message in the teacher's language, with %1... filled in. The report of each code and the
+// class table are the program's output, the same in every language, so that a script or a
+// grade book reads them alike everywhere; only what is said to the teacher is translated.
+std::string Tr(const char *text, std::initializer_list<std::string_view> args = {})
+{
+    return astrodrift::FillIn(QCoreApplication::translate("Checker", text).toStdString(), args);
+}
+
 std::string Usage()
 {
-    const std::string least = std::to_string(astrodrift::LeastRaceSeconds);
-    const std::string longest = std::to_string(astrodrift::LongestRaceSeconds);
-    return "usage: astrodrift-check [--key-file PATH] CODE...\n"
-           "       astrodrift-check [--key-file PATH] [--csv] --class FILE\n"
-           "       astrodrift-check --help | --version\n"
-           "\n"
-           "Reads each score code with the score key and prints the initial and the race time it\n"
-           "carries, and whether it has the fast-time marker of races under 100 seconds.\n"
-           "A code is four letters, a hyphen, the initial, the fast-time marker under 100\n"
-           "seconds, up to four letters for the time, a hyphen and four letters: 13 to 15\n"
-           "characters in all. A code whose time no race can have (under "
-        + least + " or over " + longest
-        + " seconds)\n"
-          "is reported as faster than any race can be, or as not from a race.\n"
-          "\n"
-          "--class FILE reads a class sheet instead (\"-\" for standard input): one student a\n"
-          "line, a name and a code separated by a comma or a tab. It prints a table sorted by\n"
-          "time with each code's initial, time and rating, and a remark where the initial is\n"
-          "not the name's, the same code stands under another name, the time is not from a\n"
-          "race, or a code or line cannot be read. --csv writes the table as CSV.\n"
-          "\n"
-          "The key must be the one the game uses. It is read from the first of: the file given\n"
-          "with --key-file or named by ASTRODRIFT_SCORE_KEY_FILE; ~/.config/astrodrift/score-key\n"
-          "(or under $XDG_CONFIG_HOME); astrodrift/score-key in each folder of $XDG_CONFIG_DIRS\n"
-          "(by default /etc/xdg); "
-        + InstalledKey
-        + " from the program's folder;\n"
-          "score-key in the program's folder.\n"
-          "\n"
-          "Exit status: 0 when every code is well formed and from a race (with --class: every\n"
-          "row has a readable code and no remark); 1 when one is not (the reason is written to\n"
-          "standard error, or with --class in the remark); 2 for a usage error, a class sheet\n"
-          "that cannot be read, or when no key can be read.\n";
+    return Tr(QT_TRANSLATE_NOOP(
+                  "Checker",
+                  "usage: astrodrift-check [--key-file PATH] CODE...\n"
+                  "       astrodrift-check [--key-file PATH] [--csv] --class FILE\n"
+                  "       astrodrift-check --help | --version\n"
+                  "\n"
+                  "Reads each score code with the score key and prints the initial and the race "
+                  "time it\n"
+                  "carries, and whether it has the fast-time marker of races under 100 seconds.\n"
+                  "A code is four letters, a hyphen, the initial, the fast-time marker under 100\n"
+                  "seconds, up to four letters for the time, a hyphen and four letters: 13 to 15\n"
+                  "characters in all. A code whose time no race can have (under %1 or over %2 "
+                  "seconds)\n"
+                  "is reported as faster than any race can be, or as not from a race.\n"
+                  "\n"
+                  "--class FILE reads a class sheet instead (\"-\" for standard input): one "
+                  "student a\n"
+                  "line, a name and a code separated by a comma or a tab. It prints a table "
+                  "sorted by\n"
+                  "time with each code's initial, time and rating, and a remark where the initial "
+                  "is\n"
+                  "not the name's, the same code stands under another name, the time is not from "
+                  "a\n"
+                  "race, or a code or line cannot be read. --csv writes the table as CSV.\n"
+                  "\n"
+                  "The key must be the one the game uses. It is read from the first of: the file "
+                  "given\n"
+                  "with --key-file or named by ASTRODRIFT_SCORE_KEY_FILE; "
+                  "~/.config/astrodrift/score-key\n"
+                  "(or under $XDG_CONFIG_HOME); astrodrift/score-key in each folder of "
+                  "$XDG_CONFIG_DIRS\n"
+                  "(by default /etc/xdg); %3 from the program's folder;\n"
+                  "score-key in the program's folder.\n"
+                  "\n"
+                  "Exit status: 0 when every code is well formed and from a race (with --class: "
+                  "every\n"
+                  "row has a readable code and no remark); 1 when one is not (the reason is "
+                  "written to\n"
+                  "standard error, or with --class in the remark); 2 for a usage error, a class "
+                  "sheet\n"
+                  "that cannot be read, or when no key can be read.\n"
+                  "\n"
+                  "Messages are in the system's language; --lang LANGUAGE (de, es, fr or en) "
+                  "chooses\n"
+                  "another. The report of each code and the class table are the same in every\n"
+                  "language.\n"),
+              {std::to_string(astrodrift::LeastRaceSeconds),
+               std::to_string(astrodrift::LongestRaceSeconds), InstalledKey});
 }
 
 void Write(std::FILE *stream, std::string_view text)
@@ -81,7 +105,7 @@ std::string InitialText(const astrodrift::DecodedScoreCode &decoded)
 // Prints the reading of one code; false when it is malformed or not from a race.
 bool Check(std::string_view code, const astrodrift::ScoreKey &key)
 {
-    const auto result = astrodrift::DecodeScoreCode(code, key);
+    const auto result = astrodrift::DecodeScoreCode(code, key, astrodrift::TranslateWithQt);
     const auto fail = [&](const std::string &why) {
         Write(stderr,
               "astrodrift-check: \"" + astrodrift::EscapeForMessage(code) + "\": " + why + "\n");
@@ -90,7 +114,8 @@ bool Check(std::string_view code, const astrodrift::ScoreKey &key)
     if (const auto *error = std::get_if<astrodrift::ScoreCodeError>(&result))
         return fail(error->message);
     const auto &decoded = std::get<astrodrift::DecodedScoreCode>(result);
-    if (const auto why = astrodrift::NotFromARace(decoded.seconds, astrodrift::LeastRaceSeconds))
+    if (const auto why = astrodrift::NotFromARace(decoded.seconds, astrodrift::LeastRaceSeconds,
+                                                  astrodrift::TranslateWithQt))
         return fail(*why);
     Write(stdout,
           std::string(code) + ": initial " + InitialText(decoded) + ", time "
@@ -116,7 +141,8 @@ std::string Bytes(const QString &argument)
 // How messages name the class sheet given with --class.
 std::string Shown(const std::string &path)
 {
-    return path == "-" ? "standard input" : astrodrift::EscapeForMessage(path);
+    return path == "-" ? Tr(QT_TRANSLATE_NOOP("Checker", "standard input"))
+                       : astrodrift::EscapeForMessage(path);
 }
 
 // The whole class sheet, or nullopt after saying why it cannot be read.
@@ -126,8 +152,10 @@ std::optional<std::string> ReadClassSheet(const std::string &path)
     std::FILE *file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
     const auto failed = [&](int error) {
         Write(stderr,
-              "astrodrift-check: " + Shown(path)
-                  + ": cannot read the class sheet: " + std::strerror(error) + "\n");
+              "astrodrift-check: " + Shown(path) + ": "
+                  + Tr(QT_TRANSLATE_NOOP("Checker", "cannot read the class sheet: %1"),
+                       {std::strerror(error)})
+                  + "\n");
         return std::nullopt;
     };
     if (file == nullptr)
@@ -157,7 +185,10 @@ int CheckClass(const std::string &path, bool csv, const astrodrift::ScoreKey &ke
           astrodrift::ClassTable(
               rows, csv ? astrodrift::TableFormat::Csv : astrodrift::TableFormat::Aligned));
     if (rows.empty())
-        Write(stderr, "astrodrift-check: " + Shown(path) + " holds no names and codes\n");
+        Write(stderr,
+              "astrodrift-check: "
+                  + Tr(QT_TRANSLATE_NOOP("Checker", "%1 holds no names and codes"), {Shown(path)})
+                  + "\n");
     const bool allClean = std::all_of(rows.begin(), rows.end(), [](const auto &row) {
         return row.decoded && row.remarks.empty();
     });
@@ -177,6 +208,9 @@ int main(int argc, char **argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLatin1(argv[i]));
+    // The teacher's language, the system locale's or the one given with --lang, before any
+    // message can be written.
+    astrodrift::InstallTranslations(astrodrift::RequestedLanguage(arguments));
 
     QCommandLineParser parser;
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -188,16 +222,16 @@ int main(int argc, char **argv)
                                         QStringLiteral("Grades the class sheet FILE."),
                                         QStringLiteral("FILE"));
     const QCommandLineOption csv(QStringLiteral("csv"), QStringLiteral("Writes CSV."));
-    parser.addOptions({help, keyFile, classSheet, csv});
+    parser.addOptions({help, keyFile, classSheet, csv, astrodrift::LanguageCommandLineOption()});
     const QCommandLineOption version = parser.addVersionOption();
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return UsageError("unknown option \""
-                              + astrodrift::EscapeForMessage(Bytes(
-                                  (unknown.front().size() == 1 ? "-" : "--") + unknown.front()))
-                              + "\"");
+            return UsageError(
+                Tr(QT_TRANSLATE_NOOP("Checker", "unknown option \"%1\""),
+                   {astrodrift::EscapeForMessage(
+                       Bytes((unknown.front().size() == 1 ? "-" : "--") + unknown.front()))}));
         return UsageError(astrodrift::EscapeForMessage(Bytes(parser.errorText())));
     }
     if (parser.isSet(help)) {
@@ -212,21 +246,28 @@ int main(int argc, char **argv)
         codes.push_back(Bytes(code));
     const bool classMode = parser.isSet(classSheet);
     if (classMode && !codes.empty())
-        return UsageError("--class reads the codes from its file; give no codes beside it");
+        return UsageError(Tr(QT_TRANSLATE_NOOP(
+            "Checker", "--class reads the codes from its file; give no codes beside it")));
     if (classMode && Bytes(parser.value(classSheet)).empty())
-        return UsageError("--class needs the path of a class sheet, or - for standard input");
+        return UsageError(Tr(QT_TRANSLATE_NOOP(
+            "Checker", "--class needs the path of a class sheet, or - for standard input")));
     if (!classMode && parser.isSet(csv))
-        return UsageError("--csv goes with --class");
+        return UsageError(Tr(QT_TRANSLATE_NOOP("Checker", "--csv goes with --class")));
     if (!classMode && codes.empty())
-        return UsageError("no code given");
+        return UsageError(Tr(QT_TRANSLATE_NOOP("Checker", "no code given")));
     if (parser.isSet(keyFile) && Bytes(parser.value(keyFile)).empty())
-        return UsageError("--key-file needs the path of a key file");
+        return UsageError(
+            Tr(QT_TRANSLATE_NOOP("Checker", "--key-file needs the path of a key file")));
 
     // The option is the variable's value for this run, so both are read the same way.
     if (parser.isSet(keyFile)
         && ::setenv(astrodrift::ScoreKeyFileVariable, Bytes(parser.value(keyFile)).c_str(), 1)
             != 0) {
-        Write(stderr, "astrodrift-check: cannot use the key file given with --key-file\n");
+        Write(
+            stderr,
+            "astrodrift-check: "
+                + Tr(QT_TRANSLATE_NOOP("Checker", "cannot use the key file given with --key-file"))
+                + "\n");
         return ExitUsage;
     }
     const astrodrift::LoadedScoreKey loaded
@@ -234,7 +275,10 @@ int main(int argc, char **argv)
     if (!loaded.key) {
         Write(stderr,
               "astrodrift-check: " + loaded.problem
-                  + (loaded.source.empty() ? " or give it with --key-file PATH\n" : "\n"));
+                  + (loaded.source.empty()
+                         ? Tr(QT_TRANSLATE_NOOP("Checker", " or give it with --key-file PATH"))
+                         : std::string())
+                  + "\n");
         return ExitUsage;
     }
 

@@ -4,24 +4,35 @@ namespace astrodrift {
 
 namespace {
 
-std::string Seconds(int seconds)
+// lupdate reads a call named translate as Qt's own; the texts are marked apart from the calls.
+constexpr SourceText OneSecond = ASTRODRIFT_TRANSLATE_NOOP("RaceTime", "%1 second");
+constexpr SourceText ManySeconds = ASTRODRIFT_TRANSLATE_NOOP("RaceTime", "%1 seconds");
+constexpr SourceText NoMove = ASTRODRIFT_TRANSLATE_NOOP(
+    "RaceTime", "not from a race: the code carries %1, and a race takes at least one move");
+constexpr SourceText TooFast
+    = ASTRODRIFT_TRANSLATE_NOOP("RaceTime",
+                                "faster than any race can be: the code carries %1, "
+                                "and no race from any start takes less than %2");
+constexpr SourceText TooLong = ASTRODRIFT_TRANSLATE_NOOP(
+    "RaceTime", "not from a race: the code carries %1, and no race lasts longer than %2");
+
+std::string Seconds(int seconds, TranslateText translate)
 {
-    return std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
+    return FillIn(translate(seconds == 1 ? OneSecond : ManySeconds), {std::to_string(seconds)});
 }
 
 } // namespace
 
-std::optional<std::string> NotFromARace(int seconds, int leastSeconds)
+std::optional<std::string> NotFromARace(int seconds, int leastSeconds, TranslateText translate)
 {
     if (seconds < 1)
-        return "not from a race: the code carries " + Seconds(seconds)
-            + ", and a race takes at least one move";
+        return FillIn(translate(NoMove), {Seconds(seconds, translate)});
     if (seconds < leastSeconds)
-        return "faster than any race can be: the code carries " + Seconds(seconds)
-            + ", and no race from any start takes less than " + Seconds(leastSeconds);
+        return FillIn(translate(TooFast),
+                      {Seconds(seconds, translate), Seconds(leastSeconds, translate)});
     if (seconds > LongestRaceSeconds)
-        return "not from a race: the code carries " + Seconds(seconds)
-            + ", and no race lasts longer than " + Seconds(LongestRaceSeconds);
+        return FillIn(translate(TooLong),
+                      {Seconds(seconds, translate), Seconds(LongestRaceSeconds, translate)});
     return std::nullopt;
 }
 

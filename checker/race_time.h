@@ -6,6 +6,7 @@
 
 #include "model/flight_state.h"
 #include "planner/bound.h"
+#include "translations/translatable.h"
 
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ inline constexpr int LongestRaceSeconds = StepLogCapacity - 1;
 // Why a code carrying seconds is not from a race, in one line starting "not from a race: " (no
 // move made, or longer than the step log) or "faster than any race can be: " (under
 // leastSeconds, the shortest race there can be), or nullopt when a race can take that long.
-std::optional<std::string> NotFromARace(int seconds, int leastSeconds);
+// In English; translate gives the reader's language.
+std::optional<std::string> NotFromARace(int seconds, int leastSeconds,
+                                        TranslateText translate = KeepEnglish);
 
 } // namespace astrodrift

@@ -63,12 +63,15 @@ std::string Hex(char32_t ch)
     return text;
 }
 
+// lupdate reads a call named translate as Qt's own, so the text is marked apart from the call.
+constexpr SourceText Blank = ASTRODRIFT_TRANSLATE_NOOP("ScoreCode", "a blank");
+
 // How an error message names a character: 'Q' for visible ASCII, otherwise its number, so a
 // message never carries a control or a look-alike letter.
-std::string Describe(char32_t ch)
+std::string Describe(char32_t ch, TranslateText translate)
 {
     if (ch == U' ')
-        return "a blank";
+        return translate(Blank);
     if (ch > 0x20 && ch < 0x7F)
         return std::string("'") + static_cast<char>(ch) + "'";
     return Hex(ch);
@@ -84,29 +87,41 @@ std::optional<char> DigitOf(char32_t letter, const ScoreKey &key)
     return std::nullopt;
 }
 
-ScoreCodeError Error(std::string message)
+// The message in the reader's language, with %1... filled in.
+ScoreCodeError Error(TranslateText translate, SourceText message,
+                     std::initializer_list<std::string_view> args = {})
 {
-    return ScoreCodeError {std::move(message)};
+    return ScoreCodeError {FillIn(translate(message), args)};
 }
 
-std::variant<DecodedScoreCode, ScoreCodeError> Decode(std::string_view code, const ScoreKey &key)
+std::variant<DecodedScoreCode, ScoreCodeError> Decode(std::string_view code, const ScoreKey &key,
+                                                      TranslateText translate)
 {
+    const auto describe = [translate](char32_t ch) { return Describe(ch, translate); };
     if (code.empty())
-        return Error("the code is empty");
+        return Error(translate, ASTRODRIFT_TRANSLATE_NOOP("ScoreCode", "the code is empty"));
 
     // Count first without storing, so a long input costs no memory.
     std::size_t length = 0;
     for (std::size_t at = 0; at < code.size(); ++length) {
         if (!NextCodePoint(code, at))
-            return Error("not UTF-8 text: byte " + std::to_string(at + 1)
-                         + " does not begin a valid character");
+            return Error(
+                translate,
+                ASTRODRIFT_TRANSLATE_NOOP(
+                    "ScoreCode", "not UTF-8 text: byte %1 does not begin a valid character"),
+                {std::to_string(at + 1)});
     }
     if (code.find('-') == std::string_view::npos)
-        return Error("no hyphens: a code has a hyphen after its first four letters and one "
-                     "before its last four");
+        return Error(translate,
+                     ASTRODRIFT_TRANSLATE_NOOP("ScoreCode",
+                                               "no hyphens: a code has a hyphen after its first "
+                                               "four letters and one before its last four"));
     if (length < ShortestScoreCode || length > LongestScoreCode)
-        return Error("wrong length: a code has 13, 14 or 15 characters, this one has "
-                     + std::to_string(length));
+        return Error(
+            translate,
+            ASTRODRIFT_TRANSLATE_NOOP(
+                "ScoreCode", "wrong length: a code has 13, 14 or 15 characters, this one has %1"),
+            {std::to_string(length)});
 
     std::array<char32_t, LongestScoreCode + 1> ch {}; // ch[1..n]: positions as people count
     const int n = static_cast<int>(length);
@@ -120,19 +135,28 @@ std::variant<DecodedScoreCode, ScoreCodeError> Decode(std::string_view code, con
             continue;
         if (i == 5 || i == secondHyphen) {
             if (ch[i] != U'-')
-                return Error("character " + std::to_string(i) + " should be a hyphen, found "
-                             + Describe(ch[i]));
+                return Error(translate,
+                             ASTRODRIFT_TRANSLATE_NOOP("ScoreCode",
+                                                       "character %1 should be a hyphen, found %2"),
+                             {std::to_string(i), describe(ch[i])});
         } else if (!IsCapital(ch[i])) {
-            return Error("character " + std::to_string(i) + " (" + Describe(ch[i])
-                         + ") should be a random capital letter A to Z");
+            return Error(
+                translate,
+                ASTRODRIFT_TRANSLATE_NOOP("ScoreCode",
+                                          "character %1 (%2) should be a random capital letter A "
+                                          "to Z"),
+                {std::to_string(i), describe(ch[i])});
         }
     }
 
     DecodedScoreCode decoded;
     if (!CanBeInitial(ch[6]))
-        return Error("character 6, the initial, is " + Describe(ch[6])
-                     + ", which the game never takes as an initial: it takes the first visible "
-                       "character of the name, upper-cased");
+        return Error(translate,
+                     ASTRODRIFT_TRANSLATE_NOOP(
+                         "ScoreCode",
+                         "character 6, the initial, is %1, which the game never takes as an "
+                         "initial: it takes the first visible character of the name, upper-cased"),
+                     {describe(ch[6])});
     decoded.initialCodePoint = ch[6];
     AppendUtf8(decoded.initial, ch[6]);
 
@@ -144,28 +168,43 @@ std::variant<DecodedScoreCode, ScoreCodeError> Decode(std::string_view code, con
     std::string digits;
     for (; i < secondHyphen; ++i) {
         if (ch[i] == static_cast<unsigned char>(key.marker))
-            return Error("character " + std::to_string(i)
-                         + " is the fast-time marker, which may only come straight after the "
-                           "initial");
+            return Error(translate,
+                         ASTRODRIFT_TRANSLATE_NOOP("ScoreCode",
+                                                   "character %1 is the fast-time marker, which "
+                                                   "may only come straight after the initial"),
+                         {std::to_string(i)});
         const std::optional<char> digit = DigitOf(ch[i], key);
         if (!digit)
-            return Error("character " + std::to_string(i) + " (" + Describe(ch[i])
-                         + ") is not a letter of the digit table");
+            return Error(translate,
+                         ASTRODRIFT_TRANSLATE_NOOP("ScoreCode",
+                                                   "character %1 (%2) is not a letter of the digit "
+                                                   "table"),
+                         {std::to_string(i), describe(ch[i])});
         digits += *digit;
     }
     // digits is never empty here: the length leaves 2 to 4 characters after the initial.
     if (digits.size() > 1 && digits.front() == '0')
-        return Error("the time letters read " + digits
-                     + ", with a leading zero that no race time has");
+        return Error(
+            translate,
+            ASTRODRIFT_TRANSLATE_NOOP("ScoreCode",
+                                      "the time letters read %1, with a leading zero that no race "
+                                      "time has"),
+            {digits});
     for (char digit : digits)
         decoded.seconds = decoded.seconds * 10 + (digit - '0');
 
     if (decoded.hasFastMarker && decoded.seconds >= FastTimeLimitSeconds)
-        return Error("the fast-time marker says under 100 seconds, but the time letters read "
-                     + digits + " seconds");
+        return Error(translate,
+                     ASTRODRIFT_TRANSLATE_NOOP("ScoreCode",
+                                               "the fast-time marker says under 100 seconds, but "
+                                               "the time letters read %1 seconds"),
+                     {digits});
     if (!decoded.hasFastMarker && decoded.seconds < FastTimeLimitSeconds)
-        return Error("the time letters read " + digits
-                     + " seconds, under 100, but the fast-time marker is missing");
+        return Error(translate,
+                     ASTRODRIFT_TRANSLATE_NOOP("ScoreCode",
+                                               "the time letters read %1 seconds, under 100, but "
+                                               "the fast-time marker is missing"),
+                     {digits});
     return decoded;
 }
 
@@ -238,11 +277,11 @@ std::string ScoreCode(std::string_view initial, int elapsedSeconds, RandomSource
     return code;
 }
 
-std::variant<DecodedScoreCode, ScoreCodeError> DecodeScoreCode(std::string_view code,
-                                                               const ScoreKey &key) noexcept
+std::variant<DecodedScoreCode, ScoreCodeError>
+DecodeScoreCode(std::string_view code, const ScoreKey &key, TranslateText translate) noexcept
 {
     try {
-        return Decode(code, key);
+        return Decode(code, key, translate);
     } catch (...) {
         // Only allocation can fail here; the short text fits without allocating.
         return ScoreCodeError {"out of memory"};

@@ -4,6 +4,7 @@
 // Needs no display: only the initial's check uses QtCore's character data (name_initial.h).
 
 #include "model/random_source.h"
+#include "translations/translatable.h"
 
 #include <optional>
 #include <string>
@@ -71,8 +72,10 @@ struct ScoreCodeError
 
 // Reads a code back with the key. Accepts any bytes: text that is not UTF-8, of any length,
 // gives an error, never undefined behaviour or an exception. The initial must be one the game
-// can take (CanBeInitial); the time is not checked against what a race can last.
-std::variant<DecodedScoreCode, ScoreCodeError> DecodeScoreCode(std::string_view code,
-                                                               const ScoreKey &key) noexcept;
+// can take (CanBeInitial); the time is not checked against what a race can last. The error's
+// message is in the language translate speaks, English without one.
+std::variant<DecodedScoreCode, ScoreCodeError>
+DecodeScoreCode(std::string_view code, const ScoreKey &key,
+                TranslateText translate = KeepEnglish) noexcept;
 
 } // namespace astrodrift

@@ -55,17 +55,29 @@ std::vector<std::string> ConfigFolders()
     return folders;
 }
 
+// The problems are read by people, in the program's language; the C library's reason for a
+// failed read follows the locale by itself.
+std::string Translated(const char *text)
+{
+    return QCoreApplication::translate("ScoreKeyFile", text).toStdString();
+}
+
 LoadedScoreKey Problem(const std::string &path, std::string_view what)
 {
     return LoadedScoreKey {std::nullopt, path, EscapeForMessage(path) + ": " + std::string(what)};
 }
 
-std::string SystemError(int error)
+std::string CannotRead(int error)
 {
-    return std::strerror(error);
+    return FillIn(Translated(QT_TRANSLATE_NOOP("ScoreKeyFile", "cannot read the score key: %1")),
+                  {std::strerror(error)});
 }
 
-constexpr std::string_view NotAFile = "is not a file, so cannot hold the score key";
+std::string NotAFile()
+{
+    return Translated(
+        QT_TRANSLATE_NOOP("ScoreKeyFile", "is not a file, so cannot hold the score key"));
+}
 
 // Reads and parses the key file at path, which stat found to be a regular file. Opening does
 // not wait even if a FIFO took its place since, and the type is checked again on what was
@@ -74,13 +86,13 @@ LoadedScoreKey ReadKeyFile(const std::string &path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
-        return Problem(path, "cannot read the score key: " + SystemError(errno));
+        return Problem(path, CannotRead(errno));
     struct stat info
     {
     };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return Problem(path, NotAFile);
+        return Problem(path, NotAFile());
     }
     std::string text;
     char buffer[4096];
@@ -90,16 +102,20 @@ LoadedScoreKey ReadKeyFile(const std::string &path)
     const int readError = errno;
     ::close(fd);
     if (got < 0)
-        return Problem(path, "cannot read the score key: " + SystemError(readError));
+        return Problem(path, CannotRead(readError));
     if (text.size() > LargestKeyFileBytes)
-        return Problem(path, "is too large for a score key file");
+        return Problem(
+            path,
+            Translated(QT_TRANSLATE_NOOP("ScoreKeyFile", "is too large for a score key file")));
 
     std::optional<ScoreKey> key = ParseScoreKey(text);
     if (!key)
         return Problem(path,
-                       "is not a score key: it needs one line of ten different capital letters, "
-                       "a blank and a marker capital that is not among them; other lines must "
-                       "be blank or start with '#'");
+                       Translated(QT_TRANSLATE_NOOP(
+                           "ScoreKeyFile",
+                           "is not a score key: it needs one line of ten different capital "
+                           "letters, a blank and a marker capital that is not among them; "
+                           "other lines must be blank or start with '#'")));
     return LoadedScoreKey {std::move(key), path, {}};
 }
 
@@ -112,10 +128,10 @@ std::optional<LoadedScoreKey> TryPlace(const std::string &path, bool mustExist)
     if (::stat(path.c_str(), &info) != 0) {
         if ((errno == ENOENT || errno == ENOTDIR) && !mustExist)
             return std::nullopt;
-        return Problem(path, "cannot read the score key: " + SystemError(errno));
+        return Problem(path, CannotRead(errno));
     }
     if (!S_ISREG(info.st_mode))
-        return Problem(path, NotAFile);
+        return Problem(path, NotAFile());
     return ReadKeyFile(path);
 }
 
@@ -149,10 +165,13 @@ LoadedScoreKey LoadScoreKey(const std::string &programFolder,
     std::string looked;
     for (const std::string &place : places)
         looked += (looked.empty() ? "" : ", ") + EscapeForMessage(place);
-    return LoadedScoreKey {std::nullopt,
-                           {},
-                           "no score key found (looked for " + looked + "); set "
-                               + ScoreKeyFileVariable + " to the key file"};
+    return LoadedScoreKey {
+        std::nullopt,
+        {},
+        FillIn(Translated(QT_TRANSLATE_NOOP("ScoreKeyFile",
+                                            "no score key found (looked for %1); set %2 to the "
+                                            "key file")),
+               {looked, ScoreKeyFileVariable})};
 }
 
 } // namespace astrodrift

@@ -2,6 +2,119 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Checker</name>
+    <message>
+        <source>usage: astrodrift-check [--key-file PATH] CODE...
+       astrodrift-check [--key-file PATH] [--csv] --class FILE
+       astrodrift-check --help | --version
+
+Reads each score code with the score key and prints the initial and the race time it
+carries, and whether it has the fast-time marker of races under 100 seconds.
+A code is four letters, a hyphen, the initial, the fast-time marker under 100
+seconds, up to four letters for the time, a hyphen and four letters: 13 to 15
+characters in all. A code whose time no race can have (under %1 or over %2 seconds)
+is reported as not from a race.
+
+--class FILE reads a class sheet instead (&quot;-&quot; for standard input): one student a
+line, a name and a code separated by a comma or a tab. It prints a table sorted by
+time with each code&apos;s initial, time and rating, and a remark where the initial is
+not the name&apos;s, the same code stands under another name, the time is not from a
+race, or a code or line cannot be read. --csv writes the table as CSV.
+
+The key must be the one the game uses. It is read from the first of: the file given
+with --key-file or named by ASTRODRIFT_SCORE_KEY_FILE; ~/.config/astrodrift/score-key
+(or under $XDG_CONFIG_HOME); astrodrift/score-key in each folder of $XDG_CONFIG_DIRS
+(by default /etc/xdg); %3 from the program&apos;s folder;
+score-key in the program&apos;s folder.
+
+Exit status: 0 when every code is well formed and from a race (with --class: every
+row has a readable code and no remark); 1 when one is not (the reason is written to
+standard error, or with --class in the remark); 2 for a usage error, a class sheet
+that cannot be read, or when no key can be read.
+
+Messages are in the system&apos;s language; --lang LANGUAGE (de, es, fr or en) chooses
+another. The report of each code and the class table are the same in every
+language.
+</source>
+        <translation>Aufruf: astrodrift-check [--key-file PFAD] CODE...
+        astrodrift-check [--key-file PFAD] [--csv] --class DATEI
+        astrodrift-check --help | --version
+
+Liest jeden Ergebniscode mit dem Schlüssel und gibt die Initiale und die Rennzeit aus, die
+er trägt, und ob er die Schnellzeit-Marke der Rennen unter 100 Sekunden hat.
+Ein Code besteht aus vier Buchstaben, einem Bindestrich, der Initiale, der Schnellzeit-Marke
+unter 100 Sekunden, bis zu vier Buchstaben für die Zeit, einem Bindestrich und vier
+Buchstaben: 13 bis 15 Zeichen insgesamt. Ein Code mit einer Zeit, die kein Rennen haben
+kann (unter %1 oder über %2 Sekunden), wird als nicht aus einem Rennen gemeldet.
+
+--class DATEI liest stattdessen eine Klassenliste (&quot;-&quot; für die Standardeingabe): je Zeile
+eine Schülerin oder ein Schüler, Name und Code durch Komma oder Tabulator getrennt. Es wird
+eine nach Zeit sortierte Tabelle mit Initiale, Zeit und Bewertung jedes Codes ausgegeben,
+mit einer Bemerkung, wo die Initiale nicht die des Namens ist, derselbe Code unter einem
+anderen Namen steht, die Zeit nicht aus einem Rennen stammt oder ein Code oder eine Zeile
+nicht lesbar ist. --csv schreibt die Tabelle als CSV.
+
+Der Schlüssel muss derselbe sein, den das Spiel verwendet. Er wird von der ersten dieser
+Stellen gelesen: der mit --key-file angegebenen oder von ASTRODRIFT_SCORE_KEY_FILE
+genannten Datei; ~/.config/astrodrift/score-key (oder unter $XDG_CONFIG_HOME);
+astrodrift/score-key in jedem Ordner von $XDG_CONFIG_DIRS (standardmäßig /etc/xdg);
+%3 vom Ordner des Programms aus; score-key im Ordner des Programms.
+
+Exit-Status: 0, wenn jeder Code wohlgeformt ist und aus einem Rennen stammt (mit --class:
+jede Zeile hat einen lesbaren Code und keine Bemerkung); 1, wenn einer es nicht ist (der
+Grund steht in der Standardfehlerausgabe, mit --class in der Bemerkung); 2 bei einem
+Aufruffehler, einer nicht lesbaren Klassenliste oder wenn kein Schlüssel lesbar ist.
+
+Meldungen erscheinen in der Sprache des Systems; --lang SPRACHE (de, es, fr oder en) wählt
+eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Sprache gleich.
+</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>cannot read the class sheet: %1</source>
+        <translation>Klassenliste nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no names and codes</source>
+        <translation>%1 enthält keine Namen und Codes</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>--class reads the codes from its file; give no codes beside it</source>
+        <translation>--class liest die Codes aus der Datei; daneben keine Codes angeben</translation>
+    </message>
+    <message>
+        <source>--class needs the path of a class sheet, or - for standard input</source>
+        <translation>--class braucht den Pfad einer Klassenliste oder - für die Standardeingabe</translation>
+    </message>
+    <message>
+        <source>--csv goes with --class</source>
+        <translation>--csv gehört zu --class</translation>
+    </message>
+    <message>
+        <source>no code given</source>
+        <translation>kein Code angegeben</translation>
+    </message>
+    <message>
+        <source>--key-file needs the path of a key file</source>
+        <translation>--key-file braucht den Pfad einer Schlüsseldatei</translation>
+    </message>
+    <message>
+        <source>cannot use the key file given with --key-file</source>
+        <translation>die mit --key-file angegebene Schlüsseldatei ist nicht verwendbar</translation>
+    </message>
+    <message>
+        <source> or give it with --key-file PATH</source>
+        <translation> oder geben Sie ihn mit --key-file PFAD an</translation>
+    </message>
+</context>
+<context>
     <name>HelpPages</name>
     <message>
         <source>Astrodrift is a game for learning how velocity and acceleration add as vectors. You steer a small ship through a course of nine rocks and seven laser beams in deep space, where nothing slows you down.  Time stands still until you make a move, and every move lasts exactly one second, so you can think each one through.</source>
@@ -169,6 +282,103 @@
     <message>
         <source>Congratulations, you have cleared all 7 beams.  Your time was %1 seconds.  %2</source>
         <translation>Glückwunsch, du hast alle 7 Strahlen durchbrochen.  Deine Zeit: %1 Sekunden.  %2</translation>
+    </message>
+</context>
+<context>
+    <name>RaceTime</name>
+    <message>
+        <source>%1 second</source>
+        <translation>%1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>not from a race: the code carries %1, and the shortest race takes %2</source>
+        <translation>nicht aus einem Rennen: Der Code trägt %1, und das kürzeste Rennen dauert %2</translation>
+    </message>
+    <message>
+        <source>not from a race: the code carries %1, and no race lasts longer than %2</source>
+        <translation>nicht aus einem Rennen: Der Code trägt %1, und kein Rennen dauert länger als %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreCode</name>
+    <message>
+        <source>the code is empty</source>
+        <translation>der Code ist leer</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text: byte %1 does not begin a valid character</source>
+        <translation>kein UTF-8-Text: Byte %1 beginnt kein gültiges Zeichen</translation>
+    </message>
+    <message>
+        <source>no hyphens: a code has a hyphen after its first four letters and one before its last four</source>
+        <translation>keine Bindestriche: Ein Code hat einen Bindestrich nach seinen ersten vier Buchstaben und einen vor seinen letzten vier</translation>
+    </message>
+    <message>
+        <source>wrong length: a code has 13, 14 or 15 characters, this one has %1</source>
+        <translation>falsche Länge: Ein Code hat 13, 14 oder 15 Zeichen, dieser hat %1</translation>
+    </message>
+    <message>
+        <source>character %1 should be a hyphen, found %2</source>
+        <translation>Zeichen %1 sollte ein Bindestrich sein, ist aber %2</translation>
+    </message>
+    <message>
+        <source>character %1 (%2) should be a random capital letter A to Z</source>
+        <translation>Zeichen %1 (%2) sollte ein zufälliger Großbuchstabe von A bis Z sein</translation>
+    </message>
+    <message>
+        <source>character 6, the initial, is %1, which the game never takes as an initial: it takes the first visible character of the name, upper-cased</source>
+        <translation>Zeichen 6, die Initiale, ist %1, was das Spiel nie als Initiale nimmt: Es nimmt das erste sichtbare Zeichen des Namens, großgeschrieben</translation>
+    </message>
+    <message>
+        <source>character %1 is the fast-time marker, which may only come straight after the initial</source>
+        <translation>Zeichen %1 ist die Schnellzeit-Marke, die nur direkt nach der Initiale stehen darf</translation>
+    </message>
+    <message>
+        <source>character %1 (%2) is not a letter of the digit table</source>
+        <translation>Zeichen %1 (%2) ist kein Buchstabe der Zifferntabelle</translation>
+    </message>
+    <message>
+        <source>the time letters read %1, with a leading zero that no race time has</source>
+        <translation>die Zeitbuchstaben ergeben %1, mit einer führenden Null, die keine Rennzeit hat</translation>
+    </message>
+    <message>
+        <source>the fast-time marker says under 100 seconds, but the time letters read %1 seconds</source>
+        <translation>die Schnellzeit-Marke sagt unter 100 Sekunden, aber die Zeitbuchstaben ergeben %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>the time letters read %1 seconds, under 100, but the fast-time marker is missing</source>
+        <translation>die Zeitbuchstaben ergeben %1 Sekunden, unter 100, aber die Schnellzeit-Marke fehlt</translation>
+    </message>
+    <message>
+        <source>a blank</source>
+        <translation>ein Leerzeichen</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreKeyFile</name>
+    <message>
+        <source>cannot read the score key: %1</source>
+        <translation>Schlüssel nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>is not a file, so cannot hold the score key</source>
+        <translation>ist keine Datei und kann daher keinen Schlüssel enthalten</translation>
+    </message>
+    <message>
+        <source>is too large for a score key file</source>
+        <translation>ist zu groß für eine Schlüsseldatei</translation>
+    </message>
+    <message>
+        <source>is not a score key: it needs one line of ten different capital letters, a blank and a marker capital that is not among them; other lines must be blank or start with &apos;#&apos;</source>
+        <translation>ist kein Schlüssel: Nötig ist eine Zeile mit zehn verschiedenen Großbuchstaben, einem Leerzeichen und einem Marken-Großbuchstaben, der nicht darunter ist; andere Zeilen müssen leer sein oder mit &apos;#&apos; beginnen</translation>
+    </message>
+    <message>
+        <source>no score key found (looked for %1); set %2 to the key file</source>
+        <translation>kein Schlüssel gefunden (gesucht in %1); setzen Sie %2 auf die Schlüsseldatei</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,119 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Checker</name>
+    <message>
+        <source>usage: astrodrift-check [--key-file PATH] CODE...
+       astrodrift-check [--key-file PATH] [--csv] --class FILE
+       astrodrift-check --help | --version
+
+Reads each score code with the score key and prints the initial and the race time it
+carries, and whether it has the fast-time marker of races under 100 seconds.
+A code is four letters, a hyphen, the initial, the fast-time marker under 100
+seconds, up to four letters for the time, a hyphen and four letters: 13 to 15
+characters in all. A code whose time no race can have (under %1 or over %2 seconds)
+is reported as not from a race.
+
+--class FILE reads a class sheet instead (&quot;-&quot; for standard input): one student a
+line, a name and a code separated by a comma or a tab. It prints a table sorted by
+time with each code&apos;s initial, time and rating, and a remark where the initial is
+not the name&apos;s, the same code stands under another name, the time is not from a
+race, or a code or line cannot be read. --csv writes the table as CSV.
+
+The key must be the one the game uses. It is read from the first of: the file given
+with --key-file or named by ASTRODRIFT_SCORE_KEY_FILE; ~/.config/astrodrift/score-key
+(or under $XDG_CONFIG_HOME); astrodrift/score-key in each folder of $XDG_CONFIG_DIRS
+(by default /etc/xdg); %3 from the program&apos;s folder;
+score-key in the program&apos;s folder.
+
+Exit status: 0 when every code is well formed and from a race (with --class: every
+row has a readable code and no remark); 1 when one is not (the reason is written to
+standard error, or with --class in the remark); 2 for a usage error, a class sheet
+that cannot be read, or when no key can be read.
+
+Messages are in the system&apos;s language; --lang LANGUAGE (de, es, fr or en) chooses
+another. The report of each code and the class table are the same in every
+language.
+</source>
+        <translation>uso: astrodrift-check [--key-file RUTA] CÓDIGO...
+     astrodrift-check [--key-file RUTA] [--csv] --class ARCHIVO
+     astrodrift-check --help | --version
+
+Lee cada código de puntuación con la clave y muestra la inicial y el tiempo de carrera que
+lleva, y si tiene la marca de tiempo rápido de las carreras de menos de 100 segundos.
+Un código tiene cuatro letras, un guion, la inicial, la marca de tiempo rápido por debajo
+de 100 segundos, hasta cuatro letras para el tiempo, un guion y cuatro letras: de 13 a 15
+caracteres en total. Un código cuyo tiempo no puede tener ninguna carrera (menos de %1 o
+más de %2 segundos) se indica como no procedente de una carrera.
+
+--class ARCHIVO lee en su lugar una hoja de clase («-» para la entrada estándar): un
+alumno por línea, un nombre y un código separados por una coma o un tabulador. Muestra una
+tabla ordenada por tiempo con la inicial, el tiempo y la valoración de cada código, y una
+observación cuando la inicial no es la del nombre, el mismo código aparece con otro nombre,
+el tiempo no procede de una carrera, o un código o una línea no se pueden leer. --csv
+escribe la tabla en formato CSV.
+
+La clave debe ser la que usa el juego. Se lee del primero de estos lugares: el archivo
+indicado con --key-file o nombrado por ASTRODRIFT_SCORE_KEY_FILE;
+~/.config/astrodrift/score-key (o bajo $XDG_CONFIG_HOME); astrodrift/score-key en cada
+carpeta de $XDG_CONFIG_DIRS (por defecto /etc/xdg); %3 desde la carpeta del programa;
+score-key en la carpeta del programa.
+
+Estado de salida: 0 si todos los códigos están bien formados y proceden de una carrera
+(con --class: todas las filas tienen un código legible y ninguna observación); 1 si alguno
+no (el motivo se escribe en la salida de error, o con --class en la observación); 2 para un
+error de uso, una hoja de clase que no se puede leer, o si no se puede leer ninguna clave.
+
+Los mensajes están en el idioma del sistema; --lang IDIOMA (de, es, fr o en) elige otro.
+El informe de cada código y la tabla de la clase son iguales en todos los idiomas.
+</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrada estándar</translation>
+    </message>
+    <message>
+        <source>cannot read the class sheet: %1</source>
+        <translation>no se puede leer la hoja de clase: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no names and codes</source>
+        <translation>%1 no contiene nombres ni códigos</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>--class reads the codes from its file; give no codes beside it</source>
+        <translation>--class lee los códigos de su archivo; no indique otros códigos</translation>
+    </message>
+    <message>
+        <source>--class needs the path of a class sheet, or - for standard input</source>
+        <translation>--class necesita la ruta de una hoja de clase, o - para la entrada estándar</translation>
+    </message>
+    <message>
+        <source>--csv goes with --class</source>
+        <translation>--csv va con --class</translation>
+    </message>
+    <message>
+        <source>no code given</source>
+        <translation>no se ha indicado ningún código</translation>
+    </message>
+    <message>
+        <source>--key-file needs the path of a key file</source>
+        <translation>--key-file necesita la ruta de un archivo de clave</translation>
+    </message>
+    <message>
+        <source>cannot use the key file given with --key-file</source>
+        <translation>no se puede usar el archivo de clave indicado con --key-file</translation>
+    </message>
+    <message>
+        <source> or give it with --key-file PATH</source>
+        <translation> o indíquela con --key-file RUTA</translation>
+    </message>
+</context>
+<context>
     <name>HelpPages</name>
     <message>
         <source>Astrodrift is a game for learning how velocity and acceleration add as vectors. You steer a small ship through a course of nine rocks and seven laser beams in deep space, where nothing slows you down.  Time stands still until you make a move, and every move lasts exactly one second, so you can think each one through.</source>
@@ -169,6 +282,103 @@
     <message>
         <source>Congratulations, you have cleared all 7 beams.  Your time was %1 seconds.  %2</source>
         <translation>Enhorabuena, has roto los 7 rayos.  Tu tiempo: %1 segundos.  %2</translation>
+    </message>
+</context>
+<context>
+    <name>RaceTime</name>
+    <message>
+        <source>%1 second</source>
+        <translation>%1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>not from a race: the code carries %1, and the shortest race takes %2</source>
+        <translation>no procede de una carrera: el código lleva %1, y la carrera más corta dura %2</translation>
+    </message>
+    <message>
+        <source>not from a race: the code carries %1, and no race lasts longer than %2</source>
+        <translation>no procede de una carrera: el código lleva %1, y ninguna carrera dura más de %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreCode</name>
+    <message>
+        <source>the code is empty</source>
+        <translation>el código está vacío</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text: byte %1 does not begin a valid character</source>
+        <translation>no es texto UTF-8: el byte %1 no empieza un carácter válido</translation>
+    </message>
+    <message>
+        <source>no hyphens: a code has a hyphen after its first four letters and one before its last four</source>
+        <translation>sin guiones: un código tiene un guion tras sus cuatro primeras letras y otro antes de las cuatro últimas</translation>
+    </message>
+    <message>
+        <source>wrong length: a code has 13, 14 or 15 characters, this one has %1</source>
+        <translation>longitud incorrecta: un código tiene 13, 14 o 15 caracteres, este tiene %1</translation>
+    </message>
+    <message>
+        <source>character %1 should be a hyphen, found %2</source>
+        <translation>el carácter %1 debería ser un guion, pero es %2</translation>
+    </message>
+    <message>
+        <source>character %1 (%2) should be a random capital letter A to Z</source>
+        <translation>el carácter %1 (%2) debería ser una mayúscula aleatoria de la A a la Z</translation>
+    </message>
+    <message>
+        <source>character 6, the initial, is %1, which the game never takes as an initial: it takes the first visible character of the name, upper-cased</source>
+        <translation>el carácter 6, la inicial, es %1, que el juego nunca toma como inicial: toma el primer carácter visible del nombre, en mayúscula</translation>
+    </message>
+    <message>
+        <source>character %1 is the fast-time marker, which may only come straight after the initial</source>
+        <translation>el carácter %1 es la marca de tiempo rápido, que solo puede ir justo después de la inicial</translation>
+    </message>
+    <message>
+        <source>character %1 (%2) is not a letter of the digit table</source>
+        <translation>el carácter %1 (%2) no es una letra de la tabla de cifras</translation>
+    </message>
+    <message>
+        <source>the time letters read %1, with a leading zero that no race time has</source>
+        <translation>las letras del tiempo dan %1, con un cero inicial que ningún tiempo de carrera tiene</translation>
+    </message>
+    <message>
+        <source>the fast-time marker says under 100 seconds, but the time letters read %1 seconds</source>
+        <translation>la marca de tiempo rápido indica menos de 100 segundos, pero las letras del tiempo dan %1 segundos</translation>
+    </message>
+    <message>
+        <source>the time letters read %1 seconds, under 100, but the fast-time marker is missing</source>
+        <translation>las letras del tiempo dan %1 segundos, menos de 100, pero falta la marca de tiempo rápido</translation>
+    </message>
+    <message>
+        <source>a blank</source>
+        <translation>un espacio</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreKeyFile</name>
+    <message>
+        <source>cannot read the score key: %1</source>
+        <translation>no se puede leer la clave: %1</translation>
+    </message>
+    <message>
+        <source>is not a file, so cannot hold the score key</source>
+        <translation>no es un archivo, así que no puede contener la clave</translation>
+    </message>
+    <message>
+        <source>is too large for a score key file</source>
+        <translation>es demasiado grande para un archivo de clave</translation>
+    </message>
+    <message>
+        <source>is not a score key: it needs one line of ten different capital letters, a blank and a marker capital that is not among them; other lines must be blank or start with &apos;#&apos;</source>
+        <translation>no es una clave: hace falta una línea con diez mayúsculas distintas, un espacio y una mayúscula de marca que no esté entre ellas; las demás líneas deben estar vacías o empezar por «#»</translation>
+    </message>
+    <message>
+        <source>no score key found (looked for %1); set %2 to the key file</source>
+        <translation>no se ha encontrado ninguna clave (se ha buscado en %1); asigne a %2 el archivo de clave</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,121 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Checker</name>
+    <message>
+        <source>usage: astrodrift-check [--key-file PATH] CODE...
+       astrodrift-check [--key-file PATH] [--csv] --class FILE
+       astrodrift-check --help | --version
+
+Reads each score code with the score key and prints the initial and the race time it
+carries, and whether it has the fast-time marker of races under 100 seconds.
+A code is four letters, a hyphen, the initial, the fast-time marker under 100
+seconds, up to four letters for the time, a hyphen and four letters: 13 to 15
+characters in all. A code whose time no race can have (under %1 or over %2 seconds)
+is reported as not from a race.
+
+--class FILE reads a class sheet instead (&quot;-&quot; for standard input): one student a
+line, a name and a code separated by a comma or a tab. It prints a table sorted by
+time with each code&apos;s initial, time and rating, and a remark where the initial is
+not the name&apos;s, the same code stands under another name, the time is not from a
+race, or a code or line cannot be read. --csv writes the table as CSV.
+
+The key must be the one the game uses. It is read from the first of: the file given
+with --key-file or named by ASTRODRIFT_SCORE_KEY_FILE; ~/.config/astrodrift/score-key
+(or under $XDG_CONFIG_HOME); astrodrift/score-key in each folder of $XDG_CONFIG_DIRS
+(by default /etc/xdg); %3 from the program&apos;s folder;
+score-key in the program&apos;s folder.
+
+Exit status: 0 when every code is well formed and from a race (with --class: every
+row has a readable code and no remark); 1 when one is not (the reason is written to
+standard error, or with --class in the remark); 2 for a usage error, a class sheet
+that cannot be read, or when no key can be read.
+
+Messages are in the system&apos;s language; --lang LANGUAGE (de, es, fr or en) chooses
+another. The report of each code and the class table are the same in every
+language.
+</source>
+        <translation>usage&#xa0;: astrodrift-check [--key-file CHEMIN] CODE...
+        astrodrift-check [--key-file CHEMIN] [--csv] --class FICHIER
+        astrodrift-check --help | --version
+
+Lit chaque code de score avec la clé et affiche l’initiale et le temps de course qu’il
+porte, et s’il a le marqueur de temps rapide des courses de moins de 100 secondes.
+Un code se compose de quatre lettres, d’un trait d’union, de l’initiale, du marqueur de
+temps rapide sous 100 secondes, d’au plus quatre lettres pour le temps, d’un trait d’union
+et de quatre lettres&#xa0;: 13 à 15 caractères en tout. Un code dont le temps est impossible
+pour une course (moins de %1 ou plus de %2 secondes) est signalé comme ne venant pas
+d’une course.
+
+--class FICHIER lit à la place une feuille de classe («&#xa0;-&#xa0;» pour l’entrée standard)&#xa0;: un
+élève par ligne, un nom et un code séparés par une virgule ou une tabulation. Affiche un
+tableau trié par temps avec l’initiale, le temps et l’appréciation de chaque code, et une
+remarque lorsque l’initiale n’est pas celle du nom, que le même code figure sous un autre
+nom, que le temps ne vient pas d’une course, ou qu’un code ou une ligne est illisible.
+--csv écrit le tableau au format CSV.
+
+La clé doit être celle qu’utilise le jeu. Elle est lue au premier de ces endroits&#xa0;: le
+fichier donné par --key-file ou nommé par ASTRODRIFT_SCORE_KEY_FILE&#xa0;;
+~/.config/astrodrift/score-key (ou sous $XDG_CONFIG_HOME)&#xa0;; astrodrift/score-key dans
+chaque dossier de $XDG_CONFIG_DIRS (par défaut /etc/xdg)&#xa0;; %3 depuis le dossier du
+programme&#xa0;; score-key dans le dossier du programme.
+
+Code de sortie&#xa0;: 0 si chaque code est bien formé et vient d’une course (avec --class&#xa0;:
+chaque ligne a un code lisible et aucune remarque)&#xa0;; 1 sinon (la raison est écrite sur la
+sortie d’erreur, ou avec --class dans la remarque)&#xa0;; 2 pour une erreur d’utilisation, une
+feuille de classe illisible, ou si aucune clé ne peut être lue.
+
+Les messages sont dans la langue du système&#xa0;; --lang LANGUE (de, es, fr ou en) en choisit
+une autre. Le compte rendu de chaque code et le tableau de classe sont les mêmes dans
+toutes les langues.
+</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrée standard</translation>
+    </message>
+    <message>
+        <source>cannot read the class sheet: %1</source>
+        <translation>impossible de lire la feuille de classe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds no names and codes</source>
+        <translation>%1 ne contient aucun nom ni code</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--class reads the codes from its file; give no codes beside it</source>
+        <translation>--class lit les codes dans son fichier&#xa0;; n’en donnez pas à côté</translation>
+    </message>
+    <message>
+        <source>--class needs the path of a class sheet, or - for standard input</source>
+        <translation>--class demande le chemin d’une feuille de classe, ou - pour l’entrée standard</translation>
+    </message>
+    <message>
+        <source>--csv goes with --class</source>
+        <translation>--csv s’emploie avec --class</translation>
+    </message>
+    <message>
+        <source>no code given</source>
+        <translation>aucun code donné</translation>
+    </message>
+    <message>
+        <source>--key-file needs the path of a key file</source>
+        <translation>--key-file demande le chemin d’un fichier de clé</translation>
+    </message>
+    <message>
+        <source>cannot use the key file given with --key-file</source>
+        <translation>impossible d’utiliser le fichier de clé donné avec --key-file</translation>
+    </message>
+    <message>
+        <source> or give it with --key-file PATH</source>
+        <translation> ou indiquez-la avec --key-file CHEMIN</translation>
+    </message>
+</context>
+<context>
     <name>HelpPages</name>
     <message>
         <source>Astrodrift is a game for learning how velocity and acceleration add as vectors. You steer a small ship through a course of nine rocks and seven laser beams in deep space, where nothing slows you down.  Time stands still until you make a move, and every move lasts exactly one second, so you can think each one through.</source>
@@ -169,6 +284,103 @@
     <message>
         <source>Congratulations, you have cleared all 7 beams.  Your time was %1 seconds.  %2</source>
         <translation>Félicitations, tu as brisé les 7 faisceaux.  Ton temps&#xa0;: %1 secondes.  %2</translation>
+    </message>
+</context>
+<context>
+    <name>RaceTime</name>
+    <message>
+        <source>%1 second</source>
+        <translation>%1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>not from a race: the code carries %1, and the shortest race takes %2</source>
+        <translation>ne vient pas d’une course&#xa0;: le code porte %1, et la course la plus courte dure %2</translation>
+    </message>
+    <message>
+        <source>not from a race: the code carries %1, and no race lasts longer than %2</source>
+        <translation>ne vient pas d’une course&#xa0;: le code porte %1, et aucune course ne dure plus de %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreCode</name>
+    <message>
+        <source>the code is empty</source>
+        <translation>le code est vide</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text: byte %1 does not begin a valid character</source>
+        <translation>pas du texte UTF-8&#xa0;: l’octet %1 ne commence pas un caractère valide</translation>
+    </message>
+    <message>
+        <source>no hyphens: a code has a hyphen after its first four letters and one before its last four</source>
+        <translation>pas de trait d’union&#xa0;: un code a un trait d’union après ses quatre premières lettres et un avant ses quatre dernières</translation>
+    </message>
+    <message>
+        <source>wrong length: a code has 13, 14 or 15 characters, this one has %1</source>
+        <translation>longueur incorrecte&#xa0;: un code a 13, 14 ou 15 caractères, celui-ci en a %1</translation>
+    </message>
+    <message>
+        <source>character %1 should be a hyphen, found %2</source>
+        <translation>le caractère %1 devrait être un trait d’union, trouvé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>character %1 (%2) should be a random capital letter A to Z</source>
+        <translation>le caractère %1 (%2) devrait être une majuscule aléatoire de A à Z</translation>
+    </message>
+    <message>
+        <source>character 6, the initial, is %1, which the game never takes as an initial: it takes the first visible character of the name, upper-cased</source>
+        <translation>le caractère 6, l’initiale, est %1, que le jeu ne prend jamais comme initiale&#xa0;: il prend le premier caractère visible du nom, en majuscule</translation>
+    </message>
+    <message>
+        <source>character %1 is the fast-time marker, which may only come straight after the initial</source>
+        <translation>le caractère %1 est le marqueur de temps rapide, qui ne peut venir que juste après l’initiale</translation>
+    </message>
+    <message>
+        <source>character %1 (%2) is not a letter of the digit table</source>
+        <translation>le caractère %1 (%2) n’est pas une lettre de la table des chiffres</translation>
+    </message>
+    <message>
+        <source>the time letters read %1, with a leading zero that no race time has</source>
+        <translation>les lettres du temps donnent %1, avec un zéro en tête qu’aucun temps de course n’a</translation>
+    </message>
+    <message>
+        <source>the fast-time marker says under 100 seconds, but the time letters read %1 seconds</source>
+        <translation>le marqueur de temps rapide indique moins de 100 secondes, mais les lettres du temps donnent %1 secondes</translation>
+    </message>
+    <message>
+        <source>the time letters read %1 seconds, under 100, but the fast-time marker is missing</source>
+        <translation>les lettres du temps donnent %1 secondes, moins de 100, mais le marqueur de temps rapide manque</translation>
+    </message>
+    <message>
+        <source>a blank</source>
+        <translation>une espace</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreKeyFile</name>
+    <message>
+        <source>cannot read the score key: %1</source>
+        <translation>impossible de lire la clé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>is not a file, so cannot hold the score key</source>
+        <translation>n’est pas un fichier et ne peut donc pas contenir la clé</translation>
+    </message>
+    <message>
+        <source>is too large for a score key file</source>
+        <translation>est trop grand pour un fichier de clé</translation>
+    </message>
+    <message>
+        <source>is not a score key: it needs one line of ten different capital letters, a blank and a marker capital that is not among them; other lines must be blank or start with &apos;#&apos;</source>
+        <translation>n’est pas une clé&#xa0;: il faut une ligne de dix majuscules différentes, une espace et une majuscule de marqueur qui n’est pas parmi elles&#xa0;; les autres lignes doivent être vides ou commencer par «&#xa0;#&#xa0;»</translation>
+    </message>
+    <message>
+        <source>no score key found (looked for %1); set %2 to the key file</source>
+        <translation>aucune clé trouvée (cherchée dans %1)&#xa0;; donnez à %2 le chemin du fichier de clé</translation>
     </message>
 </context>
 <context>

@@ -115,8 +115,9 @@ inline std::vector<std::string> ChildEnvironment(const Environment &overrides)
         {"XDG_CONFIG_HOME", (Folder().Root() / "config").string()},
         {"XDG_CONFIG_DIRS", (Folder().Root() / "xdg").string()},
         {"HOME", Folder().Root().string()},
-        // Names sort the same on every machine the tests run on.
+        // Names sort the same on every machine the tests run on, and the messages are English.
         {"LC_ALL", "C.UTF-8"},
+        {"LANGUAGE", std::nullopt},
     };
     for (const auto &[name, value] : overrides)
         variables[name] = value;
