@@ -55,6 +55,22 @@ QString Choose(const QStringList &preferred)
     return {};
 }
 
+// The system's languages in order of preference. As with the C library's own messages, LANGUAGE
+// counts only while the messages' locale is not the plain C one.
+QStringList SystemLanguages()
+{
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (value.isEmpty())
+            continue;
+        const QString name = value.section(QLatin1Char('.'), 0, 0);
+        if (name == QLatin1String("C") || name == QLatin1String("POSIX"))
+            return {};
+        break;
+    }
+    return QLocale::system().uiLanguages();
+}
+
 } // namespace
 
 QCommandLineOption LanguageCommandLineOption()
@@ -99,7 +115,7 @@ QString InstallTranslations(const QString &requested)
 {
     RemoveTranslations();
     const QString language
-        = Choose(requested.isEmpty() ? QLocale::system().uiLanguages() : QStringList {requested});
+        = Choose(requested.isEmpty() ? SystemLanguages() : QStringList {requested});
     if (language.isEmpty())
         return QStringLiteral("en");
     auto game = std::make_unique<QTranslator>();
