@@ -2,6 +2,173 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>%1 metre</source>
+        <translation>%1 Meter</translation>
+    </message>
+    <message>
+        <source>%1 metres</source>
+        <translation>%1 Meter</translation>
+    </message>
+    <message>
+        <source>%1 degree</source>
+        <translation>%1 Grad</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 Grad</translation>
+    </message>
+    <message>
+        <source>%1 second</source>
+        <translation>%1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>%1 beam</source>
+        <translation>%1 Strahl</translation>
+    </message>
+    <message>
+        <source>%1 beams</source>
+        <translation>%1 Strahlen</translation>
+    </message>
+    <message>
+        <source>Velocity %1 per second at %2, time %3, fuel %4</source>
+        <translation>Geschwindigkeit %1 pro Sekunde in Richtung %2, Zeit %3, Treibstoff %4</translation>
+    </message>
+    <message>
+        <source>Heading %1</source>
+        <translation>Ausrichtung %1</translation>
+    </message>
+    <message>
+        <source>Beam %1</source>
+        <translation>Strahl %1</translation>
+    </message>
+    <message>
+        <source>Beams %1</source>
+        <translation>Strahlen %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>none left</source>
+        <translation>keiner mehr übrig</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1 übrig</translation>
+    </message>
+    <message>
+        <source>the left screen</source>
+        <translation>dem linken Bildschirm</translation>
+    </message>
+    <message>
+        <source>the right screen</source>
+        <translation>dem rechten Bildschirm</translation>
+    </message>
+    <message>
+        <source>pointing up</source>
+        <translation>nach oben ausgerichtet</translation>
+    </message>
+    <message>
+        <source>pointing right</source>
+        <translation>nach rechts ausgerichtet</translation>
+    </message>
+    <message>
+        <source>pointing down</source>
+        <translation>nach unten ausgerichtet</translation>
+    </message>
+    <message>
+        <source>pointing left</source>
+        <translation>nach links ausgerichtet</translation>
+    </message>
+    <message>
+        <source>pointing at %1</source>
+        <translation>auf %1 ausgerichtet</translation>
+    </message>
+    <message>
+        <source>the top edge</source>
+        <translation>oberen Rand</translation>
+    </message>
+    <message>
+        <source>the bottom edge</source>
+        <translation>unteren Rand</translation>
+    </message>
+    <message>
+        <source>the left edge</source>
+        <translation>linken Rand</translation>
+    </message>
+    <message>
+        <source>%1 broken, %2</source>
+        <translation>%1 durchbrochen, %2</translation>
+    </message>
+    <message>
+        <source>Hit a rock: the flight is over</source>
+        <translation>Felsbrocken getroffen: Der Flug ist vorbei</translation>
+    </message>
+    <message>
+        <source>Out of fuel</source>
+        <translation>Kein Treibstoff mehr</translation>
+    </message>
+    <message>
+        <source>Now on %1</source>
+        <translation>Jetzt auf %1</translation>
+    </message>
+    <message>
+        <source>Type your name in the name box and press Enter for your score code.</source>
+        <translation>Gib deinen Namen in das Namensfeld ein und drücke die Eingabetaste für deinen Ergebniscode.</translation>
+    </message>
+    <message>
+        <source>No code: %1</source>
+        <translation>Kein Code: %1</translation>
+    </message>
+    <message>
+        <source>dash</source>
+        <translation>Strich</translation>
+    </message>
+    <message>
+        <source>Your code is %1</source>
+        <translation>Dein Code ist %1</translation>
+    </message>
+    <message>
+        <source>A name needs at least two characters</source>
+        <translation>Ein Name braucht mindestens zwei Zeichen</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>The ship starts on %1, %2</source>
+        <translation>Das Schiff startet am %1, %2</translation>
+    </message>
+    <message>
+        <source>Press Enter to start</source>
+        <translation>Drücke die Eingabetaste zum Starten</translation>
+    </message>
+    <message>
+        <source>Flying from %1, %2</source>
+        <translation>Flug vom %1, %2</translation>
+    </message>
+    <message>
+        <source>Up arrow fires the engine for one second, Down arrow coasts, Left and Right arrows turn, Control R reads the state</source>
+        <translation>Pfeil nach oben zündet das Triebwerk für eine Sekunde, Pfeil nach unten fliegt ohne Antrieb weiter, Pfeil nach links und rechts drehen, Steuerung R liest den Stand vor</translation>
+    </message>
+    <message>
+        <source>%1 of %2 left, on %3</source>
+        <translation>%1 von %2 übrig, auf %3</translation>
+    </message>
+    <message>
+        <source>The ship hit a rock: the flight is over</source>
+        <translation>Das Schiff hat einen Felsbrocken getroffen: Der Flug ist vorbei</translation>
+    </message>
+</context>
+<context>
     <name>Checker</name>
     <message>
         <source>usage: astrodrift-check [--key-file PATH] CODE...
@@ -412,24 +579,12 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
         <translation>Gegen den Uhrzeigersinn drehen</translation>
     </message>
     <message>
-        <source>Turns the ship 15 degrees to the left; takes no time and no fuel</source>
-        <translation>Dreht das Schiff um 15 Grad nach links; kostet keine Zeit und keinen Treibstoff</translation>
-    </message>
-    <message>
         <source>Heading</source>
         <translation>Ausrichtung</translation>
     </message>
     <message>
-        <source>The ship&apos;s heading in degrees clockwise from up; type 0 to 359</source>
-        <translation>Ausrichtung des Schiffs in Grad, von oben im Uhrzeigersinn gezählt; gib 0 bis 359 ein</translation>
-    </message>
-    <message>
         <source>Turn clockwise</source>
         <translation>Im Uhrzeigersinn drehen</translation>
-    </message>
-    <message>
-        <source>Turns the ship 15 degrees to the right; takes no time and no fuel</source>
-        <translation>Dreht das Schiff um 15 Grad nach rechts; kostet keine Zeit und keinen Treibstoff</translation>
     </message>
     <message>
         <source>Zero m/s/s</source>
@@ -578,6 +733,22 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     <message>
         <source>End the program</source>
         <translation>Das Programm beenden</translation>
+    </message>
+    <message>
+        <source>Turns the ship 15 degrees to the left; takes no time and no fuel. Keys: %1</source>
+        <translation>Dreht das Schiff um 15 Grad nach links; kostet keine Zeit und keinen Treibstoff. Tasten: %1</translation>
+    </message>
+    <message>
+        <source>The ship&apos;s heading in degrees clockwise from up; type 0 to 359, then Enter or Esc to return to the flight keys</source>
+        <translation>Ausrichtung des Schiffs in Grad, von oben im Uhrzeigersinn gezählt; gib 0 bis 359 ein, dann führt Eingabe oder Esc zurück zu den Flugtasten</translation>
+    </message>
+    <message>
+        <source>Turns the ship 15 degrees to the right; takes no time and no fuel. Keys: %1</source>
+        <translation>Dreht das Schiff um 15 Grad nach rechts; kostet keine Zeit und keinen Treibstoff. Tasten: %1</translation>
+    </message>
+    <message>
+        <source>Ctrl+R reads out velocity, time, fuel, heading and beams left</source>
+        <translation>Strg+R liest Geschwindigkeit, Zeit, Treibstoff, Ausrichtung und verbleibende Strahlen vor</translation>
     </message>
 </context>
 <context>

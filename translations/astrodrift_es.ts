@@ -2,6 +2,173 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>%1 metre</source>
+        <translation>%1 metro</translation>
+    </message>
+    <message>
+        <source>%1 metres</source>
+        <translation>%1 metros</translation>
+    </message>
+    <message>
+        <source>%1 degree</source>
+        <translation>%1 grado</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 grados</translation>
+    </message>
+    <message>
+        <source>%1 second</source>
+        <translation>%1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>%1 beam</source>
+        <translation>%1 rayo</translation>
+    </message>
+    <message>
+        <source>%1 beams</source>
+        <translation>%1 rayos</translation>
+    </message>
+    <message>
+        <source>Velocity %1 per second at %2, time %3, fuel %4</source>
+        <translation>Velocidad %1 por segundo a %2, tiempo %3, combustible %4</translation>
+    </message>
+    <message>
+        <source>Heading %1</source>
+        <translation>Orientación %1</translation>
+    </message>
+    <message>
+        <source>Beam %1</source>
+        <translation>rayo %1</translation>
+    </message>
+    <message>
+        <source>Beams %1</source>
+        <translation>rayos %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>none left</source>
+        <translation>no queda ninguno</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 por romper</translation>
+    </message>
+    <message>
+        <source>the left screen</source>
+        <translation>la pantalla izquierda</translation>
+    </message>
+    <message>
+        <source>the right screen</source>
+        <translation>la pantalla derecha</translation>
+    </message>
+    <message>
+        <source>pointing up</source>
+        <translation>apuntando hacia arriba</translation>
+    </message>
+    <message>
+        <source>pointing right</source>
+        <translation>apuntando a la derecha</translation>
+    </message>
+    <message>
+        <source>pointing down</source>
+        <translation>apuntando hacia abajo</translation>
+    </message>
+    <message>
+        <source>pointing left</source>
+        <translation>apuntando a la izquierda</translation>
+    </message>
+    <message>
+        <source>pointing at %1</source>
+        <translation>apuntando a %1</translation>
+    </message>
+    <message>
+        <source>the top edge</source>
+        <translation>el borde superior</translation>
+    </message>
+    <message>
+        <source>the bottom edge</source>
+        <translation>el borde inferior</translation>
+    </message>
+    <message>
+        <source>the left edge</source>
+        <translation>el borde izquierdo</translation>
+    </message>
+    <message>
+        <source>%1 broken, %2</source>
+        <translation>Has roto: %1, %2</translation>
+    </message>
+    <message>
+        <source>Hit a rock: the flight is over</source>
+        <translation>Has chocado con una roca: el vuelo ha terminado</translation>
+    </message>
+    <message>
+        <source>Out of fuel</source>
+        <translation>Sin combustible</translation>
+    </message>
+    <message>
+        <source>Now on %1</source>
+        <translation>Ahora en %1</translation>
+    </message>
+    <message>
+        <source>Type your name in the name box and press Enter for your score code.</source>
+        <translation>Escribe tu nombre en la casilla del nombre y pulsa Intro para obtener tu código de puntuación.</translation>
+    </message>
+    <message>
+        <source>No code: %1</source>
+        <translation>Sin código: %1</translation>
+    </message>
+    <message>
+        <source>dash</source>
+        <translation>guion</translation>
+    </message>
+    <message>
+        <source>Your code is %1</source>
+        <translation>Tu código es %1</translation>
+    </message>
+    <message>
+        <source>A name needs at least two characters</source>
+        <translation>Un nombre necesita al menos dos caracteres</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Partida nueva</translation>
+    </message>
+    <message>
+        <source>The ship starts on %1, %2</source>
+        <translation>La nave empieza en %1, %2</translation>
+    </message>
+    <message>
+        <source>Press Enter to start</source>
+        <translation>Pulsa Intro para empezar</translation>
+    </message>
+    <message>
+        <source>Flying from %1, %2</source>
+        <translation>Volando desde %1, %2</translation>
+    </message>
+    <message>
+        <source>Up arrow fires the engine for one second, Down arrow coasts, Left and Right arrows turn, Control R reads the state</source>
+        <translation>Flecha arriba enciende el motor un segundo, flecha abajo avanza sin motor, flechas izquierda y derecha giran, Control R lee el estado</translation>
+    </message>
+    <message>
+        <source>%1 of %2 left, on %3</source>
+        <translation>%1 de %2 por romper, en %3</translation>
+    </message>
+    <message>
+        <source>The ship hit a rock: the flight is over</source>
+        <translation>La nave ha chocado con una roca: el vuelo ha terminado</translation>
+    </message>
+</context>
+<context>
     <name>Checker</name>
     <message>
         <source>usage: astrodrift-check [--key-file PATH] CODE...
@@ -412,24 +579,12 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
         <translation>Girar en sentido antihorario</translation>
     </message>
     <message>
-        <source>Turns the ship 15 degrees to the left; takes no time and no fuel</source>
-        <translation>Gira la nave 15 grados a la izquierda; no gasta tiempo ni combustible</translation>
-    </message>
-    <message>
         <source>Heading</source>
         <translation>Orientación</translation>
     </message>
     <message>
-        <source>The ship&apos;s heading in degrees clockwise from up; type 0 to 359</source>
-        <translation>Orientación de la nave en grados, en sentido horario desde arriba; escribe de 0 a 359</translation>
-    </message>
-    <message>
         <source>Turn clockwise</source>
         <translation>Girar en sentido horario</translation>
-    </message>
-    <message>
-        <source>Turns the ship 15 degrees to the right; takes no time and no fuel</source>
-        <translation>Gira la nave 15 grados a la derecha; no gasta tiempo ni combustible</translation>
     </message>
     <message>
         <source>Zero m/s/s</source>
@@ -578,6 +733,22 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
     <message>
         <source>End the program</source>
         <translation>Cerrar el programa</translation>
+    </message>
+    <message>
+        <source>Turns the ship 15 degrees to the left; takes no time and no fuel. Keys: %1</source>
+        <translation>Gira la nave 15 grados a la izquierda; no gasta tiempo ni combustible. Teclas: %1</translation>
+    </message>
+    <message>
+        <source>The ship&apos;s heading in degrees clockwise from up; type 0 to 359, then Enter or Esc to return to the flight keys</source>
+        <translation>Orientación de la nave en grados, en sentido horario desde arriba; escribe de 0 a 359 y luego Intro o Esc para volver a las teclas de vuelo</translation>
+    </message>
+    <message>
+        <source>Turns the ship 15 degrees to the right; takes no time and no fuel. Keys: %1</source>
+        <translation>Gira la nave 15 grados a la derecha; no gasta tiempo ni combustible. Teclas: %1</translation>
+    </message>
+    <message>
+        <source>Ctrl+R reads out velocity, time, fuel, heading and beams left</source>
+        <translation>Ctrl+R lee la velocidad, el tiempo, el combustible, la orientación y los rayos que quedan</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,173 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Announcements</name>
+    <message>
+        <source>%1 metre</source>
+        <translation>%1 mètre</translation>
+    </message>
+    <message>
+        <source>%1 metres</source>
+        <translation>%1 mètres</translation>
+    </message>
+    <message>
+        <source>%1 degree</source>
+        <translation>%1 degré</translation>
+    </message>
+    <message>
+        <source>%1 degrees</source>
+        <translation>%1 degrés</translation>
+    </message>
+    <message>
+        <source>%1 second</source>
+        <translation>%1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>%1 beam</source>
+        <translation>%1 faisceau</translation>
+    </message>
+    <message>
+        <source>%1 beams</source>
+        <translation>%1 faisceaux</translation>
+    </message>
+    <message>
+        <source>Velocity %1 per second at %2, time %3, fuel %4</source>
+        <translation>Vitesse %1 par seconde à %2, temps %3, carburant %4</translation>
+    </message>
+    <message>
+        <source>Heading %1</source>
+        <translation>Orientation %1</translation>
+    </message>
+    <message>
+        <source>Beam %1</source>
+        <translation>faisceau %1</translation>
+    </message>
+    <message>
+        <source>Beams %1</source>
+        <translation>faisceaux %1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>none left</source>
+        <translation>il n’en reste aucun</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>il en reste %1</translation>
+    </message>
+    <message>
+        <source>the left screen</source>
+        <translation>l’écran de gauche</translation>
+    </message>
+    <message>
+        <source>the right screen</source>
+        <translation>l’écran de droite</translation>
+    </message>
+    <message>
+        <source>pointing up</source>
+        <translation>orienté vers le haut</translation>
+    </message>
+    <message>
+        <source>pointing right</source>
+        <translation>orienté vers la droite</translation>
+    </message>
+    <message>
+        <source>pointing down</source>
+        <translation>orienté vers le bas</translation>
+    </message>
+    <message>
+        <source>pointing left</source>
+        <translation>orienté vers la gauche</translation>
+    </message>
+    <message>
+        <source>pointing at %1</source>
+        <translation>orienté à %1</translation>
+    </message>
+    <message>
+        <source>the top edge</source>
+        <translation>le bord supérieur</translation>
+    </message>
+    <message>
+        <source>the bottom edge</source>
+        <translation>le bord inférieur</translation>
+    </message>
+    <message>
+        <source>the left edge</source>
+        <translation>le bord gauche</translation>
+    </message>
+    <message>
+        <source>%1 broken, %2</source>
+        <translation>Tu as brisé&#xa0;: %1, %2</translation>
+    </message>
+    <message>
+        <source>Hit a rock: the flight is over</source>
+        <translation>Rocher touché&#xa0;: le vol est terminé</translation>
+    </message>
+    <message>
+        <source>Out of fuel</source>
+        <translation>Plus de carburant</translation>
+    </message>
+    <message>
+        <source>Now on %1</source>
+        <translation>Maintenant sur %1</translation>
+    </message>
+    <message>
+        <source>Type your name in the name box and press Enter for your score code.</source>
+        <translation>Tape ton nom dans la case du nom et appuie sur Entrée pour obtenir ton code de score.</translation>
+    </message>
+    <message>
+        <source>No code: %1</source>
+        <translation>Pas de code&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>dash</source>
+        <translation>tiret</translation>
+    </message>
+    <message>
+        <source>Your code is %1</source>
+        <translation>Ton code est %1</translation>
+    </message>
+    <message>
+        <source>A name needs at least two characters</source>
+        <translation>Un nom doit avoir au moins deux caractères</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>The ship starts on %1, %2</source>
+        <translation>Le vaisseau démarre sur %1, %2</translation>
+    </message>
+    <message>
+        <source>Press Enter to start</source>
+        <translation>Appuie sur Entrée pour commencer</translation>
+    </message>
+    <message>
+        <source>Flying from %1, %2</source>
+        <translation>En vol depuis %1, %2</translation>
+    </message>
+    <message>
+        <source>Up arrow fires the engine for one second, Down arrow coasts, Left and Right arrows turn, Control R reads the state</source>
+        <translation>Flèche haut&#xa0;: moteur allumé pendant une seconde, flèche bas&#xa0;: une seconde moteur éteint, flèches gauche et droite&#xa0;: tourner, Contrôle R&#xa0;: lire l’état</translation>
+    </message>
+    <message>
+        <source>%1 of %2 left, on %3</source>
+        <translation>%1 sur %2 restants, sur %3</translation>
+    </message>
+    <message>
+        <source>The ship hit a rock: the flight is over</source>
+        <translation>Le vaisseau a touché un rocher&#xa0;: le vol est terminé</translation>
+    </message>
+</context>
+<context>
     <name>Checker</name>
     <message>
         <source>usage: astrodrift-check [--key-file PATH] CODE...
@@ -414,24 +581,12 @@ toutes les langues.
         <translation>Tourner dans le sens antihoraire</translation>
     </message>
     <message>
-        <source>Turns the ship 15 degrees to the left; takes no time and no fuel</source>
-        <translation>Fait tourner le vaisseau de 15 degrés vers la gauche&#xa0;; ne prend ni temps ni carburant</translation>
-    </message>
-    <message>
         <source>Heading</source>
         <translation>Orientation</translation>
     </message>
     <message>
-        <source>The ship&apos;s heading in degrees clockwise from up; type 0 to 359</source>
-        <translation>Orientation du vaisseau en degrés, comptés dans le sens horaire depuis le haut&#xa0;; tape une valeur de 0 à 359</translation>
-    </message>
-    <message>
         <source>Turn clockwise</source>
         <translation>Tourner dans le sens horaire</translation>
-    </message>
-    <message>
-        <source>Turns the ship 15 degrees to the right; takes no time and no fuel</source>
-        <translation>Fait tourner le vaisseau de 15 degrés vers la droite&#xa0;; ne prend ni temps ni carburant</translation>
     </message>
     <message>
         <source>Zero m/s/s</source>
@@ -580,6 +735,22 @@ toutes les langues.
     <message>
         <source>End the program</source>
         <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>Turns the ship 15 degrees to the left; takes no time and no fuel. Keys: %1</source>
+        <translation>Fait tourner le vaisseau de 15 degrés vers la gauche&#xa0;; ne prend ni temps ni carburant. Touches&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The ship&apos;s heading in degrees clockwise from up; type 0 to 359, then Enter or Esc to return to the flight keys</source>
+        <translation>Orientation du vaisseau en degrés, comptés dans le sens horaire depuis le haut&#xa0;; tape une valeur de 0 à 359, puis Entrée ou Échap pour revenir aux touches de vol</translation>
+    </message>
+    <message>
+        <source>Turns the ship 15 degrees to the right; takes no time and no fuel. Keys: %1</source>
+        <translation>Fait tourner le vaisseau de 15 degrés vers la droite&#xa0;; ne prend ni temps ni carburant. Touches&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Ctrl+R reads out velocity, time, fuel, heading and beams left</source>
+        <translation>Ctrl+R lit la vitesse, le temps, le carburant, l’orientation et les faisceaux restants</translation>
     </message>
 </context>
 <context>

@@ -9,9 +9,32 @@ namespace astrodrift {
 
 namespace {
 
-std::string Count(int n, std::string_view one, std::string_view many)
+// Each text is marked apart from the call that translates it: lupdate reads a call named
+// translate as Qt's own.
+std::string Say(TranslateText translate, SourceText text,
+                std::initializer_list<std::string_view> args = {})
 {
-    return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+    return FillIn(translate(text), args);
+}
+
+// "1 metre", "5 metres": the unit's pattern for one or for more.
+std::string Count(TranslateText translate, int n, SourceText one, SourceText many)
+{
+    return Say(translate, n == 1 ? one : many, {std::to_string(n)});
+}
+
+constexpr SourceText Metre = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 metre");
+constexpr SourceText Metres = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 metres");
+constexpr SourceText Degree = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 degree");
+constexpr SourceText Degrees = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 degrees");
+constexpr SourceText Second = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 second");
+constexpr SourceText Seconds = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 seconds");
+constexpr SourceText Beam = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 beam");
+constexpr SourceText Beams = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 beams");
+
+std::string InDegrees(TranslateText translate, int degrees)
+{
+    return Count(translate, degrees, Degree, Degrees);
 }
 
 // Sentences joined by a full stop and a blank, the last one closed too.
@@ -28,67 +51,85 @@ std::string Sentences(const std::vector<std::string> &sentences)
     return text;
 }
 
-std::string Readouts(const FlightFacts &now)
+std::string Readouts(TranslateText translate, const FlightFacts &now)
 {
-    return "Velocity " + Count(now.Speed, "metre", "metres") + " per second at "
-        + Count(now.Course, "degree", "degrees") + ", time "
-        + Count(now.StepIndex - 1, "second", "seconds") + ", fuel " + std::to_string(now.Fuel);
+    constexpr SourceText readouts = ASTRODRIFT_TRANSLATE_NOOP(
+        "Announcements", "Velocity %1 per second at %2, time %3, fuel %4");
+    return Say(translate, readouts,
+               {Count(translate, now.Speed, Metre, Metres), InDegrees(translate, now.Course),
+                Count(translate, now.StepIndex - 1, Second, Seconds), std::to_string(now.Fuel)});
 }
 
-std::string HeadingSentence(int degrees)
+std::string HeadingSentence(TranslateText translate, int degrees)
 {
-    return "Heading " + Count(degrees, "degree", "degrees");
+    constexpr SourceText heading = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "Heading %1");
+    return Say(translate, heading, {InDegrees(translate, degrees)});
 }
 
 // Beams 3 and 5 of a list of broken beams, in words.
-std::string BeamList(const std::vector<int> &beams)
+std::string BeamList(TranslateText translate, const std::vector<int> &beams)
 {
-    std::string text = beams.size() == 1 ? "Beam " : "Beams ";
+    constexpr SourceText one = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "Beam %1");
+    constexpr SourceText many = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "Beams %1");
+    constexpr SourceText lastJoin = ASTRODRIFT_TRANSLATE_NOOP("Announcements", " and ");
+    std::string numbers;
     for (std::size_t i = 0; i < beams.size(); ++i) {
         if (i > 0)
-            text += i + 1 == beams.size() ? " and " : ", ";
-        text += std::to_string(beams[i]);
+            numbers += i + 1 == beams.size() ? translate(lastJoin) : std::string(", ");
+        numbers += std::to_string(beams[i]);
     }
-    return text;
+    return Say(translate, beams.size() == 1 ? one : many, {numbers});
 }
 
-std::string BeamsLeft(const FlightFacts &now)
+std::string BeamsLeft(TranslateText translate, const FlightFacts &now)
 {
+    constexpr SourceText none = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "none left");
+    constexpr SourceText some = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 left");
     const int left = now.BeamCount - now.BeamsBroken;
-    return left == 0 ? "none left" : std::to_string(left) + " left";
+    return left == 0 ? translate(none) : Say(translate, some, {std::to_string(left)});
 }
 
-std::string ScreenName(double viewOffset)
+std::string ScreenName(TranslateText translate, double viewOffset)
 {
-    return viewOffset == 0 ? "the left screen" : "the right screen";
+    constexpr SourceText left = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "the left screen");
+    constexpr SourceText right = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "the right screen");
+    return translate(viewOffset == 0 ? left : right);
 }
 
 // Headings along the axes read as directions; the rest in degrees clockwise from up.
-std::string Pointing(int degrees)
+std::string Pointing(TranslateText translate, int degrees)
 {
+    constexpr SourceText up = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "pointing up");
+    constexpr SourceText right = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "pointing right");
+    constexpr SourceText down = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "pointing down");
+    constexpr SourceText left = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "pointing left");
+    constexpr SourceText other = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "pointing at %1");
     switch (degrees) {
     case 0:
-        return "pointing up";
+        return translate(up);
     case 90:
-        return "pointing right";
+        return translate(right);
     case 180:
-        return "pointing down";
+        return translate(down);
     case 270:
-        return "pointing left";
+        return translate(left);
     default:
-        return "pointing at " + Count(degrees, "degree", "degrees");
+        return Say(translate, other, {InDegrees(translate, degrees)});
     }
 }
 
 // The new-game draw puts the ship at exactly y = 13 on the top edge or y = 120 on the bottom
 // edge; on the left edge y is drawn from 13 to 123, so only those two exact values tell.
-std::string StartEdge(const FlightFacts &now)
+std::string StartEdge(TranslateText translate, const FlightFacts &now)
 {
+    constexpr SourceText top = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "the top edge");
+    constexpr SourceText bottom = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "the bottom edge");
+    constexpr SourceText left = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "the left edge");
     if (now.StartY == 13)
-        return "the top edge";
+        return translate(top);
     if (now.StartY == 120)
-        return "the bottom edge";
-    return "the left edge";
+        return translate(bottom);
+    return translate(left);
 }
 
 } // namespace
@@ -111,42 +152,55 @@ FlightFacts FactsOf(const FlightState &flight)
     return facts;
 }
 
-std::string MoveAnnouncement(const FlightFacts &before, const FlightFacts &after)
+std::string MoveAnnouncement(const FlightFacts &before, const FlightFacts &after,
+                             TranslateText translate)
 {
+    constexpr SourceText broken = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 broken, %2");
+    constexpr SourceText crashed
+        = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "Hit a rock: the flight is over");
+    constexpr SourceText outOfFuel = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "Out of fuel");
+    constexpr SourceText flipped = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "Now on %1");
     const bool moved = after.StepIndex == before.StepIndex + 1;
     if (!moved && after.StepIndex != before.StepIndex)
         return {};
     std::vector<std::string> sentences;
     if (after.HeadingDeg != before.HeadingDeg)
-        sentences.push_back(HeadingSentence(after.HeadingDeg));
+        sentences.push_back(HeadingSentence(translate, after.HeadingDeg));
     if (moved) {
-        sentences.push_back(Readouts(after));
-        std::vector<int> broken;
+        sentences.push_back(Readouts(translate, after));
+        std::vector<int> beams;
         for (int k = 1; k <= CourseBeamCount; ++k) {
             if (before.BeamActive[k] && !after.BeamActive[k])
-                broken.push_back(k);
+                beams.push_back(k);
         }
-        if (!broken.empty())
-            sentences.push_back(BeamList(broken) + " broken, " + BeamsLeft(after));
+        if (!beams.empty())
+            sentences.push_back(
+                Say(translate, broken, {BeamList(translate, beams), BeamsLeft(translate, after)}));
         if (after.Crashed && !before.Crashed)
-            sentences.push_back("Hit a rock: the flight is over");
+            sentences.push_back(translate(crashed));
         if (after.Fuel < 1 && before.Fuel >= 1)
-            sentences.push_back("Out of fuel");
+            sentences.push_back(translate(outOfFuel));
         if (after.ViewOffset != before.ViewOffset)
-            sentences.push_back("Now on " + ScreenName(after.ViewOffset));
+            sentences.push_back(Say(translate, flipped, {ScreenName(translate, after.ViewOffset)}));
     }
     return Sentences(sentences);
 }
 
-std::string RaceCompleteAnnouncement(int seconds)
+std::string RaceCompleteAnnouncement(int seconds, TranslateText translate)
 {
-    return RaceCompleteMessage(seconds)
-        + "  Type your name in the name box and press Enter for your score code.";
+    constexpr SourceText typeName = ASTRODRIFT_TRANSLATE_NOOP(
+        "Announcements", "Type your name in the name box and press Enter for your score code.");
+    return RaceCompleteMessage(seconds, translate) + "  " + translate(typeName);
 }
 
-std::string ScoreCodeAnnouncement(const std::string &codeLabel)
+std::string ScoreCodeAnnouncement(const std::string &codeLabel, TranslateText translate)
 {
-    constexpr std::string_view prefix = "Your Code is: ";
+    // The label's own words, as the window wrote them.
+    constexpr SourceText label = {"astrodrift::Form1", "Your Code is: "};
+    constexpr SourceText noCode = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "No code: %1");
+    constexpr SourceText dash = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "dash");
+    constexpr SourceText yourCode = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "Your code is %1");
+    const std::string prefix = translate(label);
     const std::string_view rest
         = std::string_view(codeLabel).substr(codeLabel.starts_with(prefix) ? prefix.size() : 0);
     if (rest.empty())
@@ -157,46 +211,64 @@ std::string ScoreCodeAnnouncement(const std::string &codeLabel)
         std::string words(rest);
         if (words.starts_with('(') && words.ends_with(')'))
             words = words.substr(1, words.size() - 2);
-        return Sentences({"No code: " + words});
+        return Sentences({Say(translate, noCode, {words})});
     }
     std::string spelled;
     for (char c : rest) {
         if (!spelled.empty())
             spelled += ' ';
-        spelled += c == '-' ? std::string("dash") : std::string(1, c);
+        spelled += c == '-' ? translate(dash) : std::string(1, c);
     }
-    return Sentences({"Your code is " + spelled});
+    return Sentences({Say(translate, yourCode, {spelled})});
 }
 
-std::string NameTooShortAnnouncement()
+std::string NameTooShortAnnouncement(TranslateText translate)
 {
-    return Sentences({"A name needs at least two characters"});
+    constexpr SourceText tooShort
+        = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "A name needs at least two characters");
+    return Sentences({translate(tooShort)});
 }
 
-std::string NewGameAnnouncement(const FlightFacts &now)
+std::string NewGameAnnouncement(const FlightFacts &now, TranslateText translate)
 {
-    return Sentences({"New game",
-                      "The ship starts on " + StartEdge(now) + ", " + Pointing(now.HeadingDeg),
-                      "Press Enter to start"});
+    constexpr SourceText newGame = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "New game");
+    constexpr SourceText starts
+        = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "The ship starts on %1, %2");
+    constexpr SourceText pressEnter
+        = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "Press Enter to start");
+    return Sentences(
+        {translate(newGame),
+         Say(translate, starts, {StartEdge(translate, now), Pointing(translate, now.HeadingDeg)}),
+         translate(pressEnter)});
 }
 
-std::string StartFlyingAnnouncement(const FlightFacts &now)
+std::string StartFlyingAnnouncement(const FlightFacts &now, TranslateText translate)
 {
-    return Sentences({"Flying from " + StartEdge(now) + ", " + Pointing(now.HeadingDeg),
-                      "Up arrow fires the engine for one second, Down arrow coasts, Left and "
-                      "Right arrows turn, Control R reads the state"});
+    constexpr SourceText flying = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "Flying from %1, %2");
+    constexpr SourceText keys = ASTRODRIFT_TRANSLATE_NOOP(
+        "Announcements",
+        "Up arrow fires the engine for one second, Down arrow coasts, Left and "
+        "Right arrows turn, Control R reads the state");
+    return Sentences(
+        {Say(translate, flying, {StartEdge(translate, now), Pointing(translate, now.HeadingDeg)}),
+         translate(keys)});
 }
 
-std::string StateSummary(const FlightFacts &now)
+std::string StateSummary(const FlightFacts &now, TranslateText translate)
 {
+    constexpr SourceText beamsLeft
+        = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 of %2 left, on %3");
+    constexpr SourceText crashed
+        = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "The ship hit a rock: the flight is over");
     std::vector<std::string> sentences {
-        Readouts(now),
-        HeadingSentence(now.HeadingDeg),
-        std::to_string(now.BeamCount - now.BeamsBroken) + " of "
-            + Count(now.BeamCount, "beam", "beams") + " left, on " + ScreenName(now.ViewOffset),
+        Readouts(translate, now),
+        HeadingSentence(translate, now.HeadingDeg),
+        Say(translate, beamsLeft,
+            {std::to_string(now.BeamCount - now.BeamsBroken),
+             Count(translate, now.BeamCount, Beam, Beams), ScreenName(translate, now.ViewOffset)}),
     };
     if (now.Crashed)
-        sentences.push_back("The ship hit a rock: the flight is over");
+        sentences.push_back(translate(crashed));
     return Sentences(sentences);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 // What a screen reader says about the flight: plain sentences built from the flight record,
-// with no Qt in them, so they are tested without a window or a screen reader. The window's
+// with no Qt in them, so they are tested without a window or a screen reader. Each is in the
+// language translate speaks, English without one. The window's
 // narrator decides when to say them (window/narrator.h); an announcer says them.
 
 #include "model/course.h"
 #include "model/flight_state.h"
 #include "model/table.h"
+#include "translations/translatable.h"
 
 #include <string>
 
@@ -36,25 +38,27 @@ FlightFacts FactsOf(const FlightState &flight);
 // A one-second move: "Velocity 10 metres per second at 90 degrees, time 1 second, fuel 199."
 // followed by what happened in that second (beams broken, a rock hit, the last fuel used,
 // the view's flip). A turn or a taken heading: "Heading 105 degrees."
-std::string MoveAnnouncement(const FlightFacts &before, const FlightFacts &after);
+std::string MoveAnnouncement(const FlightFacts &before, const FlightFacts &after,
+                             TranslateText translate = KeepEnglish);
 
 // The race-complete panel opening: its message with the rating, then what the name box is for.
-std::string RaceCompleteAnnouncement(int seconds);
+std::string RaceCompleteAnnouncement(int seconds, TranslateText translate = KeepEnglish);
 
 // The code label's text after "OK" ("Your Code is: " and the code). The code is spelled out
 // letter by letter, with "dash" for its hyphens; a label with no code gives an empty text.
-std::string ScoreCodeAnnouncement(const std::string &codeLabel);
+std::string ScoreCodeAnnouncement(const std::string &codeLabel,
+                                  TranslateText translate = KeepEnglish);
 
 // "OK" pressed with a name too short to make a code.
-std::string NameTooShortAnnouncement();
+std::string NameTooShortAnnouncement(TranslateText translate = KeepEnglish);
 
 // A new game's intro panel: where the ship starts and which way it points.
-std::string NewGameAnnouncement(const FlightFacts &now);
+std::string NewGameAnnouncement(const FlightFacts &now, TranslateText translate = KeepEnglish);
 
 // "Start Game": the flight begins; where the ship is and which keys fly it.
-std::string StartFlyingAnnouncement(const FlightFacts &now);
+std::string StartFlyingAnnouncement(const FlightFacts &now, TranslateText translate = KeepEnglish);
 
 // The whole state on demand: velocity, time, fuel, heading, beams left and the screen.
-std::string StateSummary(const FlightFacts &now);
+std::string StateSummary(const FlightFacts &now, TranslateText translate = KeepEnglish);
 
 } // namespace astrodrift

@@ -3,6 +3,7 @@
 #include "announcer.h"
 #include "form1.h"
 #include "model/flight_state.h"
+#include "translations/languages.h"
 
 #include <QKeySequence>
 #include <QLabel>
@@ -45,17 +46,18 @@ Narrator::Narrator(Form1 &form, const FlightState &flight, Announcer &announcer)
 
 void Narrator::ReadState()
 {
-    Say(StateSummary(FactsOf(flight_)));
+    Say(StateSummary(FactsOf(flight_), TranslateWithQt));
 }
 
 void Narrator::OnTurnEnded()
 {
     const FlightFacts now = FactsOf(flight_);
-    std::string text = MoveAnnouncement(told_, now);
+    std::string text = MoveAnnouncement(told_, now, TranslateWithQt);
     told_ = now;
     if (raceCompletePanel_->isVisible() && !raceCompleteTold_) {
         raceCompleteTold_ = true;
-        text += (text.empty() ? "" : " ") + RaceCompleteAnnouncement(ElapsedSeconds(flight_));
+        text += (text.empty() ? "" : " ")
+            + RaceCompleteAnnouncement(ElapsedSeconds(flight_), TranslateWithQt);
     }
     Say(text);
 }
@@ -66,21 +68,21 @@ void Narrator::OnNewGameStarted()
     raceCompleteTold_ = false;
     // The sequence's own turn has reset the read-outs; the new game says all there is to say.
     pending_.clear();
-    Say(NewGameAnnouncement(told_));
+    Say(NewGameAnnouncement(told_, TranslateWithQt));
 }
 
 void Narrator::OnStartGame()
 {
-    Say(StartFlyingAnnouncement(FactsOf(flight_)));
+    Say(StartFlyingAnnouncement(FactsOf(flight_), TranslateWithQt));
 }
 
 void Narrator::OnScoreCodeAsked()
 {
     // "OK" stays enabled when the name is too short to make a code.
     if (okButton_->isEnabled())
-        Say(NameTooShortAnnouncement());
+        Say(NameTooShortAnnouncement(TranslateWithQt));
     else
-        Say(ScoreCodeAnnouncement(codeLabel_->text().toStdString()));
+        Say(ScoreCodeAnnouncement(codeLabel_->text().toStdString(), TranslateWithQt));
 }
 
 void Narrator::Say(const std::string &text)

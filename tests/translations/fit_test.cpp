@@ -6,6 +6,7 @@
 #include "scoring/race_rating.h"
 #include "support/window_fixture.h"
 #include "translations/languages.h"
+#include "window/announcements.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -170,6 +171,24 @@ TEST_P(FitTest, EveryPhaseIsShotInTheLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FitTest, ::testing::Values("en", "de", "es", "fr"));
+
+} // namespace
+} // namespace astrodrift
+
+namespace astrodrift {
+namespace {
+
+// The screen reader's sentences read the code label as the window wrote it, in its language.
+TEST(TranslatedAnnouncementTest, TheCodeIsSpelledFromTheTranslatedLabel)
+{
+    ASSERT_EQ(InstallTranslations(QStringLiteral("de")), QStringLiteral("de"));
+    EXPECT_EQ(ScoreCodeAnnouncement("Dein Code: ABCD-JVKR-EFGH", TranslateWithQt),
+              "Dein Code ist A B C D Strich J V K R Strich E F G H.");
+    EXPECT_EQ(ScoreCodeAnnouncement("Dein Code: (kein Schlüssel installiert)", TranslateWithQt),
+              "Kein Code: kein Schlüssel installiert.");
+    EXPECT_EQ(ScoreCodeAnnouncement("Dein Code: ", TranslateWithQt), "");
+    RemoveTranslations();
+}
 
 } // namespace
 } // namespace astrodrift
