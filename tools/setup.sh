@@ -1,7 +1,8 @@
 # Installs the Debian packages that building, testing and packaging Astrodrift need.
 # Sourced by run.sh, test.sh and package.sh; does nothing when all are present.
 
-# Building and running the game (run.sh): the compiler, Qt and the fonts the window asks for.
+# Building and running the game (run.sh): the compiler, Qt with its translation tools and the
+# fonts the window asks for.
 ASTRODRIFT_GAME_PACKAGES=(
     g++ cmake ninja-build pkgconf
     qt6-base-dev qt6-svg-dev libgl-dev
