@@ -161,16 +161,19 @@ LogChange FlightLog::Follow(const FlightState &flight)
     return change;
 }
 
-std::string EventsText(const LogRow &row)
+std::string EventsText(const LogRow &row, TranslateText translate)
 {
+    // Marked apart from the calls: lupdate reads a call named translate as Qt's own.
+    constexpr SourceText beamBroken = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "beam %1 broken");
+    constexpr SourceText rockHit = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "rock hit");
     std::string text;
     for (int k : row.BeamsHit) {
         if (!text.empty())
             text += ", ";
-        text += "beam " + std::to_string(k) + " broken";
+        text += FillIn(translate(beamBroken), {std::to_string(k)});
     }
     if (row.RockHit)
-        text += text.empty() ? "rock hit" : ", rock hit";
+        text += (text.empty() ? "" : ", ") + translate(rockHit);
     return text;
 }
 
@@ -207,39 +210,50 @@ std::string TabText(const std::vector<LogRow> &rows)
     return Joined(rows, '\t', "\n", AsIs);
 }
 
-std::string SpeedPlotDescription(const std::vector<LogRow> &rows)
+std::string SpeedPlotDescription(const std::vector<LogRow> &rows, TranslateText translate)
 {
+    constexpr SourceText empty
+        = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "Speed and fuel against time: no flight yet.");
+    constexpr SourceText summary = ASTRODRIFT_TRANSLATE_NOOP(
+        "FlightLog",
+        "Speed and fuel against time over %1: top speed %2 m/s at %3, %4 fuel left, "
+        "%5 of %6 beams broken.");
+    constexpr SourceText rockHit
+        = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", " The ship hit a rock between %1 and %2.");
     if (rows.empty())
-        return "Speed and fuel against time: no flight yet.";
+        return translate(empty);
     const auto top
         = std::max_element(rows.begin(), rows.end(),
                            [](const LogRow &a, const LogRow &b) { return a.Speed < b.Speed; });
     const LogRow &now = rows.back();
     const int broken = now.BeamsBroken + static_cast<int>(now.BeamsHit.size());
-    std::string text = "Speed and fuel against time over " + Seconds(now.Second) + ": top speed "
-        + Whole(top->Speed) + " m/s at " + Seconds(top->Second) + ", " + std::to_string(now.Fuel)
-        + " fuel left, " + std::to_string(broken) + " of " + std::to_string(int(CourseBeamCount))
-        + " beams broken.";
+    std::string text = FillIn(translate(summary),
+                              {Seconds(now.Second), Whole(top->Speed), Seconds(top->Second),
+                               std::to_string(now.Fuel), std::to_string(broken),
+                               std::to_string(int(CourseBeamCount))});
     const auto rock
         = std::find_if(rows.begin(), rows.end(), [](const LogRow &row) { return row.RockHit; });
     if (rock != rows.end())
-        text += " The ship hit a rock between " + Seconds(rock->Second) + " and "
-            + Seconds(rock->Second + 1) + ".";
+        text += FillIn(translate(rockHit), {Seconds(rock->Second), Seconds(rock->Second + 1)});
     return text;
 }
 
-std::string VelocityPlotDescription(const std::vector<LogRow> &rows)
+std::string VelocityPlotDescription(const std::vector<LogRow> &rows, TranslateText translate)
 {
+    constexpr SourceText empty
+        = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "Velocity diagram: no flight yet.");
+    constexpr SourceText summary = ASTRODRIFT_TRANSLATE_NOOP(
+        "FlightLog",
+        "Velocity diagram: the velocity of each second as a point, vx across and vy "
+        "downward in m/s, with each of the %1 thrusts drawn head to tail as a 10 m/s "
+        "arrow along its heading. The velocity now is %2 m/s at %3 degrees.");
     if (rows.empty())
-        return "Velocity diagram: no flight yet.";
+        return translate(empty);
     const int thrusts = static_cast<int>(
         std::count_if(rows.begin(), rows.end(), [](auto &row) { return row.EngineOn; }));
     const LogRow &now = rows.back();
-    return "Velocity diagram: the velocity of each second as a point, vx across and vy "
-           "downward in m/s, with each of the "
-        + std::to_string(thrusts) + " thrusts drawn head to tail as a 10 m/s arrow along its "
-        + "heading. The velocity now is " + Whole(now.Speed) + " m/s at "
-        + std::to_string(now.Direction) + " degrees.";
+    return FillIn(translate(summary),
+                  {std::to_string(thrusts), Whole(now.Speed), std::to_string(now.Direction)});
 }
 
 } // namespace astrodrift

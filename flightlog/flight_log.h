@@ -5,6 +5,7 @@
 // is tested without a window.
 
 #include "model/flight_state.h"
+#include "translations/translatable.h"
 
 #include <string>
 #include <vector>
@@ -77,8 +78,9 @@ private:
     bool crashed_ = false;
 };
 
-// "beam 3 broken, rock hit", or empty for a quiet second.
-std::string EventsText(const LogRow &row);
+// "beam 3 broken, rock hit", or empty for a quiet second; in the language translate speaks.
+// The table's export (CsvText, TabText) is the same in every language.
+std::string EventsText(const LogRow &row, TranslateText translate = KeepEnglish);
 
 // The table as text: a header line naming each column and its unit, then one line per row.
 // Numbers use a dot as the decimal separator whatever the locale and are written in full, so
@@ -93,7 +95,9 @@ std::vector<std::string> ExportHeaders();
 std::vector<std::string> ExportFields(const LogRow &row);
 
 // One or two sentences for a screen reader: what each plot shows, with its key numbers.
-std::string SpeedPlotDescription(const std::vector<LogRow> &rows);
-std::string VelocityPlotDescription(const std::vector<LogRow> &rows);
+std::string SpeedPlotDescription(const std::vector<LogRow> &rows,
+                                 TranslateText translate = KeepEnglish);
+std::string VelocityPlotDescription(const std::vector<LogRow> &rows,
+                                    TranslateText translate = KeepEnglish);
 
 } // namespace astrodrift

@@ -197,8 +197,16 @@ PlotFrame VelocityPlotLayout(const std::vector<LogRow> &rows, PlotSize size)
     return frame;
 }
 
-void DrawSpeedPlot(const std::vector<LogRow> &rows, PlotSize size, PlotCanvas &canvas)
+void DrawSpeedPlot(const std::vector<LogRow> &rows, PlotSize size, PlotCanvas &canvas,
+                   TranslateText translate)
 {
+    // Marked apart from the calls: lupdate reads a call named translate as Qt's own.
+    constexpr SourceText rockHit = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "rock hit");
+    constexpr SourceText speedTitle = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "speed (m/s)");
+    constexpr SourceText fuelTitle = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "fuel (units)");
+    constexpr SourceText engineOn = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "engine on");
+    constexpr SourceText beamBroken = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "beam k broken");
+    constexpr SourceText timeTitle = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "time (s)");
     const SpeedPlotFrame frame = SpeedPlotLayout(rows, size);
     canvas.Clear();
     Grid(canvas, frame);
@@ -262,7 +270,7 @@ void DrawSpeedPlot(const std::vector<LogRow> &rows, PlotSize size, PlotCanvas &c
         Cross(canvas, x, y, 4);
         // Left of the cross when the label would run over the fuel axis.
         const bool roomRight = x + 6 + 8 * PlotDigitWidth < frame.Right;
-        canvas.Text(roomRight ? x + 6 : x - 6, y - 2, "rock hit",
+        canvas.Text(roomRight ? x + 6 : x - 6, y - 2, translate(rockHit),
                     roomRight ? TextAlign::Left : TextAlign::Right, TextBaseline::Bottom);
     }
 
@@ -278,22 +286,29 @@ void DrawSpeedPlot(const std::vector<LogRow> &rows, PlotSize size, PlotCanvas &c
 
     const float titleY = frame.Top - 6;
     canvas.SetPenColor(SpeedCurveColor);
-    canvas.Text(frame.Left - AxisLabelRoom + 2, titleY, "speed (m/s)", TextAlign::Left,
+    canvas.Text(frame.Left - AxisLabelRoom + 2, titleY, translate(speedTitle), TextAlign::Left,
                 TextBaseline::Bottom);
     canvas.SetPenColor(FuelCurveColor);
-    canvas.Text(size.Width - 2, titleY, "fuel (units)", TextAlign::Right, TextBaseline::Bottom);
+    canvas.Text(size.Width - 2, titleY, translate(fuelTitle), TextAlign::Right,
+                TextBaseline::Bottom);
     const float legendY = LegendY(frame);
     canvas.SetPenColor(EngineMarkColor);
-    canvas.Text(frame.Left, legendY, "engine on", TextAlign::Left, TextBaseline::Top);
+    canvas.Text(frame.Left, legendY, translate(engineOn), TextAlign::Left, TextBaseline::Top);
     canvas.SetPenColor(BeamMarkColor);
-    canvas.Text(frame.Left + 11 * PlotDigitWidth, legendY, "beam k broken", TextAlign::Left,
+    canvas.Text(frame.Left + 11 * PlotDigitWidth, legendY, translate(beamBroken), TextAlign::Left,
                 TextBaseline::Top);
     canvas.SetPenColor(PlotInk);
-    canvas.Text(frame.Right, legendY, "time (s)", TextAlign::Right, TextBaseline::Top);
+    canvas.Text(frame.Right, legendY, translate(timeTitle), TextAlign::Right, TextBaseline::Top);
 }
 
-void DrawVelocityPlot(const std::vector<LogRow> &rows, PlotSize size, PlotCanvas &canvas)
+void DrawVelocityPlot(const std::vector<LogRow> &rows, PlotSize size, PlotCanvas &canvas,
+                      TranslateText translate)
 {
+    constexpr SourceText vyTitle = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "vy (m/s), downward");
+    constexpr SourceText vxTitle = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "vx (m/s)");
+    constexpr SourceText arrow
+        = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "arrow: one thrust, 10 m/s");
+    constexpr SourceText now = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "now");
     const PlotFrame frame = VelocityPlotLayout(rows, size);
     canvas.Clear();
     Grid(canvas, frame);
@@ -336,15 +351,14 @@ void DrawVelocityPlot(const std::vector<LogRow> &rows, PlotSize size, PlotCanvas
     Axes(canvas, frame);
     canvas.Line(frame.Right, frame.Top, frame.Right, frame.Bottom);
     canvas.Line(frame.Left, frame.Top, frame.Right, frame.Top);
-    canvas.Text(frame.Left - AxisLabelRoom + 2, frame.Top - 6, "vy (m/s), downward",
-                TextAlign::Left, TextBaseline::Bottom);
+    canvas.Text(frame.Left - AxisLabelRoom + 2, frame.Top - 6, translate(vyTitle), TextAlign::Left,
+                TextBaseline::Bottom);
     const float legendY = LegendY(frame);
-    canvas.Text(frame.Right, legendY, "vx (m/s)", TextAlign::Right, TextBaseline::Top);
+    canvas.Text(frame.Right, legendY, translate(vxTitle), TextAlign::Right, TextBaseline::Top);
     canvas.SetPenColor(ThrustArrowColor);
-    canvas.Text(frame.Left, legendY, "arrow: one thrust, 10 m/s", TextAlign::Left,
-                TextBaseline::Top);
+    canvas.Text(frame.Left, legendY, translate(arrow), TextAlign::Left, TextBaseline::Top);
     canvas.SetPenColor(VelocityNowColor);
-    canvas.Text(frame.Left + 27 * PlotDigitWidth, legendY, "now", TextAlign::Left,
+    canvas.Text(frame.Left + 27 * PlotDigitWidth, legendY, translate(now), TextAlign::Left,
                 TextBaseline::Top);
 }
 

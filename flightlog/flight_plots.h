@@ -53,8 +53,11 @@ SpeedPlotFrame SpeedPlotLayout(const std::vector<LogRow> &rows, PlotSize size);
 // Both axes at the same scale, so an arrow of 10 m/s is as long in every direction.
 PlotFrame VelocityPlotLayout(const std::vector<LogRow> &rows, PlotSize size);
 
-void DrawSpeedPlot(const std::vector<LogRow> &rows, PlotSize size, PlotCanvas &canvas);
-void DrawVelocityPlot(const std::vector<LogRow> &rows, PlotSize size, PlotCanvas &canvas);
+// The labels are in the language translate speaks.
+void DrawSpeedPlot(const std::vector<LogRow> &rows, PlotSize size, PlotCanvas &canvas,
+                   TranslateText translate = KeepEnglish);
+void DrawVelocityPlot(const std::vector<LogRow> &rows, PlotSize size, PlotCanvas &canvas,
+                      TranslateText translate = KeepEnglish);
 
 // The plots' colours.
 inline constexpr Rgb PlotInk {64, 64, 64}; // axes, ticks, labels, velocity points

@@ -282,6 +282,73 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     </message>
 </context>
 <context>
+    <name>FlightLog</name>
+    <message>
+        <source>beam %1 broken</source>
+        <translation>Strahl %1 durchbrochen</translation>
+    </message>
+    <message>
+        <source>rock hit</source>
+        <translation>Fels getroffen</translation>
+    </message>
+    <message>
+        <source>Speed and fuel against time: no flight yet.</source>
+        <translation>Geschwindigkeit und Treibstoff über der Zeit: noch kein Flug.</translation>
+    </message>
+    <message>
+        <source>Speed and fuel against time over %1: top speed %2 m/s at %3, %4 fuel left, %5 of %6 beams broken.</source>
+        <translation>Geschwindigkeit und Treibstoff über der Zeit für %1: Höchstgeschwindigkeit %2 m/s bei %3, %4 Treibstoff übrig, %5 von %6 Strahlen durchbrochen.</translation>
+    </message>
+    <message>
+        <source> The ship hit a rock between %1 and %2.</source>
+        <translation> Das Schiff traf zwischen %1 und %2 einen Felsbrocken.</translation>
+    </message>
+    <message>
+        <source>Velocity diagram: no flight yet.</source>
+        <translation>Geschwindigkeitsdiagramm: noch kein Flug.</translation>
+    </message>
+    <message>
+        <source>Velocity diagram: the velocity of each second as a point, vx across and vy downward in m/s, with each of the %1 thrusts drawn head to tail as a 10 m/s arrow along its heading. The velocity now is %2 m/s at %3 degrees.</source>
+        <translation>Geschwindigkeitsdiagramm: die Geschwindigkeit jeder Sekunde als Punkt, vx nach rechts und vy nach unten in m/s, dazu jeder der %1 Schübe als Pfeil von 10 m/s in seiner Ausrichtung, Fuß an Spitze gesetzt. Die Geschwindigkeit ist jetzt %2 m/s in Richtung %3 Grad.</translation>
+    </message>
+    <message>
+        <source>speed (m/s)</source>
+        <translation>Geschw. (m/s)</translation>
+    </message>
+    <message>
+        <source>fuel (units)</source>
+        <translation>Tank (Einheiten)</translation>
+    </message>
+    <message>
+        <source>engine on</source>
+        <translation>Schub an</translation>
+    </message>
+    <message>
+        <source>beam k broken</source>
+        <translation>Strahl k durch</translation>
+    </message>
+    <message>
+        <source>time (s)</source>
+        <translation>Zeit (s)</translation>
+    </message>
+    <message>
+        <source>vy (m/s), downward</source>
+        <translation>vy (m/s), nach unten</translation>
+    </message>
+    <message>
+        <source>vx (m/s)</source>
+        <translation>vx (m/s)</translation>
+    </message>
+    <message>
+        <source>arrow: one thrust, 10 m/s</source>
+        <translation>Pfeil: ein Schub, 10 m/s</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>jetzt</translation>
+    </message>
+</context>
+<context>
     <name>HelpPages</name>
     <message>
         <source>Astrodrift is a game for learning how velocity and acceleration add as vectors. You steer a small ship through a course of nine rocks and seven laser beams in deep space, where nothing slows you down.  Time stands still until you make a move, and every move lasts exactly one second, so you can think each one through.</source>
@@ -549,6 +616,73 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     </message>
 </context>
 <context>
+    <name>astrodrift::FlightLogWindow</name>
+    <message>
+        <source>Flight log – Astrodrift</source>
+        <translation>Flugprotokoll – Astrodrift</translation>
+    </message>
+    <message>
+        <source>Flight log</source>
+        <translation>Flugprotokoll</translation>
+    </message>
+    <message>
+        <source>Every second of the flight as data: the table, two plots, and the table saved as CSV or copied. Esc closes the window.</source>
+        <translation>Jede Sekunde des Flugs als Daten: die Tabelle, zwei Diagramme und die Tabelle als CSV gespeichert oder kopiert. Esc schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>Flight log table</source>
+        <translation>Tabelle des Flugprotokolls</translation>
+    </message>
+    <message>
+        <source>One row per second of the flight, from 0 to now; the engine column and the events are for the second that starts in that row</source>
+        <translation>Eine Zeile pro Sekunde des Flugs, von 0 bis jetzt; die Spalte Triebwerk und die Ereignisse gelten für die Sekunde, die in dieser Zeile beginnt</translation>
+    </message>
+    <message>
+        <source>Speed and fuel against time</source>
+        <translation>Geschwindigkeit und Treibstoff über der Zeit</translation>
+    </message>
+    <message>
+        <source>Velocity diagram</source>
+        <translation>Geschwindigkeitsdiagramm</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the table, tab-separated, for pasting into a spreadsheet</source>
+        <translation>Kopiert die Tabelle, durch Tabulatoren getrennt, zum Einfügen in eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Als CSV speichern…</translation>
+    </message>
+    <message>
+        <source>Saves the table as a file of comma-separated values</source>
+        <translation>Speichert die Tabelle als Datei mit kommagetrennten Werten</translation>
+    </message>
+    <message>
+        <source>that is a folder</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>The flight log was not saved to %1 (%2), and any file there before is unchanged.</source>
+        <translation>Das Flugprotokoll wurde nicht unter %1 gespeichert (%2); eine Datei, die dort schon war, ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Save the flight log as CSV</source>
+        <translation>Flugprotokoll als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Flight log not saved</source>
+        <translation>Flugprotokoll nicht gespeichert</translation>
+    </message>
+</context>
+<context>
     <name>astrodrift::Form1</name>
     <message>
         <source>Velocity:</source>
@@ -750,6 +884,10 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
         <source>Ctrl+R reads out velocity, time, fuel, heading and beams left</source>
         <translation>Strg+R liest Geschwindigkeit, Zeit, Treibstoff, Ausrichtung und verbleibende Strahlen vor</translation>
     </message>
+    <message>
+        <source>Flight log…</source>
+        <translation>Flugprotokoll…</translation>
+    </message>
 </context>
 <context>
     <name>astrodrift::Languages</name>
@@ -760,6 +898,131 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     <message>
         <source>language</source>
         <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>astrodrift::LogTableModel</name>
+    <message>
+        <source>Time
+(s)</source>
+        <translation>Zeit
+(s)</translation>
+    </message>
+    <message>
+        <source>Time in seconds</source>
+        <translation>Zeit in Sekunden</translation>
+    </message>
+    <message>
+        <source>x
+(m)</source>
+        <translation>x
+(m)</translation>
+    </message>
+    <message>
+        <source>Position x in metres</source>
+        <translation>Position x in Metern</translation>
+    </message>
+    <message>
+        <source>y
+(m)</source>
+        <translation>y
+(m)</translation>
+    </message>
+    <message>
+        <source>Position y in metres, downward</source>
+        <translation>Position y in Metern, nach unten</translation>
+    </message>
+    <message>
+        <source>vx
+(m/s)</source>
+        <translation>vx
+(m/s)</translation>
+    </message>
+    <message>
+        <source>Velocity x in metres per second</source>
+        <translation>Geschwindigkeit x in Metern pro Sekunde</translation>
+    </message>
+    <message>
+        <source>vy
+(m/s)</source>
+        <translation>vy
+(m/s)</translation>
+    </message>
+    <message>
+        <source>Velocity y in metres per second, downward</source>
+        <translation>Geschwindigkeit y in Metern pro Sekunde, nach unten</translation>
+    </message>
+    <message>
+        <source>Speed
+(m/s)</source>
+        <translation>|v|
+(m/s)</translation>
+    </message>
+    <message>
+        <source>Speed in metres per second</source>
+        <translation>Betrag der Geschwindigkeit in Metern pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Direction
+(°)</source>
+        <translation>Richtung
+(°)</translation>
+    </message>
+    <message>
+        <source>Direction of travel in degrees</source>
+        <translation>Bewegungsrichtung in Grad</translation>
+    </message>
+    <message>
+        <source>Heading
+(°)</source>
+        <translation>Ausrichtung
+(°)</translation>
+    </message>
+    <message>
+        <source>Heading in degrees</source>
+        <translation>Ausrichtung in Grad</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Triebwerk</translation>
+    </message>
+    <message>
+        <source>Engine on or off during this second</source>
+        <translation>Triebwerk in dieser Sekunde an oder aus</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Treibstoff</translation>
+    </message>
+    <message>
+        <source>Fuel left in units</source>
+        <translation>Verbleibender Treibstoff in Einheiten</translation>
+    </message>
+    <message>
+        <source>Beams
+broken</source>
+        <translation>Strahlen
+durch</translation>
+    </message>
+    <message>
+        <source>Beams broken so far</source>
+        <translation>Bisher durchbrochene Strahlen</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Ereignisse</translation>
+    </message>
+    <message>
+        <source>What happened in this second</source>
+        <translation>Was in dieser Sekunde geschah</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
     </message>
 </context>
 <context>

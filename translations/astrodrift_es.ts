@@ -282,6 +282,73 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
     </message>
 </context>
 <context>
+    <name>FlightLog</name>
+    <message>
+        <source>beam %1 broken</source>
+        <translation>rayo %1 roto</translation>
+    </message>
+    <message>
+        <source>rock hit</source>
+        <translation>roca tocada</translation>
+    </message>
+    <message>
+        <source>Speed and fuel against time: no flight yet.</source>
+        <translation>Velocidad y combustible frente al tiempo: todavía no hay vuelo.</translation>
+    </message>
+    <message>
+        <source>Speed and fuel against time over %1: top speed %2 m/s at %3, %4 fuel left, %5 of %6 beams broken.</source>
+        <translation>Velocidad y combustible frente al tiempo durante %1: velocidad máxima %2 m/s a los %3, quedan %4 de combustible, %5 de %6 rayos rotos.</translation>
+    </message>
+    <message>
+        <source> The ship hit a rock between %1 and %2.</source>
+        <translation> La nave chocó con una roca entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Velocity diagram: no flight yet.</source>
+        <translation>Diagrama de velocidades: todavía no hay vuelo.</translation>
+    </message>
+    <message>
+        <source>Velocity diagram: the velocity of each second as a point, vx across and vy downward in m/s, with each of the %1 thrusts drawn head to tail as a 10 m/s arrow along its heading. The velocity now is %2 m/s at %3 degrees.</source>
+        <translation>Diagrama de velocidades: la velocidad de cada segundo como un punto, vx hacia la derecha y vy hacia abajo en m/s, con cada uno de los %1 empujes dibujado uno tras otro como una flecha de 10 m/s en su orientación. La velocidad actual es %2 m/s a %3 grados.</translation>
+    </message>
+    <message>
+        <source>speed (m/s)</source>
+        <translation>velocidad (m/s)</translation>
+    </message>
+    <message>
+        <source>fuel (units)</source>
+        <translation>combustible (ud.)</translation>
+    </message>
+    <message>
+        <source>engine on</source>
+        <translation>empuje</translation>
+    </message>
+    <message>
+        <source>beam k broken</source>
+        <translation>rayo k roto</translation>
+    </message>
+    <message>
+        <source>time (s)</source>
+        <translation>tiempo (s)</translation>
+    </message>
+    <message>
+        <source>vy (m/s), downward</source>
+        <translation>vy (m/s), hacia abajo</translation>
+    </message>
+    <message>
+        <source>vx (m/s)</source>
+        <translation>vx (m/s)</translation>
+    </message>
+    <message>
+        <source>arrow: one thrust, 10 m/s</source>
+        <translation>flecha: un empuje, 10 m/s</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>ahora</translation>
+    </message>
+</context>
+<context>
     <name>HelpPages</name>
     <message>
         <source>Astrodrift is a game for learning how velocity and acceleration add as vectors. You steer a small ship through a course of nine rocks and seven laser beams in deep space, where nothing slows you down.  Time stands still until you make a move, and every move lasts exactly one second, so you can think each one through.</source>
@@ -549,6 +616,73 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
     </message>
 </context>
 <context>
+    <name>astrodrift::FlightLogWindow</name>
+    <message>
+        <source>Flight log – Astrodrift</source>
+        <translation>Registro de vuelo – Astrodrift</translation>
+    </message>
+    <message>
+        <source>Flight log</source>
+        <translation>Registro de vuelo</translation>
+    </message>
+    <message>
+        <source>Every second of the flight as data: the table, two plots, and the table saved as CSV or copied. Esc closes the window.</source>
+        <translation>Cada segundo del vuelo como datos: la tabla, dos gráficas y la tabla guardada como CSV o copiada. Esc cierra la ventana.</translation>
+    </message>
+    <message>
+        <source>Flight log table</source>
+        <translation>Tabla del registro de vuelo</translation>
+    </message>
+    <message>
+        <source>One row per second of the flight, from 0 to now; the engine column and the events are for the second that starts in that row</source>
+        <translation>Una fila por segundo de vuelo, de 0 a ahora; la columna del motor y los sucesos se refieren al segundo que empieza en esa fila</translation>
+    </message>
+    <message>
+        <source>Speed and fuel against time</source>
+        <translation>Velocidad y combustible frente al tiempo</translation>
+    </message>
+    <message>
+        <source>Velocity diagram</source>
+        <translation>Diagrama de velocidades</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copies the table, tab-separated, for pasting into a spreadsheet</source>
+        <translation>Copia la tabla, separada por tabuladores, para pegarla en una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Guardar como CSV…</translation>
+    </message>
+    <message>
+        <source>Saves the table as a file of comma-separated values</source>
+        <translation>Guarda la tabla como un archivo de valores separados por comas</translation>
+    </message>
+    <message>
+        <source>that is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>The flight log was not saved to %1 (%2), and any file there before is unchanged.</source>
+        <translation>El registro de vuelo no se ha guardado en %1 (%2), y el archivo que hubiera allí no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Save the flight log as CSV</source>
+        <translation>Guardar el registro de vuelo como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Flight log not saved</source>
+        <translation>Registro de vuelo no guardado</translation>
+    </message>
+</context>
+<context>
     <name>astrodrift::Form1</name>
     <message>
         <source>Velocity:</source>
@@ -750,6 +884,10 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
         <source>Ctrl+R reads out velocity, time, fuel, heading and beams left</source>
         <translation>Ctrl+R lee la velocidad, el tiempo, el combustible, la orientación y los rayos que quedan</translation>
     </message>
+    <message>
+        <source>Flight log…</source>
+        <translation>Registro de vuelo…</translation>
+    </message>
 </context>
 <context>
     <name>astrodrift::Languages</name>
@@ -760,6 +898,131 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
     <message>
         <source>language</source>
         <translation>idioma</translation>
+    </message>
+</context>
+<context>
+    <name>astrodrift::LogTableModel</name>
+    <message>
+        <source>Time
+(s)</source>
+        <translation>Tiempo
+(s)</translation>
+    </message>
+    <message>
+        <source>Time in seconds</source>
+        <translation>Tiempo en segundos</translation>
+    </message>
+    <message>
+        <source>x
+(m)</source>
+        <translation>x
+(m)</translation>
+    </message>
+    <message>
+        <source>Position x in metres</source>
+        <translation>Posición x en metros</translation>
+    </message>
+    <message>
+        <source>y
+(m)</source>
+        <translation>y
+(m)</translation>
+    </message>
+    <message>
+        <source>Position y in metres, downward</source>
+        <translation>Posición y en metros, hacia abajo</translation>
+    </message>
+    <message>
+        <source>vx
+(m/s)</source>
+        <translation>vx
+(m/s)</translation>
+    </message>
+    <message>
+        <source>Velocity x in metres per second</source>
+        <translation>Velocidad x en metros por segundo</translation>
+    </message>
+    <message>
+        <source>vy
+(m/s)</source>
+        <translation>vy
+(m/s)</translation>
+    </message>
+    <message>
+        <source>Velocity y in metres per second, downward</source>
+        <translation>Velocidad y en metros por segundo, hacia abajo</translation>
+    </message>
+    <message>
+        <source>Speed
+(m/s)</source>
+        <translation>Rapidez
+(m/s)</translation>
+    </message>
+    <message>
+        <source>Speed in metres per second</source>
+        <translation>Módulo de la velocidad en metros por segundo</translation>
+    </message>
+    <message>
+        <source>Direction
+(°)</source>
+        <translation>Dirección
+(°)</translation>
+    </message>
+    <message>
+        <source>Direction of travel in degrees</source>
+        <translation>Dirección del movimiento en grados</translation>
+    </message>
+    <message>
+        <source>Heading
+(°)</source>
+        <translation>Orient.
+(°)</translation>
+    </message>
+    <message>
+        <source>Heading in degrees</source>
+        <translation>Orientación en grados</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Engine on or off during this second</source>
+        <translation>Motor encendido o apagado durante este segundo</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Combustible</translation>
+    </message>
+    <message>
+        <source>Fuel left in units</source>
+        <translation>Combustible restante en unidades</translation>
+    </message>
+    <message>
+        <source>Beams
+broken</source>
+        <translation>Rayos
+rotos</translation>
+    </message>
+    <message>
+        <source>Beams broken so far</source>
+        <translation>Rayos rotos hasta ahora</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Sucesos</translation>
+    </message>
+    <message>
+        <source>What happened in this second</source>
+        <translation>Qué pasó en este segundo</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>no</translation>
     </message>
 </context>
 <context>

@@ -284,6 +284,73 @@ toutes les langues.
     </message>
 </context>
 <context>
+    <name>FlightLog</name>
+    <message>
+        <source>beam %1 broken</source>
+        <translation>faisceau %1 brisé</translation>
+    </message>
+    <message>
+        <source>rock hit</source>
+        <translation>rocher touché</translation>
+    </message>
+    <message>
+        <source>Speed and fuel against time: no flight yet.</source>
+        <translation>Vitesse et carburant en fonction du temps&#xa0;: pas encore de vol.</translation>
+    </message>
+    <message>
+        <source>Speed and fuel against time over %1: top speed %2 m/s at %3, %4 fuel left, %5 of %6 beams broken.</source>
+        <translation>Vitesse et carburant en fonction du temps sur %1&#xa0;: vitesse maximale %2 m/s à %3, %4 de carburant restant, %5 faisceaux brisés sur %6.</translation>
+    </message>
+    <message>
+        <source> The ship hit a rock between %1 and %2.</source>
+        <translation> Le vaisseau a touché un rocher entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Velocity diagram: no flight yet.</source>
+        <translation>Diagramme des vitesses&#xa0;: pas encore de vol.</translation>
+    </message>
+    <message>
+        <source>Velocity diagram: the velocity of each second as a point, vx across and vy downward in m/s, with each of the %1 thrusts drawn head to tail as a 10 m/s arrow along its heading. The velocity now is %2 m/s at %3 degrees.</source>
+        <translation>Diagramme des vitesses&#xa0;: le vecteur vitesse de chaque seconde comme un point, vx vers la droite et vy vers le bas en m/s, avec chacune des %1 poussées tracée bout à bout comme une flèche de 10 m/s selon son orientation. La vitesse actuelle est de %2 m/s à %3 degrés.</translation>
+    </message>
+    <message>
+        <source>speed (m/s)</source>
+        <translation>vitesse (m/s)</translation>
+    </message>
+    <message>
+        <source>fuel (units)</source>
+        <translation>carburant (unités)</translation>
+    </message>
+    <message>
+        <source>engine on</source>
+        <translation>poussée</translation>
+    </message>
+    <message>
+        <source>beam k broken</source>
+        <translation>faisc. k brisé</translation>
+    </message>
+    <message>
+        <source>time (s)</source>
+        <translation>temps (s)</translation>
+    </message>
+    <message>
+        <source>vy (m/s), downward</source>
+        <translation>vy (m/s), vers le bas</translation>
+    </message>
+    <message>
+        <source>vx (m/s)</source>
+        <translation>vx (m/s)</translation>
+    </message>
+    <message>
+        <source>arrow: one thrust, 10 m/s</source>
+        <translation>flèche&#xa0;: poussée, 10 m/s</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>actuel</translation>
+    </message>
+</context>
+<context>
     <name>HelpPages</name>
     <message>
         <source>Astrodrift is a game for learning how velocity and acceleration add as vectors. You steer a small ship through a course of nine rocks and seven laser beams in deep space, where nothing slows you down.  Time stands still until you make a move, and every move lasts exactly one second, so you can think each one through.</source>
@@ -551,6 +618,73 @@ toutes les langues.
     </message>
 </context>
 <context>
+    <name>astrodrift::FlightLogWindow</name>
+    <message>
+        <source>Flight log – Astrodrift</source>
+        <translation>Journal de vol – Astrodrift</translation>
+    </message>
+    <message>
+        <source>Flight log</source>
+        <translation>Journal de vol</translation>
+    </message>
+    <message>
+        <source>Every second of the flight as data: the table, two plots, and the table saved as CSV or copied. Esc closes the window.</source>
+        <translation>Chaque seconde du vol en données&#xa0;: le tableau, deux graphiques, et le tableau enregistré en CSV ou copié. Échap ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Flight log table</source>
+        <translation>Tableau du journal de vol</translation>
+    </message>
+    <message>
+        <source>One row per second of the flight, from 0 to now; the engine column and the events are for the second that starts in that row</source>
+        <translation>Une ligne par seconde de vol, de 0 à maintenant&#xa0;; la colonne moteur et les événements portent sur la seconde qui commence à cette ligne</translation>
+    </message>
+    <message>
+        <source>Speed and fuel against time</source>
+        <translation>Vitesse et carburant en fonction du temps</translation>
+    </message>
+    <message>
+        <source>Velocity diagram</source>
+        <translation>Diagramme des vitesses</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Copies the table, tab-separated, for pasting into a spreadsheet</source>
+        <translation>Copie le tableau, séparé par des tabulations, pour le coller dans un tableur</translation>
+    </message>
+    <message>
+        <source>Save as CSV…</source>
+        <translation>Enregistrer en CSV…</translation>
+    </message>
+    <message>
+        <source>Saves the table as a file of comma-separated values</source>
+        <translation>Enregistre le tableau dans un fichier de valeurs séparées par des virgules</translation>
+    </message>
+    <message>
+        <source>that is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>The flight log was not saved to %1 (%2), and any file there before is unchanged.</source>
+        <translation>Le journal de vol n’a pas été enregistré dans %1 (%2), et le fichier qui s’y trouvait est inchangé.</translation>
+    </message>
+    <message>
+        <source>Save the flight log as CSV</source>
+        <translation>Enregistrer le journal de vol en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Flight log not saved</source>
+        <translation>Journal de vol non enregistré</translation>
+    </message>
+</context>
+<context>
     <name>astrodrift::Form1</name>
     <message>
         <source>Velocity:</source>
@@ -752,6 +886,10 @@ toutes les langues.
         <source>Ctrl+R reads out velocity, time, fuel, heading and beams left</source>
         <translation>Ctrl+R lit la vitesse, le temps, le carburant, l’orientation et les faisceaux restants</translation>
     </message>
+    <message>
+        <source>Flight log…</source>
+        <translation>Journal de vol…</translation>
+    </message>
 </context>
 <context>
     <name>astrodrift::Languages</name>
@@ -762,6 +900,131 @@ toutes les langues.
     <message>
         <source>language</source>
         <translation>langue</translation>
+    </message>
+</context>
+<context>
+    <name>astrodrift::LogTableModel</name>
+    <message>
+        <source>Time
+(s)</source>
+        <translation>Temps
+(s)</translation>
+    </message>
+    <message>
+        <source>Time in seconds</source>
+        <translation>Temps en secondes</translation>
+    </message>
+    <message>
+        <source>x
+(m)</source>
+        <translation>x
+(m)</translation>
+    </message>
+    <message>
+        <source>Position x in metres</source>
+        <translation>Position x en mètres</translation>
+    </message>
+    <message>
+        <source>y
+(m)</source>
+        <translation>y
+(m)</translation>
+    </message>
+    <message>
+        <source>Position y in metres, downward</source>
+        <translation>Position y en mètres, vers le bas</translation>
+    </message>
+    <message>
+        <source>vx
+(m/s)</source>
+        <translation>vx
+(m/s)</translation>
+    </message>
+    <message>
+        <source>Velocity x in metres per second</source>
+        <translation>Vitesse x en mètres par seconde</translation>
+    </message>
+    <message>
+        <source>vy
+(m/s)</source>
+        <translation>vy
+(m/s)</translation>
+    </message>
+    <message>
+        <source>Velocity y in metres per second, downward</source>
+        <translation>Vitesse y en mètres par seconde, vers le bas</translation>
+    </message>
+    <message>
+        <source>Speed
+(m/s)</source>
+        <translation>Vitesse
+(m/s)</translation>
+    </message>
+    <message>
+        <source>Speed in metres per second</source>
+        <translation>Norme de la vitesse en mètres par seconde</translation>
+    </message>
+    <message>
+        <source>Direction
+(°)</source>
+        <translation>Direction
+(°)</translation>
+    </message>
+    <message>
+        <source>Direction of travel in degrees</source>
+        <translation>Direction du mouvement en degrés</translation>
+    </message>
+    <message>
+        <source>Heading
+(°)</source>
+        <translation>Orient.
+(°)</translation>
+    </message>
+    <message>
+        <source>Heading in degrees</source>
+        <translation>Orientation en degrés</translation>
+    </message>
+    <message>
+        <source>Engine</source>
+        <translation>Moteur</translation>
+    </message>
+    <message>
+        <source>Engine on or off during this second</source>
+        <translation>Moteur allumé ou éteint pendant cette seconde</translation>
+    </message>
+    <message>
+        <source>Fuel</source>
+        <translation>Carburant</translation>
+    </message>
+    <message>
+        <source>Fuel left in units</source>
+        <translation>Carburant restant en unités</translation>
+    </message>
+    <message>
+        <source>Beams
+broken</source>
+        <translation>Faisceaux
+brisés</translation>
+    </message>
+    <message>
+        <source>Beams broken so far</source>
+        <translation>Faisceaux brisés jusqu’ici</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Événements</translation>
+    </message>
+    <message>
+        <source>What happened in this second</source>
+        <translation>Ce qui s’est passé pendant cette seconde</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>non</translation>
     </message>
 </context>
 <context>

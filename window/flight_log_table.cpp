@@ -1,5 +1,8 @@
 #include "flight_log_table.h"
 
+#include "translations/languages.h"
+
+#include <QCoreApplication>
 #include <array>
 
 namespace astrodrift {
@@ -14,20 +17,43 @@ struct Column
     const char *sample; // a wide value, for the column's width
 };
 
+// The headers are marked for translation and translated where they are shown.
 const std::array<Column, 12> Columns {{
-    {"Time\n(s)", "Time in seconds", true, "000"},
-    {"x\n(m)", "Position x in metres", true, "0000.0"},
-    {"y\n(m)", "Position y in metres, downward", true, "0000.0"},
-    {"vx\n(m/s)", "Velocity x in metres per second", true, "-000.0"},
-    {"vy\n(m/s)", "Velocity y in metres per second, downward", true, "-000.0"},
-    {"Speed\n(m/s)", "Speed in metres per second", true, "000.0"},
-    {"Direction\n(\u00B0)", "Direction of travel in degrees", true, "000"},
-    {"Heading\n(\u00B0)", "Heading in degrees", true, "000"},
-    {"Engine", "Engine on or off during this second", false, "off"},
-    {"Fuel", "Fuel left in units", true, "000"},
-    {"Beams\nbroken", "Beams broken so far", true, "0"},
-    {"Events", "What happened in this second", false, ""},
+    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Time\n(s)"),
+     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Time in seconds"), true, "000"},
+    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "x\n(m)"),
+     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Position x in metres"), true, "0000.0"},
+    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "y\n(m)"),
+     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Position y in metres, downward"), true,
+     "0000.0"},
+    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "vx\n(m/s)"),
+     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Velocity x in metres per second"), true,
+     "-000.0"},
+    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "vy\n(m/s)"),
+     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Velocity y in metres per second, downward"),
+     true, "-000.0"},
+    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Speed\n(m/s)"),
+     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Speed in metres per second"), true, "000.0"},
+    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Direction\n(°)"),
+     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Direction of travel in degrees"), true, "000"},
+    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Heading\n(°)"),
+     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Heading in degrees"), true, "000"},
+    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Engine"),
+     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Engine on or off during this second"), false,
+     "off"},
+    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Fuel"),
+     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Fuel left in units"), true, "000"},
+    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Beams\nbroken"),
+     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Beams broken so far"), true, "0"},
+    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Events"),
+     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "What happened in this second"), false, ""},
 }};
+
+// The model declares no tr of its own, so its texts name their context.
+QString Translated(const char *text)
+{
+    return QCoreApplication::translate("astrodrift::LogTableModel", text);
+}
 
 // One decimal, with a dot whatever the locale, and no "-0.0" for a tiny negative residue.
 QString Tenths(double value)
@@ -100,13 +126,14 @@ QString LogTableModel::CellText(const LogRow &row, int column)
     case 7:
         return QString::number(row.Heading);
     case 8:
-        return row.EngineOn ? QStringLiteral("on") : QStringLiteral("off");
+        return row.EngineOn ? Translated(QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "on"))
+                            : Translated(QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "off"));
     case 9:
         return QString::number(row.Fuel);
     case 10:
         return QString::number(row.BeamsBroken);
     case 11:
-        return QString::fromStdString(EventsText(row));
+        return QString::fromStdString(EventsText(row, TranslateWithQt));
     default:
         return {};
     }
@@ -137,10 +164,10 @@ QVariant LogTableModel::headerData(int section, Qt::Orientation orientation, int
     const Column &column = Columns[static_cast<std::size_t>(section)];
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromUtf8(column.header);
+        return Translated(column.header);
     case Qt::AccessibleTextRole:
     case Qt::ToolTipRole:
-        return QString::fromUtf8(column.spoken);
+        return Translated(column.spoken);
     default:
         return QAbstractTableModel::headerData(section, orientation, role);
     }

@@ -3,6 +3,7 @@
 #include "flight_log_plots.h"
 #include "flight_log_table.h"
 #include "form1.h"
+#include "translations/languages.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -67,19 +68,18 @@ FlightLogWindow::FlightLogWindow(const FlightLog &log, QWidget *parent)
     , log_(log)
 {
     setObjectName(QStringLiteral("FlightLog"));
-    setWindowTitle(QStringLiteral("Flight log \u2013 Astrodrift"));
-    setAccessibleName(QStringLiteral("Flight log"));
-    setAccessibleDescription(
-        QStringLiteral("Every second of the flight as data: the table, two plots, and the table "
-                       "saved as CSV or copied. Esc closes the window."));
+    setWindowTitle(tr("Flight log – Astrodrift"));
+    setAccessibleName(tr("Flight log"));
+    setAccessibleDescription(tr("Every second of the flight as data: the table, two plots, and "
+                                "the table saved as CSV or copied. Esc closes the window."));
 
     model_ = new LogTableModel(log_, this);
     LogTable = new QTableView(this);
     LogTable->setObjectName(QStringLiteral("LogTable"));
-    LogTable->setAccessibleName(QStringLiteral("Flight log table"));
-    LogTable->setAccessibleDescription(QStringLiteral(
-        "One row per second of the flight, from 0 to now; the engine column and the events "
-        "are for the second that starts in that row"));
+    LogTable->setAccessibleName(tr("Flight log table"));
+    LogTable->setAccessibleDescription(
+        tr("One row per second of the flight, from 0 to now; the engine column and the events "
+           "are for the second that starts in that row"));
     LogTable->setModel(model_);
     LogTable->setItemDelegate(new PlainCellDelegate(LogTable));
     LogTable->verticalHeader()->hide();
@@ -106,21 +106,30 @@ FlightLogWindow::FlightLogWindow(const FlightLog &log, QWidget *parent)
     LogTable->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
     LogTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
-    SpeedPlot = new PlotView(log_, DrawSpeedPlot, this);
+    SpeedPlot = new PlotView(
+        log_,
+        [](const std::vector<LogRow> &rows, PlotSize size, PlotCanvas &canvas) {
+            DrawSpeedPlot(rows, size, canvas, TranslateWithQt);
+        },
+        this);
     SpeedPlot->setObjectName(QStringLiteral("SpeedPlot"));
-    SpeedPlot->setAccessibleName(QStringLiteral("Speed and fuel against time"));
-    VelocityPlot = new PlotView(log_, DrawVelocityPlot, this);
+    SpeedPlot->setAccessibleName(tr("Speed and fuel against time"));
+    VelocityPlot = new PlotView(
+        log_,
+        [](const std::vector<LogRow> &rows, PlotSize size, PlotCanvas &canvas) {
+            DrawVelocityPlot(rows, size, canvas, TranslateWithQt);
+        },
+        this);
     VelocityPlot->setObjectName(QStringLiteral("VelocityPlot"));
-    VelocityPlot->setAccessibleName(QStringLiteral("Velocity diagram"));
+    VelocityPlot->setAccessibleName(tr("Velocity diagram"));
 
-    ButCopy = new QPushButton(QStringLiteral("Copy"), this);
+    ButCopy = new QPushButton(tr("Copy"), this);
     ButCopy->setObjectName(QStringLiteral("ButCopy"));
     ButCopy->setAccessibleDescription(
-        QStringLiteral("Copies the table, tab-separated, for pasting into a spreadsheet"));
-    ButSaveCsv = new QPushButton(QStringLiteral("Save as CSV\u2026"), this);
+        tr("Copies the table, tab-separated, for pasting into a spreadsheet"));
+    ButSaveCsv = new QPushButton(tr("Save as CSV…"), this);
     ButSaveCsv->setObjectName(QStringLiteral("ButSaveCsv"));
-    ButSaveCsv->setAccessibleDescription(
-        QStringLiteral("Saves the table as a file of comma-separated values"));
+    ButSaveCsv->setAccessibleDescription(tr("Saves the table as a file of comma-separated values"));
     connect(ButCopy, &QPushButton::clicked, this, &FlightLogWindow::CopyTable);
     connect(ButSaveCsv, &QPushButton::clicked, this, &FlightLogWindow::SaveCsv);
 
@@ -173,9 +182,10 @@ void FlightLogWindow::CatchUp()
 
 void FlightLogWindow::Describe()
 {
-    SpeedPlot->setAccessibleDescription(QString::fromStdString(SpeedPlotDescription(log_.Rows())));
+    SpeedPlot->setAccessibleDescription(
+        QString::fromStdString(SpeedPlotDescription(log_.Rows(), TranslateWithQt)));
     VelocityPlot->setAccessibleDescription(
-        QString::fromStdString(VelocityPlotDescription(log_.Rows())));
+        QString::fromStdString(VelocityPlotDescription(log_.Rows(), TranslateWithQt)));
 }
 
 std::optional<QString> FlightLogWindow::SaveCsvTo(const QString &path) const
@@ -188,10 +198,9 @@ std::optional<QString> FlightLogWindow::SaveCsvTo(const QString &path) const
         && file.commit();
     if (saved)
         return std::nullopt;
-    const QString reason = QFileInfo(path).isDir() ? QStringLiteral("that is a folder")
-                                                   : file.errorString().toLower();
-    return QStringLiteral("The flight log was not saved to %1 (%2), and any file there before "
-                          "is unchanged.")
+    const QString reason
+        = QFileInfo(path).isDir() ? tr("that is a folder") : file.errorString().toLower();
+    return tr("The flight log was not saved to %1 (%2), and any file there before is unchanged.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -211,13 +220,12 @@ QString FlightLogWindow::DefaultCsvPath()
 
 void FlightLogWindow::SaveCsv()
 {
-    const QString path
-        = QFileDialog::getSaveFileName(this, QStringLiteral("Save the flight log as CSV"),
-                                       DefaultCsvPath(), QStringLiteral("CSV files (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save the flight log as CSV"),
+                                                      DefaultCsvPath(), tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     if (const std::optional<QString> failure = SaveCsvTo(path))
-        QMessageBox::warning(this, QStringLiteral("Flight log not saved"), *failure);
+        QMessageBox::warning(this, tr("Flight log not saved"), *failure);
 }
 
 void FlightLogWindow::closeEvent(QCloseEvent *event)

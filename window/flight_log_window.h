@@ -6,6 +6,7 @@
 
 #include "flightlog/flight_log.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QWidget>
 #include <optional>
@@ -23,6 +24,8 @@ class PlotView;
 // the buttons "ButSaveCsv" and "ButCopy". Esc or Ctrl+L closes it.
 class FlightLogWindow final : public QWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(astrodrift::FlightLogWindow)
+
 public:
     FlightLogWindow(const FlightLog &log, QWidget *parent);
 

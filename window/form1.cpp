@@ -659,7 +659,7 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("CanvasMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *flightLog = menu->addAction(QStringLiteral("Flight log\u2026"));
+    QAction *flightLog = menu->addAction(tr("Flight log…"));
     flightLog->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(flightLog, &QAction::triggered, flightLog_, &FlightLogController::Open);
     if (demonstration_->Available())

@@ -8,6 +8,7 @@
 #include "translations/languages.h"
 #include "window/announcements.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -168,6 +169,27 @@ TEST_P(FitTest, EveryPhaseIsShotInTheLanguage)
     QTest::keyClicks(Find<QLineEdit>("TextOver"), QStringLiteral("Wanda"));
     Click("ButOver");
     Shoot(QStringLiteral("race-complete"));
+}
+
+TEST_P(FitTest, TheFlightLogIsShotInTheLanguage)
+{
+    Click("ButOk(0)");
+    Click("ButAcc(1)", 4);
+    TypeHeading(QStringLiteral("120"));
+    Click("ButAcc(1)", 4);
+    Click("ButAcc(0)", 3);
+    QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
+    auto *log = form->findChild<QWidget *>(QStringLiteral("FlightLog"));
+    ASSERT_NE(log, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(log));
+    QApplication::processEvents();
+    EXPECT_EQ(log->windowTitle().startsWith(QStringLiteral("Flight log")),
+              Language() == QLatin1String("en"));
+    const QPixmap shot = log->grab();
+    const qreal ratio = shot.devicePixelRatio();
+    const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+    EXPECT_TRUE(shot.save(QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR "/flight-log-%1%2.png")
+                              .arg(Language(), suffix)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FitTest, ::testing::Values("en", "de", "es", "fr"));
