@@ -616,6 +616,104 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     </message>
 </context>
 <context>
+    <name>astrodrift::Demonstration</name>
+    <message>
+        <source>The best flight from this start: %1 s</source>
+        <translation>Der beste Flug von diesem Start aus: %1 s</translation>
+    </message>
+    <message>
+        <source>Speed and direction of travel</source>
+        <translation>Betrag und Richtung der Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Seconds flown</source>
+        <translation>Geflogene Sekunden</translation>
+    </message>
+    <message>
+        <source>Units of fuel left</source>
+        <translation>Verbleibende Einheiten Treibstoff</translation>
+    </message>
+    <message>
+        <source>The ship&apos;s heading</source>
+        <translation>Ausrichtung des Schiffs</translation>
+    </message>
+    <message>
+        <source>Whether the flight plays or waits</source>
+        <translation>Ob der Flug läuft oder wartet</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Pause or continue (Space)</source>
+        <translation>Anhalten oder weiter (Leertaste)</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>One move (Right arrow)</source>
+        <translation>Ein Zug (Pfeil nach rechts)</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Von vorn</translation>
+    </message>
+    <message>
+        <source>Fly again from the start (Home)</source>
+        <translation>Noch einmal vom Start an fliegen (Pos1)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Flying</source>
+        <translation>Im Flug</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Velocity: %1 m/s at %2°</source>
+        <translation>Geschw.: %1 m/s, Kurs %2°</translation>
+    </message>
+    <message>
+        <source>Time: %1s</source>
+        <translation>Zeit: %1 s</translation>
+    </message>
+    <message>
+        <source>Fuel: %1</source>
+        <translation>Tank: %1</translation>
+    </message>
+    <message>
+        <source>Heading: %1°</source>
+        <translation>Ausrichtung: %1°</translation>
+    </message>
+    <message>
+        <source>All seven beams in %1 s, %2 fuel left</source>
+        <translation>Alle sieben Strahlen in %1 s, %2 Treibstoff übrig</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>astrodrift::DemonstrationOffer</name>
+    <message>
+        <source>Show the best flight from this start</source>
+        <translation>Den besten Flug von diesem Start aus zeigen</translation>
+    </message>
+</context>
+<context>
     <name>astrodrift::FlightLogWindow</name>
     <message>
         <source>Flight log – Astrodrift</source>

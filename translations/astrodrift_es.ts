@@ -616,6 +616,104 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
     </message>
 </context>
 <context>
+    <name>astrodrift::Demonstration</name>
+    <message>
+        <source>The best flight from this start: %1 s</source>
+        <translation>El mejor vuelo desde esta salida: %1 s</translation>
+    </message>
+    <message>
+        <source>Speed and direction of travel</source>
+        <translation>Módulo y dirección de la velocidad</translation>
+    </message>
+    <message>
+        <source>Seconds flown</source>
+        <translation>Segundos de vuelo</translation>
+    </message>
+    <message>
+        <source>Units of fuel left</source>
+        <translation>Unidades de combustible restantes</translation>
+    </message>
+    <message>
+        <source>The ship&apos;s heading</source>
+        <translation>Orientación de la nave</translation>
+    </message>
+    <message>
+        <source>Whether the flight plays or waits</source>
+        <translation>Si el vuelo avanza o espera</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Pause or continue (Space)</source>
+        <translation>Pausar o seguir (Espacio)</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>One move (Right arrow)</source>
+        <translation>Una jugada (flecha derecha)</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Otra vez</translation>
+    </message>
+    <message>
+        <source>Fly again from the start (Home)</source>
+        <translation>Volar otra vez desde la salida (Inicio)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Cerrar (Esc)</translation>
+    </message>
+    <message>
+        <source>Flying</source>
+        <translation>Volando</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Velocity: %1 m/s at %2°</source>
+        <translation>Velocidad: %1 m/s a %2°</translation>
+    </message>
+    <message>
+        <source>Time: %1s</source>
+        <translation>Tiempo: %1 s</translation>
+    </message>
+    <message>
+        <source>Fuel: %1</source>
+        <translation>Comb.: %1</translation>
+    </message>
+    <message>
+        <source>Heading: %1°</source>
+        <translation>Orientación: %1°</translation>
+    </message>
+    <message>
+        <source>All seven beams in %1 s, %2 fuel left</source>
+        <translation>Los siete rayos en %1 s, quedan %2 de combustible</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Seguir</translation>
+    </message>
+</context>
+<context>
+    <name>astrodrift::DemonstrationOffer</name>
+    <message>
+        <source>Show the best flight from this start</source>
+        <translation>Mostrar el mejor vuelo desde esta salida</translation>
+    </message>
+</context>
+<context>
     <name>astrodrift::FlightLogWindow</name>
     <message>
         <source>Flight log – Astrodrift</source>

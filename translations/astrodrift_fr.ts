@@ -618,6 +618,104 @@ toutes les langues.
     </message>
 </context>
 <context>
+    <name>astrodrift::Demonstration</name>
+    <message>
+        <source>The best flight from this start: %1 s</source>
+        <translation>Le meilleur vol depuis ce départ&#xa0;: %1 s</translation>
+    </message>
+    <message>
+        <source>Speed and direction of travel</source>
+        <translation>Norme et direction du vecteur vitesse</translation>
+    </message>
+    <message>
+        <source>Seconds flown</source>
+        <translation>Secondes de vol</translation>
+    </message>
+    <message>
+        <source>Units of fuel left</source>
+        <translation>Unités de carburant restantes</translation>
+    </message>
+    <message>
+        <source>The ship&apos;s heading</source>
+        <translation>Orientation du vaisseau</translation>
+    </message>
+    <message>
+        <source>Whether the flight plays or waits</source>
+        <translation>Si le vol se déroule ou attend</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Pause or continue (Space)</source>
+        <translation>Pause ou reprise (Espace)</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas à pas</translation>
+    </message>
+    <message>
+        <source>One move (Right arrow)</source>
+        <translation>Un coup (flèche droite)</translation>
+    </message>
+    <message>
+        <source>Start again</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Fly again from the start (Home)</source>
+        <translation>Revoler depuis le départ (Origine)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation>Fermer (Échap)</translation>
+    </message>
+    <message>
+        <source>Flying</source>
+        <translation>En vol</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Velocity: %1 m/s at %2°</source>
+        <translation>Vitesse&#xa0;: %1 m/s à %2°</translation>
+    </message>
+    <message>
+        <source>Time: %1s</source>
+        <translation>Temps&#xa0;: %1 s</translation>
+    </message>
+    <message>
+        <source>Fuel: %1</source>
+        <translation>Carbur.&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Heading: %1°</source>
+        <translation>Orientation&#xa0;: %1°</translation>
+    </message>
+    <message>
+        <source>All seven beams in %1 s, %2 fuel left</source>
+        <translation>Les sept faisceaux en %1 s, %2 de carburant restant</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Reprendre</translation>
+    </message>
+</context>
+<context>
+    <name>astrodrift::DemonstrationOffer</name>
+    <message>
+        <source>Show the best flight from this start</source>
+        <translation>Montrer le meilleur vol depuis ce départ</translation>
+    </message>
+</context>
+<context>
     <name>astrodrift::FlightLogWindow</name>
     <message>
         <source>Flight log – Astrodrift</source>

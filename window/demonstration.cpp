@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 namespace astrodrift {
@@ -55,26 +56,23 @@ Demonstration::Demonstration(StartPoint start, std::vector<std::string> moves, Q
     , moves_(std::move(moves))
 {
     setObjectName(QStringLiteral("Demonstration"));
-    setWindowTitle(
-        QStringLiteral("The best flight from this start: %1 s").arg(TokenSeconds(moves_)));
+    setWindowTitle(tr("The best flight from this start: %1 s").arg(TokenSeconds(moves_)));
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
 
-    DemoVelocity = Readout(this, "DemoVelocity", QStringLiteral("Speed and direction of travel"));
-    DemoTime = Readout(this, "DemoTime", QStringLiteral("Seconds flown"));
-    DemoFuel = Readout(this, "DemoFuel", QStringLiteral("Units of fuel left"));
-    DemoHeading = Readout(this, "DemoHeading", QStringLiteral("The ship's heading"));
-    status_ = Readout(this, "DemoStatus", QStringLiteral("Whether the flight plays or waits"));
-    pause_ = Button(this, "DemoPause", QStringLiteral("Pause"),
-                    QStringLiteral("Pause or continue (Space)"));
-    step_ = Button(this, "DemoStep", QStringLiteral("Step"),
-                   QStringLiteral("One move (Right arrow)"));
-    again_ = Button(this, "DemoStartAgain", QStringLiteral("Start again"),
-                    QStringLiteral("Fly again from the start (Home)"));
-    close_ = Button(this, "DemoClose", QStringLiteral("Close"), QStringLiteral("Close (Esc)"));
+    DemoVelocity = Readout(this, "DemoVelocity", tr("Speed and direction of travel"));
+    DemoTime = Readout(this, "DemoTime", tr("Seconds flown"));
+    DemoFuel = Readout(this, "DemoFuel", tr("Units of fuel left"));
+    DemoHeading = Readout(this, "DemoHeading", tr("The ship's heading"));
+    status_ = Readout(this, "DemoStatus", tr("Whether the flight plays or waits"));
+    pause_ = Button(this, "DemoPause", tr("Pause"), tr("Pause or continue (Space)"));
+    step_ = Button(this, "DemoStep", tr("Step"), tr("One move (Right arrow)"));
+    again_
+        = Button(this, "DemoStartAgain", tr("Start again"), tr("Fly again from the start (Home)"));
+    close_ = Button(this, "DemoClose", tr("Close"), tr("Close (Esc)"));
     connect(pause_, &QPushButton::clicked, this, &Demonstration::TogglePause);
     connect(step_, &QPushButton::clicked, this, &Demonstration::StepOnce);
     connect(again_, &QPushButton::clicked, this, &Demonstration::StartAgain);
@@ -83,18 +81,19 @@ Demonstration::Demonstration(StartPoint start, std::vector<std::string> moves, Q
     auto *readouts = new QHBoxLayout;
     readouts->setSpacing(16);
     // Wide enough for the longest text each can show, so nothing moves as the figures change.
-    const std::pair<QLabel *, QString> widest[]
-        = {{DemoVelocity, QStringLiteral("Velocity: 8888 m/s at 360°")},
-           {DemoTime, QStringLiteral("Time: 888s")},
-           {DemoFuel, QStringLiteral("Fuel: 888")},
-           {DemoHeading, QStringLiteral("Heading: 359°")}};
+    const std::pair<QLabel *, QString> widest[] = {{DemoVelocity, VelocityText(8888, 360)},
+                                                   {DemoTime, TimeText(888)},
+                                                   {DemoFuel, FuelText(888)},
+                                                   {DemoHeading, HeadingText(359)}};
     for (const auto &[label, text] : widest) {
         label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 4);
         readouts->addWidget(label);
     }
     readouts->addStretch();
-    status_->setMinimumWidth(status_->fontMetrics().horizontalAdvance(
-        QStringLiteral("All seven beams in 888 s, 888 fuel left")));
+    int statusWidth = status_->fontMetrics().horizontalAdvance(FinishedText(888, 888));
+    for (const QString &state : {tr("Flying"), tr("Paused")})
+        statusWidth = std::max(statusWidth, status_->fontMetrics().horizontalAdvance(state));
+    status_->setMinimumWidth(statusWidth);
     auto *controls = new QHBoxLayout;
     controls->addWidget(status_);
     controls->addStretch();
@@ -115,6 +114,32 @@ Demonstration::Demonstration(StartPoint start, std::vector<std::string> moves, Q
 }
 
 Demonstration::~Demonstration() = default;
+
+// The read-outs' texts, one place each, so the widths measured for them are of what is shown.
+QString Demonstration::VelocityText(int speed, int course)
+{
+    return tr("Velocity: %1 m/s at %2°").arg(speed).arg(course);
+}
+
+QString Demonstration::TimeText(int seconds)
+{
+    return tr("Time: %1s").arg(seconds);
+}
+
+QString Demonstration::FuelText(int fuel)
+{
+    return tr("Fuel: %1").arg(fuel);
+}
+
+QString Demonstration::HeadingText(int degrees)
+{
+    return tr("Heading: %1°").arg(degrees);
+}
+
+QString Demonstration::FinishedText(int seconds, int fuel)
+{
+    return tr("All seven beams in %1 s, %2 fuel left").arg(seconds).arg(fuel);
+}
 
 void Demonstration::StartAgain()
 {
@@ -163,12 +188,11 @@ void Demonstration::FlyNext()
 
 void Demonstration::EndOfStep()
 {
-    DemoVelocity->setText(QStringLiteral("Velocity: %1 m/s at %2\u00B0")
-                              .arg(SpeedReadout(flight_))
-                              .arg(CourseAngle(flight_.VelX, flight_.VelY)));
-    DemoTime->setText(QStringLiteral("Time: %1s").arg(ElapsedSeconds(flight_)));
-    DemoFuel->setText(QStringLiteral("Fuel: %1").arg(flight_.Fuel));
-    DemoHeading->setText(QStringLiteral("Heading: %1\u00B0").arg(flight_.HeadingDeg));
+    DemoVelocity->setText(
+        VelocityText(SpeedReadout(flight_), CourseAngle(flight_.VelX, flight_.VelY)));
+    DemoTime->setText(TimeText(ElapsedSeconds(flight_)));
+    DemoFuel->setText(FuelText(flight_.Fuel));
+    DemoHeading->setText(HeadingText(flight_.HeadingDeg));
     const QRect dirty = canvas_.TakeDirtyRect();
     if (!dirty.isEmpty())
         update(dirty.translated(0, ReadoutHeight));
@@ -176,15 +200,13 @@ void Demonstration::EndOfStep()
 
 void Demonstration::UpdateControls()
 {
-    pause_->setText(timer_.isActive() ? QStringLiteral("Pause") : QStringLiteral("Continue"));
+    pause_->setText(timer_.isActive() ? tr("Pause") : tr("Continue"));
     pause_->setEnabled(!Finished());
     step_->setEnabled(!Finished());
     if (Finished())
-        status_->setText(QStringLiteral("All seven beams in %1 s, %2 fuel left")
-                             .arg(ElapsedSeconds(flight_))
-                             .arg(flight_.Fuel));
+        status_->setText(FinishedText(ElapsedSeconds(flight_), flight_.Fuel));
     else
-        status_->setText(timer_.isActive() ? QStringLiteral("Flying") : QStringLiteral("Paused"));
+        status_->setText(timer_.isActive() ? tr("Flying") : tr("Paused"));
 }
 
 void Demonstration::ShowExplosionAt(double, double)
@@ -233,7 +255,7 @@ DemonstrationOffer::DemonstrationOffer(QWidget &window, const FlightState &fligh
     , parent_(window)
     , flight_(flight)
 {
-    action_ = new QAction(QStringLiteral("Show the best flight from this start"), this);
+    action_ = new QAction(tr("Show the best flight from this start"), this);
     action_->setObjectName(QStringLiteral("ShowBestFlight"));
     action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     action_->setShortcutContext(Qt::WindowShortcut);

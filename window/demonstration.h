@@ -54,6 +54,12 @@ private:
     void ShowExplosionAt(double sx, double sy) override;
     void EraseBeam(int k) override;
 
+    static QString VelocityText(int speed, int course);
+    static QString TimeText(int seconds);
+    static QString FuelText(int fuel);
+    static QString HeadingText(int degrees);
+    static QString FinishedText(int seconds, int fuel);
+
     void FlyNext();
     // The read-outs and the repaint after each step.
     void EndOfStep();

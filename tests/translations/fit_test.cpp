@@ -7,6 +7,7 @@
 #include "support/window_fixture.h"
 #include "translations/languages.h"
 #include "window/announcements.h"
+#include "window/demonstration.h"
 
 #include <QApplication>
 #include <QDir>
@@ -188,8 +189,36 @@ TEST_P(FitTest, TheFlightLogIsShotInTheLanguage)
     const QPixmap shot = log->grab();
     const qreal ratio = shot.devicePixelRatio();
     const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
-    EXPECT_TRUE(shot.save(QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR "/flight-log-%1%2.png")
+    EXPECT_TRUE(shot.save(
+        QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR "/flight-log-%1%2.png").arg(Language(), suffix)));
+}
+
+TEST_P(FitTest, TheDemonstrationIsShotInTheLanguage)
+{
+    // From the top edge straight down into rock 5, as the demonstration's own tests fly.
+    form.reset();
+    Open(TopEdgeStart);
+    Click("ButOk(0)");
+    TypeHeading(QStringLiteral("180"));
+    for (int moves = 0; !flight.Crashed && moves < 20; ++moves)
+        Click("ButAcc(1)");
+    ASSERT_TRUE(flight.Crashed);
+    QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
+    auto *demo = form->findChild<Demonstration *>(QStringLiteral("Demonstration"));
+    ASSERT_NE(demo, nullptr);
+    while (!demo->Finished())
+        demo->StepOnce();
+    // Every read-out and the status line show whole, at their font.
+    for (QLabel *label : demo->findChildren<QLabel *>()) {
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+            << label->objectName().toStdString() << ": \"" << label->text().toStdString() << "\"";
+    }
+    const QPixmap shot = demo->grab();
+    const qreal ratio = shot.devicePixelRatio();
+    const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+    EXPECT_TRUE(shot.save(QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR "/demonstration-%1%2.png")
                               .arg(Language(), suffix)));
+    demo->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FitTest, ::testing::Values("en", "de", "es", "fr"));
