@@ -59,10 +59,11 @@ QStringList Markers(const QString &text)
 }
 
 // The numbers written in digits, sorted: a worked example keeps its numbers in every language.
+// Digits that end a word are part of a name, as on the German keyboard's "Pos1" key.
 QStringList Numbers(const QString &text)
 {
     QStringList numbers;
-    const QRegularExpression number(QStringLiteral("(?<![%0-9])[0-9]+"));
+    const QRegularExpression number(QStringLiteral("(?<![%0-9\\w])[0-9]+"));
     for (const QRegularExpressionMatch &match : number.globalMatch(text))
         numbers.append(match.captured());
     numbers.sort();
