@@ -171,72 +171,6 @@
 <context>
     <name>Checker</name>
     <message>
-        <source>usage: astrodrift-check [--key-file PATH] CODE...
-       astrodrift-check [--key-file PATH] [--csv] --class FILE
-       astrodrift-check --help | --version
-
-Reads each score code with the score key and prints the initial and the race time it
-carries, and whether it has the fast-time marker of races under 100 seconds.
-A code is four letters, a hyphen, the initial, the fast-time marker under 100
-seconds, up to four letters for the time, a hyphen and four letters: 13 to 15
-characters in all. A code whose time no race can have (under %1 or over %2 seconds)
-is reported as not from a race.
-
---class FILE reads a class sheet instead (&quot;-&quot; for standard input): one student a
-line, a name and a code separated by a comma or a tab. It prints a table sorted by
-time with each code&apos;s initial, time and rating, and a remark where the initial is
-not the name&apos;s, the same code stands under another name, the time is not from a
-race, or a code or line cannot be read. --csv writes the table as CSV.
-
-The key must be the one the game uses. It is read from the first of: the file given
-with --key-file or named by ASTRODRIFT_SCORE_KEY_FILE; ~/.config/astrodrift/score-key
-(or under $XDG_CONFIG_HOME); astrodrift/score-key in each folder of $XDG_CONFIG_DIRS
-(by default /etc/xdg); %3 from the program&apos;s folder;
-score-key in the program&apos;s folder.
-
-Exit status: 0 when every code is well formed and from a race (with --class: every
-row has a readable code and no remark); 1 when one is not (the reason is written to
-standard error, or with --class in the remark); 2 for a usage error, a class sheet
-that cannot be read, or when no key can be read.
-
-Messages are in the system&apos;s language; --lang LANGUAGE (de, es, fr or en) chooses
-another. The report of each code and the class table are the same in every
-language.
-</source>
-        <translation>Aufruf: astrodrift-check [--key-file PFAD] CODE...
-        astrodrift-check [--key-file PFAD] [--csv] --class DATEI
-        astrodrift-check --help | --version
-
-Liest jeden Ergebniscode mit dem Schlüssel und gibt die Initiale und die Rennzeit aus, die
-er trägt, und ob er die Schnellzeit-Marke der Rennen unter 100 Sekunden hat.
-Ein Code besteht aus vier Buchstaben, einem Bindestrich, der Initiale, der Schnellzeit-Marke
-unter 100 Sekunden, bis zu vier Buchstaben für die Zeit, einem Bindestrich und vier
-Buchstaben: 13 bis 15 Zeichen insgesamt. Ein Code mit einer Zeit, die kein Rennen haben
-kann (unter %1 oder über %2 Sekunden), wird als nicht aus einem Rennen gemeldet.
-
---class DATEI liest stattdessen eine Klassenliste (&quot;-&quot; für die Standardeingabe): je Zeile
-eine Schülerin oder ein Schüler, Name und Code durch Komma oder Tabulator getrennt. Es wird
-eine nach Zeit sortierte Tabelle mit Initiale, Zeit und Bewertung jedes Codes ausgegeben,
-mit einer Bemerkung, wo die Initiale nicht die des Namens ist, derselbe Code unter einem
-anderen Namen steht, die Zeit nicht aus einem Rennen stammt oder ein Code oder eine Zeile
-nicht lesbar ist. --csv schreibt die Tabelle als CSV.
-
-Der Schlüssel muss derselbe sein, den das Spiel verwendet. Er wird von der ersten dieser
-Stellen gelesen: der mit --key-file angegebenen oder von ASTRODRIFT_SCORE_KEY_FILE
-genannten Datei; ~/.config/astrodrift/score-key (oder unter $XDG_CONFIG_HOME);
-astrodrift/score-key in jedem Ordner von $XDG_CONFIG_DIRS (standardmäßig /etc/xdg);
-%3 vom Ordner des Programms aus; score-key im Ordner des Programms.
-
-Exit-Status: 0, wenn jeder Code wohlgeformt ist und aus einem Rennen stammt (mit --class:
-jede Zeile hat einen lesbaren Code und keine Bemerkung); 1, wenn einer es nicht ist (der
-Grund steht in der Standardfehlerausgabe, mit --class in der Bemerkung); 2 bei einem
-Aufruffehler, einer nicht lesbaren Klassenliste oder wenn kein Schlüssel lesbar ist.
-
-Meldungen erscheinen in der Sprache des Systems; --lang SPRACHE (de, es, fr oder en) wählt
-eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Sprache gleich.
-</translation>
-    </message>
-    <message>
         <source>standard input</source>
         <translation>Standardeingabe</translation>
     </message>
@@ -279,6 +213,73 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     <message>
         <source> or give it with --key-file PATH</source>
         <translation> oder geben Sie ihn mit --key-file PFAD an</translation>
+    </message>
+    <message>
+        <source>usage: astrodrift-check [--key-file PATH] CODE...
+       astrodrift-check [--key-file PATH] [--csv] --class FILE
+       astrodrift-check --help | --version
+
+Reads each score code with the score key and prints the initial and the race time it
+carries, and whether it has the fast-time marker of races under 100 seconds.
+A code is four letters, a hyphen, the initial, the fast-time marker under 100
+seconds, up to four letters for the time, a hyphen and four letters: 13 to 15
+characters in all. A code whose time no race can have (under %1 or over %2 seconds)
+is reported as faster than any race can be, or as not from a race.
+
+--class FILE reads a class sheet instead (&quot;-&quot; for standard input): one student a
+line, a name and a code separated by a comma or a tab. It prints a table sorted by
+time with each code&apos;s initial, time and rating, and a remark where the initial is
+not the name&apos;s, the same code stands under another name, the time is not from a
+race, or a code or line cannot be read. --csv writes the table as CSV.
+
+The key must be the one the game uses. It is read from the first of: the file given
+with --key-file or named by ASTRODRIFT_SCORE_KEY_FILE; ~/.config/astrodrift/score-key
+(or under $XDG_CONFIG_HOME); astrodrift/score-key in each folder of $XDG_CONFIG_DIRS
+(by default /etc/xdg); %3 from the program&apos;s folder;
+score-key in the program&apos;s folder.
+
+Exit status: 0 when every code is well formed and from a race (with --class: every
+row has a readable code and no remark); 1 when one is not (the reason is written to
+standard error, or with --class in the remark); 2 for a usage error, a class sheet
+that cannot be read, or when no key can be read.
+
+Messages are in the system&apos;s language; --lang LANGUAGE (de, es, fr or en) chooses
+another. The report of each code and the class table are the same in every
+language.
+</source>
+        <translation>Aufruf: astrodrift-check [--key-file PFAD] CODE...
+        astrodrift-check [--key-file PFAD] [--csv] --class DATEI
+        astrodrift-check --help | --version
+
+Liest jeden Ergebniscode mit dem Schlüssel und gibt die Initiale und die Rennzeit aus, die
+er trägt, und ob er die Schnellzeit-Marke der Rennen unter 100 Sekunden hat.
+Ein Code besteht aus vier Buchstaben, einem Bindestrich, der Initiale, der Schnellzeit-Marke
+unter 100 Sekunden, bis zu vier Buchstaben für die Zeit, einem Bindestrich und vier
+Buchstaben: 13 bis 15 Zeichen insgesamt. Ein Code mit einer Zeit, die kein Rennen haben
+kann (unter %1 oder über %2 Sekunden), wird als schneller als jedes mögliche Rennen oder
+als nicht aus einem Rennen gemeldet.
+
+--class DATEI liest stattdessen eine Klassenliste (&quot;-&quot; für die Standardeingabe): je Zeile
+eine Schülerin oder ein Schüler, Name und Code durch Komma oder Tabulator getrennt. Es wird
+eine nach Zeit sortierte Tabelle mit Initiale, Zeit und Bewertung jedes Codes ausgegeben,
+mit einer Bemerkung, wo die Initiale nicht die des Namens ist, derselbe Code unter einem
+anderen Namen steht, die Zeit nicht aus einem Rennen stammt oder ein Code oder eine Zeile
+nicht lesbar ist. --csv schreibt die Tabelle als CSV.
+
+Der Schlüssel muss derselbe sein, den das Spiel verwendet. Er wird von der ersten dieser
+Stellen gelesen: der mit --key-file angegebenen oder von ASTRODRIFT_SCORE_KEY_FILE
+genannten Datei; ~/.config/astrodrift/score-key (oder unter $XDG_CONFIG_HOME);
+astrodrift/score-key in jedem Ordner von $XDG_CONFIG_DIRS (standardmäßig /etc/xdg);
+%3 vom Ordner des Programms aus; score-key im Ordner des Programms.
+
+Exit-Status: 0, wenn jeder Code wohlgeformt ist und aus einem Rennen stammt (mit --class:
+jede Zeile hat einen lesbaren Code und keine Bemerkung); 1, wenn einer es nicht ist (der
+Grund steht in der Standardfehlerausgabe, mit --class in der Bemerkung); 2 bei einem
+Aufruffehler, einer nicht lesbaren Klassenliste oder wenn kein Schlüssel lesbar ist.
+
+Meldungen erscheinen in der Sprache des Systems; --lang SPRACHE (de, es, fr oder en) wählt
+eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Sprache gleich.
+</translation>
     </message>
 </context>
 <context>
@@ -529,12 +530,16 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
         <translation>%1 Sekunden</translation>
     </message>
     <message>
-        <source>not from a race: the code carries %1, and the shortest race takes %2</source>
-        <translation>nicht aus einem Rennen: Der Code trägt %1, und das kürzeste Rennen dauert %2</translation>
-    </message>
-    <message>
         <source>not from a race: the code carries %1, and no race lasts longer than %2</source>
         <translation>nicht aus einem Rennen: Der Code trägt %1, und kein Rennen dauert länger als %2</translation>
+    </message>
+    <message>
+        <source>not from a race: the code carries %1, and a race takes at least one move</source>
+        <translation>nicht aus einem Rennen: Der Code trägt %1, und ein Rennen dauert mindestens einen Zug</translation>
+    </message>
+    <message>
+        <source>faster than any race can be: the code carries %1, and no race from any start takes less than %2</source>
+        <translation>schneller als jedes mögliche Rennen: Der Code trägt %1, und kein Rennen dauert von irgendeinem Start aus weniger als %2</translation>
     </message>
 </context>
 <context>

@@ -171,72 +171,6 @@
 <context>
     <name>Checker</name>
     <message>
-        <source>usage: astrodrift-check [--key-file PATH] CODE...
-       astrodrift-check [--key-file PATH] [--csv] --class FILE
-       astrodrift-check --help | --version
-
-Reads each score code with the score key and prints the initial and the race time it
-carries, and whether it has the fast-time marker of races under 100 seconds.
-A code is four letters, a hyphen, the initial, the fast-time marker under 100
-seconds, up to four letters for the time, a hyphen and four letters: 13 to 15
-characters in all. A code whose time no race can have (under %1 or over %2 seconds)
-is reported as not from a race.
-
---class FILE reads a class sheet instead (&quot;-&quot; for standard input): one student a
-line, a name and a code separated by a comma or a tab. It prints a table sorted by
-time with each code&apos;s initial, time and rating, and a remark where the initial is
-not the name&apos;s, the same code stands under another name, the time is not from a
-race, or a code or line cannot be read. --csv writes the table as CSV.
-
-The key must be the one the game uses. It is read from the first of: the file given
-with --key-file or named by ASTRODRIFT_SCORE_KEY_FILE; ~/.config/astrodrift/score-key
-(or under $XDG_CONFIG_HOME); astrodrift/score-key in each folder of $XDG_CONFIG_DIRS
-(by default /etc/xdg); %3 from the program&apos;s folder;
-score-key in the program&apos;s folder.
-
-Exit status: 0 when every code is well formed and from a race (with --class: every
-row has a readable code and no remark); 1 when one is not (the reason is written to
-standard error, or with --class in the remark); 2 for a usage error, a class sheet
-that cannot be read, or when no key can be read.
-
-Messages are in the system&apos;s language; --lang LANGUAGE (de, es, fr or en) chooses
-another. The report of each code and the class table are the same in every
-language.
-</source>
-        <translation>uso: astrodrift-check [--key-file RUTA] CÓDIGO...
-     astrodrift-check [--key-file RUTA] [--csv] --class ARCHIVO
-     astrodrift-check --help | --version
-
-Lee cada código de puntuación con la clave y muestra la inicial y el tiempo de carrera que
-lleva, y si tiene la marca de tiempo rápido de las carreras de menos de 100 segundos.
-Un código tiene cuatro letras, un guion, la inicial, la marca de tiempo rápido por debajo
-de 100 segundos, hasta cuatro letras para el tiempo, un guion y cuatro letras: de 13 a 15
-caracteres en total. Un código cuyo tiempo no puede tener ninguna carrera (menos de %1 o
-más de %2 segundos) se indica como no procedente de una carrera.
-
---class ARCHIVO lee en su lugar una hoja de clase («-» para la entrada estándar): un
-alumno por línea, un nombre y un código separados por una coma o un tabulador. Muestra una
-tabla ordenada por tiempo con la inicial, el tiempo y la valoración de cada código, y una
-observación cuando la inicial no es la del nombre, el mismo código aparece con otro nombre,
-el tiempo no procede de una carrera, o un código o una línea no se pueden leer. --csv
-escribe la tabla en formato CSV.
-
-La clave debe ser la que usa el juego. Se lee del primero de estos lugares: el archivo
-indicado con --key-file o nombrado por ASTRODRIFT_SCORE_KEY_FILE;
-~/.config/astrodrift/score-key (o bajo $XDG_CONFIG_HOME); astrodrift/score-key en cada
-carpeta de $XDG_CONFIG_DIRS (por defecto /etc/xdg); %3 desde la carpeta del programa;
-score-key en la carpeta del programa.
-
-Estado de salida: 0 si todos los códigos están bien formados y proceden de una carrera
-(con --class: todas las filas tienen un código legible y ninguna observación); 1 si alguno
-no (el motivo se escribe en la salida de error, o con --class en la observación); 2 para un
-error de uso, una hoja de clase que no se puede leer, o si no se puede leer ninguna clave.
-
-Los mensajes están en el idioma del sistema; --lang IDIOMA (de, es, fr o en) elige otro.
-El informe de cada código y la tabla de la clase son iguales en todos los idiomas.
-</translation>
-    </message>
-    <message>
         <source>standard input</source>
         <translation>entrada estándar</translation>
     </message>
@@ -279,6 +213,73 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
     <message>
         <source> or give it with --key-file PATH</source>
         <translation> o indíquela con --key-file RUTA</translation>
+    </message>
+    <message>
+        <source>usage: astrodrift-check [--key-file PATH] CODE...
+       astrodrift-check [--key-file PATH] [--csv] --class FILE
+       astrodrift-check --help | --version
+
+Reads each score code with the score key and prints the initial and the race time it
+carries, and whether it has the fast-time marker of races under 100 seconds.
+A code is four letters, a hyphen, the initial, the fast-time marker under 100
+seconds, up to four letters for the time, a hyphen and four letters: 13 to 15
+characters in all. A code whose time no race can have (under %1 or over %2 seconds)
+is reported as faster than any race can be, or as not from a race.
+
+--class FILE reads a class sheet instead (&quot;-&quot; for standard input): one student a
+line, a name and a code separated by a comma or a tab. It prints a table sorted by
+time with each code&apos;s initial, time and rating, and a remark where the initial is
+not the name&apos;s, the same code stands under another name, the time is not from a
+race, or a code or line cannot be read. --csv writes the table as CSV.
+
+The key must be the one the game uses. It is read from the first of: the file given
+with --key-file or named by ASTRODRIFT_SCORE_KEY_FILE; ~/.config/astrodrift/score-key
+(or under $XDG_CONFIG_HOME); astrodrift/score-key in each folder of $XDG_CONFIG_DIRS
+(by default /etc/xdg); %3 from the program&apos;s folder;
+score-key in the program&apos;s folder.
+
+Exit status: 0 when every code is well formed and from a race (with --class: every
+row has a readable code and no remark); 1 when one is not (the reason is written to
+standard error, or with --class in the remark); 2 for a usage error, a class sheet
+that cannot be read, or when no key can be read.
+
+Messages are in the system&apos;s language; --lang LANGUAGE (de, es, fr or en) chooses
+another. The report of each code and the class table are the same in every
+language.
+</source>
+        <translation>uso: astrodrift-check [--key-file RUTA] CÓDIGO...
+     astrodrift-check [--key-file RUTA] [--csv] --class ARCHIVO
+     astrodrift-check --help | --version
+
+Lee cada código de puntuación con la clave y muestra la inicial y el tiempo de carrera que
+lleva, y si tiene la marca de tiempo rápido de las carreras de menos de 100 segundos.
+Un código tiene cuatro letras, un guion, la inicial, la marca de tiempo rápido por debajo
+de 100 segundos, hasta cuatro letras para el tiempo, un guion y cuatro letras: de 13 a 15
+caracteres en total. Un código cuyo tiempo no puede tener ninguna carrera (menos de %1 o
+más de %2 segundos) se indica como más rápido que cualquier carrera posible, o como no
+procedente de una carrera.
+
+--class ARCHIVO lee en su lugar una hoja de clase («-» para la entrada estándar): un
+alumno por línea, un nombre y un código separados por una coma o un tabulador. Muestra una
+tabla ordenada por tiempo con la inicial, el tiempo y la valoración de cada código, y una
+observación cuando la inicial no es la del nombre, el mismo código aparece con otro nombre,
+el tiempo no procede de una carrera, o un código o una línea no se pueden leer. --csv
+escribe la tabla en formato CSV.
+
+La clave debe ser la que usa el juego. Se lee del primero de estos lugares: el archivo
+indicado con --key-file o nombrado por ASTRODRIFT_SCORE_KEY_FILE;
+~/.config/astrodrift/score-key (o bajo $XDG_CONFIG_HOME); astrodrift/score-key en cada
+carpeta de $XDG_CONFIG_DIRS (por defecto /etc/xdg); %3 desde la carpeta del programa;
+score-key en la carpeta del programa.
+
+Estado de salida: 0 si todos los códigos están bien formados y proceden de una carrera
+(con --class: todas las filas tienen un código legible y ninguna observación); 1 si alguno
+no (el motivo se escribe en la salida de error, o con --class en la observación); 2 para un
+error de uso, una hoja de clase que no se puede leer, o si no se puede leer ninguna clave.
+
+Los mensajes están en el idioma del sistema; --lang IDIOMA (de, es, fr o en) elige otro.
+El informe de cada código y la tabla de la clase son iguales en todos los idiomas.
+</translation>
     </message>
 </context>
 <context>
@@ -529,12 +530,16 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
         <translation>%1 segundos</translation>
     </message>
     <message>
-        <source>not from a race: the code carries %1, and the shortest race takes %2</source>
-        <translation>no procede de una carrera: el código lleva %1, y la carrera más corta dura %2</translation>
-    </message>
-    <message>
         <source>not from a race: the code carries %1, and no race lasts longer than %2</source>
         <translation>no procede de una carrera: el código lleva %1, y ninguna carrera dura más de %2</translation>
+    </message>
+    <message>
+        <source>not from a race: the code carries %1, and a race takes at least one move</source>
+        <translation>no procede de una carrera: el código lleva %1, y una carrera dura al menos una jugada</translation>
+    </message>
+    <message>
+        <source>faster than any race can be: the code carries %1, and no race from any start takes less than %2</source>
+        <translation>más rápido que cualquier carrera posible: el código lleva %1, y ninguna carrera desde ninguna salida dura menos de %2</translation>
     </message>
 </context>
 <context>

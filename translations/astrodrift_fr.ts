@@ -171,74 +171,6 @@
 <context>
     <name>Checker</name>
     <message>
-        <source>usage: astrodrift-check [--key-file PATH] CODE...
-       astrodrift-check [--key-file PATH] [--csv] --class FILE
-       astrodrift-check --help | --version
-
-Reads each score code with the score key and prints the initial and the race time it
-carries, and whether it has the fast-time marker of races under 100 seconds.
-A code is four letters, a hyphen, the initial, the fast-time marker under 100
-seconds, up to four letters for the time, a hyphen and four letters: 13 to 15
-characters in all. A code whose time no race can have (under %1 or over %2 seconds)
-is reported as not from a race.
-
---class FILE reads a class sheet instead (&quot;-&quot; for standard input): one student a
-line, a name and a code separated by a comma or a tab. It prints a table sorted by
-time with each code&apos;s initial, time and rating, and a remark where the initial is
-not the name&apos;s, the same code stands under another name, the time is not from a
-race, or a code or line cannot be read. --csv writes the table as CSV.
-
-The key must be the one the game uses. It is read from the first of: the file given
-with --key-file or named by ASTRODRIFT_SCORE_KEY_FILE; ~/.config/astrodrift/score-key
-(or under $XDG_CONFIG_HOME); astrodrift/score-key in each folder of $XDG_CONFIG_DIRS
-(by default /etc/xdg); %3 from the program&apos;s folder;
-score-key in the program&apos;s folder.
-
-Exit status: 0 when every code is well formed and from a race (with --class: every
-row has a readable code and no remark); 1 when one is not (the reason is written to
-standard error, or with --class in the remark); 2 for a usage error, a class sheet
-that cannot be read, or when no key can be read.
-
-Messages are in the system&apos;s language; --lang LANGUAGE (de, es, fr or en) chooses
-another. The report of each code and the class table are the same in every
-language.
-</source>
-        <translation>usage&#xa0;: astrodrift-check [--key-file CHEMIN] CODE...
-        astrodrift-check [--key-file CHEMIN] [--csv] --class FICHIER
-        astrodrift-check --help | --version
-
-Lit chaque code de score avec la clé et affiche l’initiale et le temps de course qu’il
-porte, et s’il a le marqueur de temps rapide des courses de moins de 100 secondes.
-Un code se compose de quatre lettres, d’un trait d’union, de l’initiale, du marqueur de
-temps rapide sous 100 secondes, d’au plus quatre lettres pour le temps, d’un trait d’union
-et de quatre lettres&#xa0;: 13 à 15 caractères en tout. Un code dont le temps est impossible
-pour une course (moins de %1 ou plus de %2 secondes) est signalé comme ne venant pas
-d’une course.
-
---class FICHIER lit à la place une feuille de classe («&#xa0;-&#xa0;» pour l’entrée standard)&#xa0;: un
-élève par ligne, un nom et un code séparés par une virgule ou une tabulation. Affiche un
-tableau trié par temps avec l’initiale, le temps et l’appréciation de chaque code, et une
-remarque lorsque l’initiale n’est pas celle du nom, que le même code figure sous un autre
-nom, que le temps ne vient pas d’une course, ou qu’un code ou une ligne est illisible.
---csv écrit le tableau au format CSV.
-
-La clé doit être celle qu’utilise le jeu. Elle est lue au premier de ces endroits&#xa0;: le
-fichier donné par --key-file ou nommé par ASTRODRIFT_SCORE_KEY_FILE&#xa0;;
-~/.config/astrodrift/score-key (ou sous $XDG_CONFIG_HOME)&#xa0;; astrodrift/score-key dans
-chaque dossier de $XDG_CONFIG_DIRS (par défaut /etc/xdg)&#xa0;; %3 depuis le dossier du
-programme&#xa0;; score-key dans le dossier du programme.
-
-Code de sortie&#xa0;: 0 si chaque code est bien formé et vient d’une course (avec --class&#xa0;:
-chaque ligne a un code lisible et aucune remarque)&#xa0;; 1 sinon (la raison est écrite sur la
-sortie d’erreur, ou avec --class dans la remarque)&#xa0;; 2 pour une erreur d’utilisation, une
-feuille de classe illisible, ou si aucune clé ne peut être lue.
-
-Les messages sont dans la langue du système&#xa0;; --lang LANGUE (de, es, fr ou en) en choisit
-une autre. Le compte rendu de chaque code et le tableau de classe sont les mêmes dans
-toutes les langues.
-</translation>
-    </message>
-    <message>
         <source>standard input</source>
         <translation>entrée standard</translation>
     </message>
@@ -281,6 +213,74 @@ toutes les langues.
     <message>
         <source> or give it with --key-file PATH</source>
         <translation> ou indiquez-la avec --key-file CHEMIN</translation>
+    </message>
+    <message>
+        <source>usage: astrodrift-check [--key-file PATH] CODE...
+       astrodrift-check [--key-file PATH] [--csv] --class FILE
+       astrodrift-check --help | --version
+
+Reads each score code with the score key and prints the initial and the race time it
+carries, and whether it has the fast-time marker of races under 100 seconds.
+A code is four letters, a hyphen, the initial, the fast-time marker under 100
+seconds, up to four letters for the time, a hyphen and four letters: 13 to 15
+characters in all. A code whose time no race can have (under %1 or over %2 seconds)
+is reported as faster than any race can be, or as not from a race.
+
+--class FILE reads a class sheet instead (&quot;-&quot; for standard input): one student a
+line, a name and a code separated by a comma or a tab. It prints a table sorted by
+time with each code&apos;s initial, time and rating, and a remark where the initial is
+not the name&apos;s, the same code stands under another name, the time is not from a
+race, or a code or line cannot be read. --csv writes the table as CSV.
+
+The key must be the one the game uses. It is read from the first of: the file given
+with --key-file or named by ASTRODRIFT_SCORE_KEY_FILE; ~/.config/astrodrift/score-key
+(or under $XDG_CONFIG_HOME); astrodrift/score-key in each folder of $XDG_CONFIG_DIRS
+(by default /etc/xdg); %3 from the program&apos;s folder;
+score-key in the program&apos;s folder.
+
+Exit status: 0 when every code is well formed and from a race (with --class: every
+row has a readable code and no remark); 1 when one is not (the reason is written to
+standard error, or with --class in the remark); 2 for a usage error, a class sheet
+that cannot be read, or when no key can be read.
+
+Messages are in the system&apos;s language; --lang LANGUAGE (de, es, fr or en) chooses
+another. The report of each code and the class table are the same in every
+language.
+</source>
+        <translation>usage&#xa0;: astrodrift-check [--key-file CHEMIN] CODE...
+        astrodrift-check [--key-file CHEMIN] [--csv] --class FICHIER
+        astrodrift-check --help | --version
+
+Lit chaque code de score avec la clé et affiche l’initiale et le temps de course qu’il
+porte, et s’il a le marqueur de temps rapide des courses de moins de 100 secondes.
+Un code se compose de quatre lettres, d’un trait d’union, de l’initiale, du marqueur de
+temps rapide sous 100 secondes, d’au plus quatre lettres pour le temps, d’un trait d’union
+et de quatre lettres&#xa0;: 13 à 15 caractères en tout. Un code dont le temps est impossible
+pour une course (moins de %1 ou plus de %2 secondes) est signalé comme plus rapide que
+toute course possible, ou comme ne venant pas d’une course.
+
+--class FICHIER lit à la place une feuille de classe («&#xa0;-&#xa0;» pour l’entrée standard)&#xa0;: un
+élève par ligne, un nom et un code séparés par une virgule ou une tabulation. Affiche un
+tableau trié par temps avec l’initiale, le temps et l’appréciation de chaque code, et une
+remarque lorsque l’initiale n’est pas celle du nom, que le même code figure sous un autre
+nom, que le temps ne vient pas d’une course, ou qu’un code ou une ligne est illisible.
+--csv écrit le tableau au format CSV.
+
+La clé doit être celle qu’utilise le jeu. Elle est lue au premier de ces endroits&#xa0;: le
+fichier donné par --key-file ou nommé par ASTRODRIFT_SCORE_KEY_FILE&#xa0;;
+~/.config/astrodrift/score-key (ou sous $XDG_CONFIG_HOME)&#xa0;; astrodrift/score-key dans
+chaque dossier de $XDG_CONFIG_DIRS (par défaut /etc/xdg)&#xa0;; %3 depuis le dossier du
+programme&#xa0;; score-key dans le dossier du programme.
+
+Code de sortie&#xa0;: 0 si chaque code est bien formé et vient d’une course (avec --class&#xa0;:
+chaque ligne a un code lisible et aucune remarque)&#xa0;; 1 sinon (la raison est écrite sur la
+sortie d’erreur, ou avec --class dans la remarque)&#xa0;; 2 pour une erreur d’utilisation, une
+feuille de classe illisible, ou si aucune clé ne peut être lue.
+
+Les messages sont dans la langue du système&#xa0;; --lang LANGUE (de, es, fr ou en) en choisit
+une autre. Le compte rendu de chaque code et le tableau de classe sont les mêmes dans
+toutes les langues.
+</translation>
     </message>
 </context>
 <context>
@@ -531,12 +531,16 @@ toutes les langues.
         <translation>%1 secondes</translation>
     </message>
     <message>
-        <source>not from a race: the code carries %1, and the shortest race takes %2</source>
-        <translation>ne vient pas d’une course&#xa0;: le code porte %1, et la course la plus courte dure %2</translation>
-    </message>
-    <message>
         <source>not from a race: the code carries %1, and no race lasts longer than %2</source>
         <translation>ne vient pas d’une course&#xa0;: le code porte %1, et aucune course ne dure plus de %2</translation>
+    </message>
+    <message>
+        <source>not from a race: the code carries %1, and a race takes at least one move</source>
+        <translation>ne vient pas d’une course&#xa0;: le code porte %1, et une course dure au moins un coup</translation>
+    </message>
+    <message>
+        <source>faster than any race can be: the code carries %1, and no race from any start takes less than %2</source>
+        <translation>plus rapide que toute course possible&#xa0;: le code porte %1, et aucune course, quel que soit le départ, ne dure moins de %2</translation>
     </message>
 </context>
 <context>
