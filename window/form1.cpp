@@ -141,9 +141,8 @@ Form1::Form1(FlightState &flight, Course &course, ImageCanvas &canvas, RandomSou
     SetUpKeyboard();
     flightLog_ = new FlightLogController(*this, flight_);
     setAccessibleDescription(
-        QStringLiteral("The course and the flight; Ctrl+L or the context menu opens the flight "
-                       "log, and once the flight has ended Ctrl+D shows the best flight from "
-                       "this start"));
+        tr("The course and the flight; Ctrl+L or the context menu opens the flight log, and once "
+           "the flight has ended Ctrl+D shows the best flight from this start"));
     demonstration_ = new DemonstrationOffer(*this, flight_);
 
     ImgExplode->hide();
