@@ -481,7 +481,7 @@ toutes les langues.
     <name>RaceRating</name>
     <message>
         <source>Sweet!! Under 100 Seconds!!!!  You are an ACE, STARHAND!  -- Oh Yea!</source>
-        <translation>Génial&#xa0;!! Moins de 100 secondes&#xa0;!!!!  Tu es un AS, STARHAND&#xa0;!  -- Oh yeah&#xa0;!</translation>
+        <translation>Génial&#xa0;!! Moins de 100&#xa0;secondes&#xa0;!!!!  Tu es un AS, STARHAND&#xa0;!  -- Oh yeah&#xa0;!</translation>
     </message>
     <message>
         <source>Beautful Flight!! You qualify as a Starhand.</source>
@@ -517,7 +517,7 @@ toutes les langues.
     </message>
     <message>
         <source>Congratulations, you have cleared all 7 beams.  Your time was %1 seconds.  %2</source>
-        <translation>Félicitations, tu as brisé les 7 faisceaux.  Ton temps&#xa0;: %1 secondes.  %2</translation>
+        <translation>Félicitations, tu as brisé les 7&#xa0;faisceaux.  Ton temps&#xa0;: %1&#xa0;secondes.  %2</translation>
     </message>
 </context>
 <context>
