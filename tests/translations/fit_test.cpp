@@ -10,7 +10,6 @@
 #include "window/demonstration.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPixmap>
@@ -74,16 +73,10 @@ protected:
         EXPECT_LE(used.width(), room.width()) << name << ": \"" << text.toStdString() << "\"";
     }
 
-    QImage Shoot(const QString &phase)
+    QImage Shoot(const QString &phase) { return Shoot(form->grab(), phase); }
+    QImage Shoot(const QPixmap &shot, const QString &phase)
     {
-        const QPixmap shot = form->grab();
-        QDir().mkpath(QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR));
-        const qreal ratio = shot.devicePixelRatio();
-        const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
-        const QString path = QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR "/%1-%2%3.png")
-                                 .arg(phase, Language(), suffix);
-        EXPECT_TRUE(shot.save(path)) << path.toStdString();
-        return shot.toImage();
+        return SaveScreenshot(shot, phase + QLatin1Char('-') + Language());
     }
 };
 
@@ -186,11 +179,7 @@ TEST_P(FitTest, TheFlightLogIsShotInTheLanguage)
     QApplication::processEvents();
     EXPECT_EQ(log->windowTitle().startsWith(QStringLiteral("Flight log")),
               Language() == QLatin1String("en"));
-    const QPixmap shot = log->grab();
-    const qreal ratio = shot.devicePixelRatio();
-    const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
-    EXPECT_TRUE(shot.save(
-        QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR "/flight-log-%1%2.png").arg(Language(), suffix)));
+    Shoot(log->grab(), QStringLiteral("flight-log"));
 }
 
 TEST_P(FitTest, TheDemonstrationIsShotInTheLanguage)
@@ -213,11 +202,7 @@ TEST_P(FitTest, TheDemonstrationIsShotInTheLanguage)
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
             << label->objectName().toStdString() << ": \"" << label->text().toStdString() << "\"";
     }
-    const QPixmap shot = demo->grab();
-    const qreal ratio = shot.devicePixelRatio();
-    const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
-    EXPECT_TRUE(shot.save(QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR "/demonstration-%1%2.png")
-                              .arg(Language(), suffix)));
+    Shoot(demo->grab(), QStringLiteral("demonstration"));
     demo->close();
 }
 
