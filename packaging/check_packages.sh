@@ -28,7 +28,7 @@ architecture=$(dpkg --print-architecture)
 # Dependencies by package name, without version constraints: what dpkg-shlibdeps finds in the
 # program's linked libraries, plus the font the game's window asks for.
 declare -A expected_depends=(
-    [astrodrift]="fonts-liberation2 libc6 libgcc-s1 libqt6core6 libqt6gui6 libqt6svg6
+    [astrodrift]="fonts-liberation2 libc6 libgcc-s1 libqt6core6 libqt6dbus6 libqt6gui6 libqt6svg6
                   libqt6widgets6 libstdc++6"
     [astrodrift-teacher]="libc6 libgcc-s1 libqt6core6 libstdc++6"
 )
