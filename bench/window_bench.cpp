@@ -204,10 +204,10 @@ void BM_TurnEndedLogOpen(benchmark::State &state)
 }
 BENCHMARK(BM_TurnEndedLogOpen)->Iterations(LogIterations)->Unit(benchmark::kMicrosecond);
 
-// The log window's next frame after that move: one pass of the event loop, in which the table
-// lays out and paints its rows and both plots are drawn again. BM_EventLoopPass is the pass
-// with nothing of the log in it, to subtract.
-void BM_FlightLogFrameAfterOneMove(benchmark::State &state)
+// One pass of the event loop with the log open. After a move it is the log window's next
+// frame, in which the table lays out and paints its rows and both plots are drawn again;
+// without one it is the pass with nothing of the log in it, to subtract.
+void LogWindowPass(benchmark::State &state, bool afterMove)
 {
     LogSession session;
     if (const std::string failure = session.OpenLog(); !failure.empty()) {
@@ -218,29 +218,25 @@ void BM_FlightLogFrameAfterOneMove(benchmark::State &state)
         state.PauseTiming();
         session.Reset();
         QApplication::processEvents();
-        session.flight.StepIndex = 499;
-        session.flight.StepLog[499] = {0.3 * 498, 60, 0, false};
-        Q_EMIT session.form->TurnEnded();
+        if (afterMove) {
+            session.flight.StepIndex = 499;
+            session.flight.StepLog[499] = {0.3 * 498, 60, 0, false};
+            Q_EMIT session.form->TurnEnded();
+        }
         state.ResumeTiming();
         QApplication::processEvents();
     }
+}
+
+void BM_FlightLogFrameAfterOneMove(benchmark::State &state)
+{
+    LogWindowPass(state, true);
 }
 BENCHMARK(BM_FlightLogFrameAfterOneMove)->Iterations(LogIterations)->Unit(benchmark::kMicrosecond);
 
 void BM_EventLoopPass(benchmark::State &state)
 {
-    LogSession session;
-    if (const std::string failure = session.OpenLog(); !failure.empty()) {
-        state.SkipWithError(failure.c_str());
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        session.Reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-        QApplication::processEvents();
-    }
+    LogWindowPass(state, false);
 }
 BENCHMARK(BM_EventLoopPass)->Iterations(LogIterations)->Unit(benchmark::kMicrosecond);
 
