@@ -4,7 +4,7 @@
 #include "display/ship.h"
 #include "move/move.h"
 #include "pixel_probe.h"
-#include "tests/support/full_flight.h"
+#include "samples/full_flight.h"
 #include "tests/support/routes.h"
 
 #include <QLineF>

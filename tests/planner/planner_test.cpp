@@ -22,7 +22,8 @@ TEST_P(PlanRaceTest, GivesACleanFullRaceNoFasterThanTheBound)
     EXPECT_FALSE(replay.crashed);
     EXPECT_EQ(replay.explosions, 0);
     EXPECT_EQ(replay.beamsBroken, CourseBeamCount);
-    EXPECT_EQ(replay.secondsAfterLastBeam, 0);
+    EXPECT_EQ(replay.secondsLeft, 0);
+    EXPECT_EQ(replay.refused, 0);
     EXPECT_EQ(replay.seconds, race.seconds);
     EXPECT_EQ(replay.fuel, race.fuel);
     EXPECT_GE(race.seconds, RaceTimeBound(start));
