@@ -18,14 +18,7 @@ TEST_P(PlanRaceTest, GivesACleanFullRaceNoFasterThanTheBound)
 {
     const StartPoint start = GetParam();
     const PlannedRace race = PlanRace(start);
-    const Replay replay = ReplayRace(start, race.moves);
-    EXPECT_FALSE(replay.crashed);
-    EXPECT_EQ(replay.explosions, 0);
-    EXPECT_EQ(replay.beamsBroken, CourseBeamCount);
-    EXPECT_EQ(replay.secondsLeft, 0);
-    EXPECT_EQ(replay.refused, 0);
-    EXPECT_EQ(replay.seconds, race.seconds);
-    EXPECT_EQ(replay.fuel, race.fuel);
+    ExpectACleanFullRace(ReplayRace(start, race.moves), race.seconds, race.fuel);
     EXPECT_GE(race.seconds, RaceTimeBound(start));
 }
 

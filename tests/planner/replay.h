@@ -7,6 +7,7 @@
 #include "planner/route.h"
 #include "tests/model/recording_hits.h"
 
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,6 +35,19 @@ inline Replay ReplayRace(StartPoint start, const std::vector<RouteMove> &moves)
 inline Replay ReplayRace(StartPoint start, const std::vector<std::string> &tokens)
 {
     return ReplayRace(start, ParseRouteTokens(tokens));
+}
+
+// Every beam broken, no rock touched, the last beam in the last second, nothing refused, and the
+// time and fuel the race claims.
+inline void ExpectACleanFullRace(const Replay &replay, int seconds, int fuel)
+{
+    EXPECT_FALSE(replay.crashed);
+    EXPECT_EQ(replay.explosions, 0);
+    EXPECT_EQ(replay.beamsBroken, CourseBeamCount);
+    EXPECT_EQ(replay.secondsLeft, 0);
+    EXPECT_EQ(replay.refused, 0);
+    EXPECT_EQ(replay.seconds, seconds);
+    EXPECT_EQ(replay.fuel, fuel);
 }
 
 } // namespace astrodrift
