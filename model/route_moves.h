@@ -7,6 +7,8 @@
 //   R     turn clockwise 15 degrees
 //   L     turn counter-clockwise 15 degrees
 //   H135  typed heading, whole degrees 0..359
+// and FlyRouteMove, the one function that makes a move on the model: the control bar, the
+// planner's search, every replay and the demonstration all make their moves through it.
 
 #include "course.h"
 #include "flight_state.h"
@@ -40,8 +42,8 @@ std::vector<RouteMove> ParseRouteMoves(std::string_view moves);
 // The token of one move, as ParseRouteMoves reads it.
 std::string RouteMoveToken(const RouteMove &move);
 
-// What a face draws around a move that FlyRouteMove makes. Interfaces only: the control bar's
-// drawing (move/move.h) is one, a replay whose pictures nobody looks at passes none.
+// What a face draws around a move that FlyRouteMove makes. The control bar's drawing
+// (move/move.cpp) is one; a replay whose pictures nobody looks at passes none.
 class MoveSides
 {
 public:
