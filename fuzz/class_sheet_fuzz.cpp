@@ -4,6 +4,7 @@
 // line ends, so a hostile sheet cannot rewrite the teacher's terminal or break the grade book.
 
 #include "checker/class_sheet.h"
+#include "checker/qt_name_rules.h"
 #include "scoring/utf8.h"
 
 #include <cstddef>
@@ -55,13 +56,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return *parsed;
     }();
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    const std::vector<ClassRow> rows = GradeClassSheet(text, key, 1);
+    static const QtNameRules rules;
+    const GradedSheet sheet = GradeClassSheet(text, key, 1, rules);
+    if (sheet.refusal != SheetRefusal::None) {
+        if (!sheet.rows.empty())
+            Fail("rows from a refused sheet");
+        return 0;
+    }
+    const std::vector<ClassRow> &rows = sheet.rows;
 
     bool readable = true;
     int lastSeconds = -1;
     int lastLine = 0;
     for (const ClassRow &row : rows) {
-        if (row.line < 1 || static_cast<std::size_t>(row.line) > size + 1)
+        if (row.line < 1 || row.line > static_cast<std::int64_t>(size) + 1)
             Fail("a row with a line number outside the sheet");
         if (row.decoded) {
             if (!readable)
