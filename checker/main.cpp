@@ -12,6 +12,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -27,13 +28,13 @@
 
 namespace {
 
-// 50000 as "50,000", as the table writes counts.
-std::string WithThousands(std::int64_t count)
+// The language messages are written in, for the numbers in them: "50,000" in English,
+// "50.000" in German.
+QLocale MessageLocale(QLocale::English);
+
+std::string Count(std::int64_t count)
 {
-    std::string digits = std::to_string(count);
-    for (std::size_t at = digits.size(); at > 3; at -= 3)
-        digits.insert(at - 3, ",");
-    return digits;
+    return MessageLocale.toString(static_cast<qlonglong>(count)).toStdString();
 }
 
 constexpr int ExitMalformed = 1; // also a code not from a race, or a class row with a remark
@@ -109,7 +110,7 @@ std::string Usage()
                   "language.\n"),
               {std::to_string(astrodrift::LeastRaceSeconds),
                std::to_string(astrodrift::LongestRaceSeconds), InstalledKey,
-               WithThousands(astrodrift::MostClassSheetLines),
+               Count(astrodrift::MostClassSheetLines),
                std::to_string(astrodrift::LargestClassSheetBytes / (1024 * 1024))});
 }
 
@@ -276,7 +277,7 @@ int CheckClass(const std::string &path, bool csv, const astrodrift::ScoreKey &ke
                    Tr(QT_TRANSLATE_NOOP("Checker",
                                         "not a class sheet: more than %1 "
                                         "lines, the most a class sheet may hold"),
-                      {WithThousands(astrodrift::MostClassSheetLines)}));
+                      {Count(astrodrift::MostClassSheetLines)}));
         return ExitUsage;
     }
     const std::vector<astrodrift::ClassRow> &rows = sheet.rows;
@@ -307,7 +308,8 @@ int Run(int argc, char **argv)
         arguments.append(QString::fromLatin1(argv[i]));
     // The teacher's language, the system locale's or the one given with --lang, before any
     // message can be written.
-    astrodrift::InstallTranslations(astrodrift::RequestedLanguage(arguments));
+    MessageLocale
+        = QLocale(astrodrift::InstallTranslations(astrodrift::RequestedLanguage(arguments)));
 
     QCommandLineParser parser;
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},

@@ -132,6 +132,8 @@ TEST(ClassSheet, GradesEachSheetIntoATableWithRemarksAndStatus)
              + "\",,,,,,line 3: a quote opened on the line is not closed\r\n" + "\"," + Cy
              + "\",,,,,,line 4: not a name and a code separated by a comma\r\n",
          1},
+        {"a name too long to show whole", "A" + std::string(149, 'n') + "," + Ann,
+         Header + Row("A" + std::string(99, 'n') + "\u2026", Ann, "A", 110), 0},
         {"an empty sheet", "", Header, 0},
     };
     for (const ClassCase &c : cases) {
