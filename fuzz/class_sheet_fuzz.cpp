@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the checker as a class sheet. Beyond not crashing: every row is
 // either a readable code or carries the reason it is not; readable rows come first, fastest
 // first; and both tables hold one line a row after the header, with no control byte but the
-// line ends, so a hostile sheet cannot rewrite the teacher's terminal or break the grade book.
+// line ends, so a hostile sheet cannot rewrite the teacher's terminal or break the grade book;
+// and no CSV cell begins as a formula a spreadsheet would run.
 
 #include "checker/class_sheet.h"
 #include "checker/qt_name_rules.h"
@@ -43,6 +44,36 @@ void CheckTable(const std::string &table, std::string_view lineEnd, std::size_t 
     }
     if (lines != rows + 1)
         Fail("a table without exactly one line a row after the header");
+}
+
+// No CSV cell, once its quotes are read, begins as a formula that a spreadsheet would run.
+void CheckNoFormulas(const std::string &csv)
+{
+    bool cellStart = true;
+    bool quoted = false;
+    for (std::size_t at = 0; at < csv.size(); ++at) {
+        const char ch = csv[at];
+        if (cellStart) {
+            cellStart = false;
+            if (ch == '"') {
+                quoted = true;
+                if (at + 1 < csv.size()
+                    && std::string_view("=+-@\t\r").find(csv[at + 1]) != std::string_view::npos)
+                    Fail("a quoted CSV cell that begins as a formula");
+                continue;
+            }
+            if (std::string_view("=+-@\t").find(ch) != std::string_view::npos)
+                Fail("a CSV cell that begins as a formula");
+        }
+        if (quoted) {
+            if (ch == '"' && at + 1 < csv.size() && csv[at + 1] == '"')
+                ++at;
+            else if (ch == '"')
+                quoted = false;
+        } else if (ch == ',' || ch == '\n') {
+            cellStart = true;
+        }
+    }
 }
 
 } // namespace
@@ -89,7 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
     // The CSV's cells are quoted when they hold a comma or quote, and never hold a line break.
-    CheckTable(ClassTable(rows, TableFormat::Csv), "\r\n", rows.size());
+    const std::string csv = ClassTable(rows, TableFormat::Csv);
+    CheckTable(csv, "\r\n", rows.size());
+    CheckNoFormulas(csv);
     CheckTable(ClassTable(rows, TableFormat::Aligned), "\n", rows.size());
     return 0;
 }
