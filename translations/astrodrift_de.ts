@@ -227,10 +227,14 @@ characters in all. A code whose time no race can have (under %1 or over %2 secon
 is reported as faster than any race can be, or as not from a race.
 
 --class FILE reads a class sheet instead (&quot;-&quot; for standard input): one student a
-line, a name and a code separated by a comma or a tab. It prints a table sorted by
-time with each code&apos;s initial, time and rating, and a remark where the initial is
-not the name&apos;s, the same code stands under another name, the time is not from a
-race, or a code or line cannot be read. --csv writes the table as CSV.
+line, a name and a code separated by a comma, a semicolon or a tab, in UTF-8 or in
+UTF-16 with a byte order mark, of at most %4 lines and %5 MiB. A header line naming
+the name and code columns lets the sheet have other columns too. Codes may be typed
+in lower case, without hyphens or with blanks. It prints a table sorted by time with
+each code&apos;s initial, time and rating, and a remark where the initial is not the
+name&apos;s, the same code stands under another name or with another initial, the time
+is not from a race, or a code or line cannot be read. --csv writes the table as CSV,
+with an apostrophe before any cell a spreadsheet would take for a formula.
 
 The key must be the one the game uses. It is read from the first of: the file given
 with --key-file or named by ASTRODRIFT_SCORE_KEY_FILE; ~/.config/astrodrift/score-key
@@ -241,7 +245,7 @@ score-key in the program&apos;s folder.
 Exit status: 0 when every code is well formed and from a race (with --class: every
 row has a readable code and no remark); 1 when one is not (the reason is written to
 standard error, or with --class in the remark); 2 for a usage error, a class sheet
-that cannot be read, or when no key can be read.
+that cannot be read, when no key can be read, or when the output cannot be written.
 
 Messages are in the system&apos;s language; --lang LANGUAGE (de, es, fr or en) chooses
 another. The report of each code and the class table are the same in every
@@ -260,11 +264,16 @@ kann (unter %1 oder über %2 Sekunden), wird als schneller als jedes mögliche R
 als nicht aus einem Rennen gemeldet.
 
 --class DATEI liest stattdessen eine Klassenliste (&quot;-&quot; für die Standardeingabe): je Zeile
-eine Schülerin oder ein Schüler, Name und Code durch Komma oder Tabulator getrennt. Es wird
-eine nach Zeit sortierte Tabelle mit Initiale, Zeit und Bewertung jedes Codes ausgegeben,
-mit einer Bemerkung, wo die Initiale nicht die des Namens ist, derselbe Code unter einem
-anderen Namen steht, die Zeit nicht aus einem Rennen stammt oder ein Code oder eine Zeile
-nicht lesbar ist. --csv schreibt die Tabelle als CSV.
+eine Schülerin oder ein Schüler, Name und Code durch Komma, Semikolon oder Tabulator
+getrennt, in UTF-8 oder in UTF-16 mit Byte-Order-Mark, höchstens %4 Zeilen und %5 MiB.
+Nennt eine Kopfzeile die Spalten für Name und Code, darf die Liste weitere Spalten haben.
+Codes dürfen in Kleinbuchstaben, ohne Bindestriche oder mit Leerzeichen getippt sein. Es
+wird eine nach Zeit sortierte Tabelle mit Initiale, Zeit und Bewertung jedes Codes
+ausgegeben, mit einer Bemerkung, wo die Initiale nicht die des Namens ist, derselbe Code
+unter einem anderen Namen oder mit einer anderen Initiale steht, die Zeit nicht aus einem
+Rennen stammt oder ein Code oder eine Zeile nicht lesbar ist. --csv schreibt die Tabelle
+als CSV, mit einem Apostroph vor jeder Zelle, die eine Tabellenkalkulation sonst für eine
+Formel hielte.
 
 Der Schlüssel muss derselbe sein, den das Spiel verwendet. Er wird von der ersten dieser
 Stellen gelesen: der mit --key-file angegebenen oder von ASTRODRIFT_SCORE_KEY_FILE
@@ -275,11 +284,32 @@ astrodrift/score-key in jedem Ordner von $XDG_CONFIG_DIRS (standardmäßig /etc/
 Exit-Status: 0, wenn jeder Code wohlgeformt ist und aus einem Rennen stammt (mit --class:
 jede Zeile hat einen lesbaren Code und keine Bemerkung); 1, wenn einer es nicht ist (der
 Grund steht in der Standardfehlerausgabe, mit --class in der Bemerkung); 2 bei einem
-Aufruffehler, einer nicht lesbaren Klassenliste oder wenn kein Schlüssel lesbar ist.
+Aufruffehler, einer nicht lesbaren Klassenliste, wenn kein Schlüssel lesbar ist oder
+wenn die Ausgabe nicht geschrieben werden kann.
 
 Meldungen erscheinen in der Sprache des Systems; --lang SPRACHE (de, es, fr oder en) wählt
 eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Sprache gleich.
 </translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>Standardausgabe nicht schreibbar: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the class sheet: standard input is closed</source>
+        <translation>Klassenliste nicht lesbar: die Standardeingabe ist geschlossen</translation>
+    </message>
+    <message>
+        <source>not a class sheet: larger than %1 MiB, the most a class sheet may hold</source>
+        <translation>keine Klassenliste: größer als %1 MiB, das Höchstmaß einer Klassenliste</translation>
+    </message>
+    <message>
+        <source>not a class sheet: more than %1 lines, the most a class sheet may hold</source>
+        <translation>keine Klassenliste: mehr als %1 Zeilen, das Höchstmaß einer Klassenliste</translation>
+    </message>
+    <message>
+        <source>not enough memory to grade the class sheet</source>
+        <translation>nicht genug Speicher, um die Klassenliste auszuwerten</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1171,10 @@ durch</translation>
     <message>
         <source>no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are not set)</source>
         <translation>kein Bildschirm, auf dem das Spielfenster aufgehen kann (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>Standardausgabe nicht schreibbar: %1</translation>
     </message>
 </context>
 </TS>
