@@ -31,10 +31,12 @@ ASTRODRIFT_PACKAGING_PACKAGES=(
 )
 
 # The screen-reader check (a11y.sh), on top of the whole suite's packages: the screen reader,
-# the accessibility bus and its registry, a session bus, a virtual display, and keys and
-# accessible actions sent from outside the game.
+# the speech server with its ALSA output and a voice (the voice is only recommended by the speech
+# server, so an install without recommends leaves it out), the accessibility bus and its registry, a
+# session bus, a virtual display, and keys and accessible actions sent from outside the game.
 ASTRODRIFT_A11Y_PACKAGES=(
-    orca at-spi2-core dbus-x11 python3-pyatspi
+    orca speech-dispatcher speech-dispatcher-audio-plugins speech-dispatcher-espeak-ng
+    at-spi2-core dbus-x11 python3-pyatspi
     xvfb xauth xdotool
 )
 

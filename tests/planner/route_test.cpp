@@ -3,6 +3,7 @@
 #include "tests/planner/replay.h"
 #include "tests/support/routes.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/test_names.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -40,7 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Edges, WhyNotAStartTest,
                                          StartCase {2.99, 13, false},
                                          StartCase {158.01, 120, false}, StartCase {5, 12.9, false},
                                          StartCase {5, 123.1, false}, StartCase {200, 120, false},
-                                         StartCase {50, 50, false}, StartCase {50, 13.001, false}));
+                                         StartCase {50, 50, false}, StartCase {50, 13.001, false}),
+                         [](const testing::TestParamInfo<StartCase> &info) {
+                             return "X" + TestName(info.param.x) + "_Y" + TestName(info.param.y);
+                         });
 
 TEST(StartFromDraws, GivesTheStartNewGameMakesOnEachEdge)
 {

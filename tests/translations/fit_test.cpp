@@ -206,7 +206,8 @@ TEST_P(FitTest, TheDemonstrationIsShotInTheLanguage)
     demo->close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FitTest, ::testing::Values("en", "de", "es", "fr"));
+INSTANTIATE_TEST_SUITE_P(Languages, FitTest, ::testing::Values("en", "de", "es", "fr"),
+                         [](const auto &info) { return std::string(info.param); });
 
 } // namespace
 } // namespace astrodrift
