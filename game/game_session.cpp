@@ -205,7 +205,7 @@ void GameSession::ShowRaceComplete()
     news_.RaceMessageShown = true;
     if (opening) {
         news_.RaceCompleted = true;
-        news_.Focus = FocusWish::NameBox;
+        news_.Focus = FocusWish::NameBoxUnlessTypingHeading;
     }
     const int seconds = ElapsedSeconds(flight_);
     raceMessage_ = RaceCompleteMessage(seconds, translate_);
