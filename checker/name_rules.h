@@ -4,6 +4,8 @@
 // class sheet is graded on: Qt's on the desktop (qt_name_rules.h). The class sheet itself is
 // plain C++, so that a browser page can grade a sheet with the same code.
 
+#include "scoring/text_rules.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,9 @@ public:
     // Below, at or above zero as name a sorts before, with or after b in the user's language,
     // ignoring case.
     virtual int CompareNames(std::string_view a, std::string_view b) const = 0;
+
+    // The character rules the score code is read with, from the same platform.
+    virtual const TextRules &Text() const = 0;
 };
 
 } // namespace astrodrift

@@ -41,4 +41,9 @@ int QtNameRules::CompareNames(std::string_view a, std::string_view b) const
     return collator_.compare(FromUtf8(a), FromUtf8(b));
 }
 
+const TextRules &QtNameRules::Text() const
+{
+    return DesktopRules();
+}
+
 } // namespace astrodrift

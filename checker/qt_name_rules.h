@@ -17,6 +17,7 @@ public:
     std::optional<std::string> Initial(std::string_view name) const override;
     std::string StudentKey(std::string_view name) const override;
     int CompareNames(std::string_view a, std::string_view b) const override;
+    const TextRules &Text() const override;
 
 private:
     QCollator collator_;

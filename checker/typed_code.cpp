@@ -65,13 +65,13 @@ std::string AsTheGameWritesIt(std::string_view typed, const NameRules &rules)
 
 TypedCode ReadTypedCode(std::string_view typed, const ScoreKey &key, const NameRules &rules)
 {
-    auto reading = DecodeScoreCode(typed, key);
+    auto reading = DecodeScoreCode(typed, key, rules.Text());
     if (std::holds_alternative<DecodedScoreCode>(reading))
         return {std::string(typed), false, std::move(reading)};
     std::string code = AsTheGameWritesIt(typed, rules);
     if (code == typed)
         return {std::move(code), false, std::move(reading)};
-    reading = DecodeScoreCode(code, key);
+    reading = DecodeScoreCode(code, key, rules.Text());
     return {std::move(code), true, std::move(reading)};
 }
 
