@@ -1,11 +1,11 @@
 # Installs the Debian packages that building, testing and packaging Astrodrift need.
 # Sourced by run.sh, test.sh and package.sh; does nothing when all are present.
 
-# Building and running the game (run.sh): the compiler, Qt with its translation tools and the
-# fonts the window asks for.
+# Building and running the game (run.sh): the compiler, Qt with its translation tools, xcb for
+# the game window's X11 window type and the fonts the window asks for.
 ASTRODRIFT_GAME_PACKAGES=(
     g++ cmake ninja-build pkgconf
-    qt6-base-dev qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libxcb1-dev
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     fontconfig fonts-liberation2
 )

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "demonstration.h"
+#include "desktop_window.h"
 #include "display/image_canvas.h"
 #include "display/palette.h"
 #include "display/scene.h"
@@ -668,6 +669,8 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
 
 void Form1::showEvent(QShowEvent *event)
 {
+    // Out of the task bar, yet reached by Alt+Tab; before Qt maps the window.
+    PresentAsGameWindow(*this);
     QWidget::showEvent(event);
     if (QWindow *window = windowHandle()) {
         connect(window, &QWindow::screenChanged, this, &Form1::AdoptDevicePixelRatio,
@@ -678,8 +681,8 @@ void Form1::showEvent(QShowEvent *event)
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    // The window is a tool window, which Qt does not count when deciding that the last window
-    // has closed; a close from the window manager ends the program as "Exit" does.
+    // A close from the window manager ends the program as "Exit" does, whatever second windows
+    // are still open.
     QWidget::closeEvent(event);
     Q_EMIT ExitRequested();
 }
