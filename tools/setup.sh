@@ -23,11 +23,11 @@ ASTRODRIFT_PACKAGES=(
 # Building and checking the Debian packages (package.sh), on top of the game's packages:
 # dpkg-dev for dpkg-shlibdeps, which works out the library dependencies; file and lintian for
 # the package checks; and an X server with a window manager (xvfb, openbox, wmctrl, x11-utils)
-# to see the packaged game's window named as its desktop entry says and closed as a desktop
-# closes it.
+# and keys sent from outside (xdotool) to see the packaged game's window named as its desktop
+# entry says, reached by Alt+Tab and closed as a desktop closes it.
 ASTRODRIFT_PACKAGING_PACKAGES=(
     dpkg-dev file lintian
-    xvfb openbox wmctrl x11-utils
+    xvfb openbox wmctrl x11-utils xdotool
 )
 
 # The screen-reader check (a11y.sh), on top of the whole suite's packages: the screen reader,
