@@ -264,6 +264,8 @@ check_switching() {
     for tabs in 1 2 3; do
         DISPLAY=$display xdotool windowactivate --sync "$other" 2>/dev/null
         await_active "$other" || continue
+        # The window manager starts its cycle from the window it last focused.
+        sleep 0.5
         alt_tab "$tabs"
         if await_active "$game_window"; then
             reached=$tabs
@@ -342,16 +344,15 @@ else
         else
             echo "the window's class $class is the desktop entry's StartupWMClass"
         fi
-        # Task bars leave out utility windows that are transient for their program's leader, and
-        # windows that ask to skip them. The window is a group of its own (WM_HINTS), so that
-        # openbox's Alt+Tab, which leaves out a utility window while a normal window of its group
-        # is open, reaches it with the flight log open.
+        # Task bars leave out utility windows that are transient for their program's leader. The
+        # window is a group of its own (WM_HINTS) and does not ask to skip the task bar, so that
+        # openbox's Alt+Tab, which leaves out such windows and utility windows while a normal
+        # window of their group is open, reaches it with the flight log open.
         properties=$(DISPLAY=$display xprop -id "$window" _NET_WM_WINDOW_TYPE WM_TRANSIENT_FOR \
-            _NET_WM_STATE WM_HINTS)
+            WM_HINTS)
         if ! grep -q '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_UTILITY' <<<"$properties" ||
-            ! grep -q 'WM_TRANSIENT_FOR(WINDOW): window id' <<<"$properties" ||
-            ! grep -q '_NET_WM_STATE(ATOM) = .*_NET_WM_STATE_SKIP_TASKBAR' <<<"$properties"; then
-            fail "the window is not a transient utility window that skips the task bar:"
+            ! grep -q 'WM_TRANSIENT_FOR(WINDOW): window id' <<<"$properties"; then
+            fail "the window is not a transient utility window, so task bars list it:"
             sed 's/^/  /' <<<"$properties"
         fi
         leader=$(sed -n 's/.*group leader: \(0x[0-9a-f]*\).*/\1/p' <<<"$properties")

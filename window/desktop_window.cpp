@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -15,18 +16,6 @@ namespace {
 constexpr uint32_t WindowGroupHint = 1u << 6;
 constexpr std::size_t WmHintsFields = 9;
 constexpr std::size_t WindowGroupField = 8;
-
-xcb_atom_t Atom(xcb_connection_t *connection, const char *name)
-{
-    const xcb_intern_atom_cookie_t cookie
-        = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (reply == nullptr)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
 
 // The window's WM_HINTS with the window as its own group, the other fields as Qt wrote them.
 void MakeOwnGroup(xcb_connection_t *connection, xcb_window_t window)
@@ -59,11 +48,7 @@ void PresentAsGameWindow(QWidget &window)
         || x11->connection() == nullptr)
         return;
     xcb_connection_t *connection = x11->connection();
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    MakeOwnGroup(connection, id);
-    const xcb_atom_t skipTaskBar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, Atom(connection, "_NET_WM_STATE"),
-                        XCB_ATOM_ATOM, 32, 1, &skipTaskBar);
+    MakeOwnGroup(connection, static_cast<xcb_window_t>(window.winId()));
     xcb_flush(connection);
 }
 

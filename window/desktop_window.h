@@ -1,15 +1,15 @@
 #pragma once
 
-// How the game window presents itself to an X11 window manager. The game window stays out of
-// the task bar, yet Alt+Tab must reach it and it must stack like any other window, so that a
-// second window opened over it can lie on top.
+// How the game window presents itself to an X11 window manager. The window is a utility window
+// (Qt::Tool), transient for the program's leader, which keeps it out of task bars; it must still
+// be reached by Alt+Tab while a second window (the flight log, the demonstration) is open.
 //
-// A window that asks to be left out of the task bar (_NET_WM_STATE_SKIP_TASKBAR) is left out of
-// Alt+Tab too by some window managers (openbox, for one), except when it is a dialog; a utility
-// window (Qt::Tool) is left out of Alt+Tab whenever its program has a normal window open (the
-// flight log, say). So the game window is a plain top-level window that calls itself a dialog
-// and asks to skip the task bar: Qt has no setting for either, so both are written here on the
-// window before it is mapped. Qt adds its own states to ours when it maps the window.
+// openbox leaves a utility window out of Alt+Tab whenever a normal window of its group is open,
+// and leaves out every window that asks to skip the task bar (_NET_WM_STATE_SKIP_TASKBAR). So
+// the game window asks for no such state and is a group of its own (WM_HINTS): the second
+// windows stay in the program's group, and the game window has no normal window beside it in
+// its own. Qt has no setting for the group; it is written here, before Qt maps the window, and
+// Qt keeps it when it rewrites the other hints.
 
 class QWidget;
 

@@ -669,7 +669,7 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
 
 void Form1::showEvent(QShowEvent *event)
 {
-    // Out of the task bar, yet reached by Alt+Tab; before Qt maps the window.
+    // Reached by Alt+Tab while a second window is open; before Qt maps the window.
     PresentAsGameWindow(*this);
     QWidget::showEvent(event);
     if (QWindow *window = windowHandle()) {
