@@ -813,7 +813,7 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     </message>
     <message>
         <source>Fuel:</source>
-        <translation>Treibstoff:</translation>
+        <translation>Treibst.:</translation>
     </message>
     <message>
         <source>Speed and direction of travel, updated after every move</source>
@@ -929,7 +929,7 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     </message>
     <message>
         <source>Fuel: %1</source>
-        <translation>Treibstoff: %1</translation>
+        <translation>Treibst.: %1</translation>
     </message>
     <message>
         <source>Your Code is: (no score key is installed)</source>
