@@ -104,6 +104,10 @@ TEST_F(SecondWindowsTest, TheLogAndTheDemonstrationOpenOnTheScreen)
     ASSERT_NE(log, nullptr);
     AwaitFramed(log);
     ExpectOnTheScreenBesideTheGameIfThereIsRoom(log, QSize(560, 400));
+    // For a person to look at: the log at the size this screen gave it.
+    const QSize screen = form->screen()->size();
+    SaveScreenshot(log->grab(),
+                   QStringLiteral("flight-log-on-%1x%2").arg(screen.width()).arg(screen.height()));
     QTest::keyClick(log, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }))
         << "closing the log gives the game window the keys again";
