@@ -251,7 +251,9 @@ void Demonstration::EndOfStep()
 
 void Demonstration::UpdateControls()
 {
-    pause_->setText(timer_.isActive() ? tr("Pause") : tr("Continue"));
+    // It plays as soon as the race is planned: "Pause" until then.
+    pause_->setText(timer_.isActive() || planning_ == Planning::Running ? tr("Pause")
+                                                                        : tr("Continue"));
     pause_->setEnabled(!Finished());
     step_->setEnabled(!Finished());
     again_->setEnabled(planning_ == Planning::Done);

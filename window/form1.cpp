@@ -681,8 +681,8 @@ void Form1::showEvent(QShowEvent *event)
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-    // A close from the window manager ends the program as "Exit" does, whatever second windows
-    // are still open.
+    // The window is a tool window, which Qt does not count when deciding that the last window
+    // has closed; a close from the window manager ends the program as "Exit" does.
     QWidget::closeEvent(event);
     Q_EMIT ExitRequested();
 }
