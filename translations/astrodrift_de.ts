@@ -348,7 +348,7 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     </message>
     <message>
         <source>fuel (units)</source>
-        <translation>Tank (Einheiten)</translation>
+        <translation>Treibstoff (Einheiten)</translation>
     </message>
     <message>
         <source>engine on</source>
@@ -525,7 +525,7 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     </message>
     <message>
         <source>Superior Flight!! You qualify as a Distinguished Expert Pilot.</source>
-        <translation>Überragender Flug!! Du erreichst den Rang Ausgezeichneter Meisterpilot.</translation>
+        <translation>Überragender Flug!! Du erreichst den Rang Meisterpilot mit Auszeichnung.</translation>
     </message>
     <message>
         <source>Excellent Flight!! You qualify as an Expert Pilot.</source>
@@ -541,7 +541,7 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     </message>
     <message>
         <source>Nice Flight!! You qualify for Helms Crew.</source>
-        <translation>Schöner Flug!! Du kommst in die Steuercrew.</translation>
+        <translation>Schöner Flug!! Du gehörst jetzt zur Brückenbesatzung.</translation>
     </message>
     <message>
         <source>You are getting the hang-of-it!  You qualify as a Cadet.</source>
@@ -660,10 +660,6 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
 <context>
     <name>astrodrift::Demonstration</name>
     <message>
-        <source>The best flight from this start: %1 s</source>
-        <translation>Der beste Flug von diesem Start aus: %1 s</translation>
-    </message>
-    <message>
         <source>Speed and direction of travel</source>
         <translation>Betrag und Richtung der Geschwindigkeit</translation>
     </message>
@@ -733,7 +729,7 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     </message>
     <message>
         <source>Fuel: %1</source>
-        <translation>Tank: %1</translation>
+        <translation>Treibstoff: %1</translation>
     </message>
     <message>
         <source>Heading: %1°</source>
@@ -747,12 +743,32 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
         <source>Continue</source>
         <translation>Weiter</translation>
     </message>
+    <message>
+        <source>A fast flight from this start: planning…</source>
+        <translation>Ein schneller Flug von diesem Start aus: wird geplant…</translation>
+    </message>
+    <message>
+        <source>A fast flight from this start: %1 s (no race from here can take under %2 s)</source>
+        <translation>Ein schneller Flug von diesem Start aus: %1 s (kein Rennen von hier aus dauert weniger als %2 s)</translation>
+    </message>
+    <message>
+        <source>A fast flight from this start: none found</source>
+        <translation>Ein schneller Flug von diesem Start aus: keiner gefunden</translation>
+    </message>
+    <message>
+        <source>Planning a fast flight…</source>
+        <translation>Ein schneller Flug wird geplant…</translation>
+    </message>
+    <message>
+        <source>No flight could be planned from this start.</source>
+        <translation>Von diesem Start aus ließ sich kein Flug planen.</translation>
+    </message>
 </context>
 <context>
     <name>astrodrift::DemonstrationOffer</name>
     <message>
-        <source>Show the best flight from this start</source>
-        <translation>Den besten Flug von diesem Start aus zeigen</translation>
+        <source>Show a fast flight from this start</source>
+        <translation>Einen schnellen Flug von diesem Start aus zeigen</translation>
     </message>
 </context>
 <context>
@@ -834,7 +850,7 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     </message>
     <message>
         <source>Fuel:</source>
-        <translation>Tank:</translation>
+        <translation>Treibst.:</translation>
     </message>
     <message>
         <source>Speed and direction of travel, updated after every move</source>
@@ -950,7 +966,7 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     </message>
     <message>
         <source>Fuel: %1</source>
-        <translation>Tank: %1</translation>
+        <translation>Treibst.: %1</translation>
     </message>
     <message>
         <source>Your Code is: (no score key is installed)</source>

@@ -323,11 +323,11 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
     </message>
     <message>
         <source>Speed and fuel against time: no flight yet.</source>
-        <translation>Velocidad y combustible frente al tiempo: todavía no hay vuelo.</translation>
+        <translation>Rapidez y combustible frente al tiempo: todavía no hay vuelo.</translation>
     </message>
     <message>
         <source>Speed and fuel against time over %1: top speed %2 m/s at %3, %4 fuel left, %5 of %6 beams broken.</source>
-        <translation>Velocidad y combustible frente al tiempo durante %1: velocidad máxima %2 m/s a los %3, quedan %4 de combustible, %5 de %6 rayos rotos.</translation>
+        <translation>Rapidez y combustible frente al tiempo durante %1: rapidez máxima %2 m/s a los %3, quedan %4 de combustible, %5 de %6 rayos rotos.</translation>
     </message>
     <message>
         <source> The ship hit a rock between %1 and %2.</source>
@@ -343,7 +343,7 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
     </message>
     <message>
         <source>speed (m/s)</source>
-        <translation>velocidad (m/s)</translation>
+        <translation>rapidez (m/s)</translation>
     </message>
     <message>
         <source>fuel (units)</source>
@@ -540,7 +540,7 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
     </message>
     <message>
         <source>Nice Flight!! You qualify for Helms Crew.</source>
-        <translation>¡¡Bonito vuelo!! Entras en la tripulación del timón.</translation>
+        <translation>¡¡Bonito vuelo!! Obtienes el rango de timonel.</translation>
     </message>
     <message>
         <source>You are getting the hang-of-it!  You qualify as a Cadet.</source>
@@ -659,10 +659,6 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
 <context>
     <name>astrodrift::Demonstration</name>
     <message>
-        <source>The best flight from this start: %1 s</source>
-        <translation>El mejor vuelo desde esta salida: %1 s</translation>
-    </message>
-    <message>
         <source>Speed and direction of travel</source>
         <translation>Módulo y dirección de la velocidad</translation>
     </message>
@@ -746,12 +742,32 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
         <source>Continue</source>
         <translation>Seguir</translation>
     </message>
+    <message>
+        <source>A fast flight from this start: planning…</source>
+        <translation>Un vuelo rápido desde esta salida: calculando…</translation>
+    </message>
+    <message>
+        <source>A fast flight from this start: %1 s (no race from here can take under %2 s)</source>
+        <translation>Un vuelo rápido desde esta salida: %1 s (ninguna carrera desde aquí puede durar menos de %2 s)</translation>
+    </message>
+    <message>
+        <source>A fast flight from this start: none found</source>
+        <translation>Un vuelo rápido desde esta salida: no se encontró ninguno</translation>
+    </message>
+    <message>
+        <source>Planning a fast flight…</source>
+        <translation>Calculando un vuelo rápido…</translation>
+    </message>
+    <message>
+        <source>No flight could be planned from this start.</source>
+        <translation>No se pudo calcular ningún vuelo desde esta salida.</translation>
+    </message>
 </context>
 <context>
     <name>astrodrift::DemonstrationOffer</name>
     <message>
-        <source>Show the best flight from this start</source>
-        <translation>Mostrar el mejor vuelo desde esta salida</translation>
+        <source>Show a fast flight from this start</source>
+        <translation>Mostrar un vuelo rápido desde esta salida</translation>
     </message>
 </context>
 <context>
@@ -778,7 +794,7 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
     </message>
     <message>
         <source>Speed and fuel against time</source>
-        <translation>Velocidad y combustible frente al tiempo</translation>
+        <translation>Rapidez y combustible frente al tiempo</translation>
     </message>
     <message>
         <source>Velocity diagram</source>

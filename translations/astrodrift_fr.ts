@@ -542,7 +542,7 @@ toutes les langues.
     </message>
     <message>
         <source>Nice Flight!! You qualify for Helms Crew.</source>
-        <translation>Joli vol&#xa0;!! Tu rejoins l’équipage de barre.</translation>
+        <translation>Joli vol&#xa0;!! Tu obtiens le grade de timonier.</translation>
     </message>
     <message>
         <source>You are getting the hang-of-it!  You qualify as a Cadet.</source>
@@ -661,10 +661,6 @@ toutes les langues.
 <context>
     <name>astrodrift::Demonstration</name>
     <message>
-        <source>The best flight from this start: %1 s</source>
-        <translation>Le meilleur vol depuis ce départ&#xa0;: %1 s</translation>
-    </message>
-    <message>
         <source>Speed and direction of travel</source>
         <translation>Norme et direction du vecteur vitesse</translation>
     </message>
@@ -748,12 +744,32 @@ toutes les langues.
         <source>Continue</source>
         <translation>Reprendre</translation>
     </message>
+    <message>
+        <source>A fast flight from this start: planning…</source>
+        <translation>Un vol rapide depuis ce départ&#xa0;: calcul en cours…</translation>
+    </message>
+    <message>
+        <source>A fast flight from this start: %1 s (no race from here can take under %2 s)</source>
+        <translation>Un vol rapide depuis ce départ&#xa0;: %1 s (aucune course partie d’ici ne peut durer moins de %2 s)</translation>
+    </message>
+    <message>
+        <source>A fast flight from this start: none found</source>
+        <translation>Un vol rapide depuis ce départ&#xa0;: aucun trouvé</translation>
+    </message>
+    <message>
+        <source>Planning a fast flight…</source>
+        <translation>Calcul d’un vol rapide…</translation>
+    </message>
+    <message>
+        <source>No flight could be planned from this start.</source>
+        <translation>Aucun vol n’a pu être calculé depuis ce départ.</translation>
+    </message>
 </context>
 <context>
     <name>astrodrift::DemonstrationOffer</name>
     <message>
-        <source>Show the best flight from this start</source>
-        <translation>Montrer le meilleur vol depuis ce départ</translation>
+        <source>Show a fast flight from this start</source>
+        <translation>Montrer un vol rapide depuis ce départ</translation>
     </message>
 </context>
 <context>
@@ -1167,11 +1183,11 @@ brisés</translation>
     </message>
     <message>
         <source>on</source>
-        <translation>oui</translation>
+        <translation>allumé</translation>
     </message>
     <message>
         <source>off</source>
-        <translation>non</translation>
+        <translation>éteint</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "demonstration.h"
+#include "desktop_window.h"
 #include "display/image_canvas.h"
 #include "display/palette.h"
 #include "display/scene.h"
@@ -310,6 +311,8 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
 
 void Form1::showEvent(QShowEvent *event)
 {
+    // Reached by Alt+Tab while a second window is open; before Qt maps the window.
+    PresentAsGameWindow(*this);
     QWidget::showEvent(event);
     if (QWindow *window = windowHandle()) {
         connect(window, &QWindow::screenChanged, this, &Form1::AdoptDevicePixelRatio,
