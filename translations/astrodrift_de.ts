@@ -1045,8 +1045,8 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
         <translation>Flugprotokoll…</translation>
     </message>
     <message>
-        <source>The course and the flight; Ctrl+L or the context menu opens the flight log, and once the flight has ended Ctrl+D shows the best flight from this start</source>
-        <translation>Die Strecke und der Flug; Strg+L oder das Kontextmenü öffnet das Flugprotokoll, und wenn der Flug zu Ende ist, zeigt Strg+D den besten Flug von diesem Start aus</translation>
+        <source>The course and the flight; Ctrl+L or the context menu opens the flight log, and once the flight has ended Ctrl+D shows a fast flight from this start</source>
+        <translation>Die Strecke und der Flug; Strg+L oder das Kontextmenü öffnet das Flugprotokoll, und wenn der Flug zu Ende ist, zeigt Strg+D einen schnellen Flug von diesem Start aus</translation>
     </message>
     <message>
         <source>Ctrl+H goes to the heading box from anywhere in the window</source>

@@ -1044,8 +1044,8 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
         <translation>Registro de vuelo…</translation>
     </message>
     <message>
-        <source>The course and the flight; Ctrl+L or the context menu opens the flight log, and once the flight has ended Ctrl+D shows the best flight from this start</source>
-        <translation>El recorrido y el vuelo; Ctrl+L o el menú contextual abre el registro de vuelo y, cuando el vuelo ha terminado, Ctrl+D muestra el mejor vuelo desde esta salida</translation>
+        <source>The course and the flight; Ctrl+L or the context menu opens the flight log, and once the flight has ended Ctrl+D shows a fast flight from this start</source>
+        <translation>El recorrido y el vuelo; Ctrl+L o el menú contextual abre el registro de vuelo y, cuando el vuelo ha terminado, Ctrl+D muestra un vuelo rápido desde esta salida</translation>
     </message>
     <message>
         <source>Ctrl+H goes to the heading box from anywhere in the window</source>

@@ -1046,8 +1046,8 @@ toutes les langues.
         <translation>Journal de vol…</translation>
     </message>
     <message>
-        <source>The course and the flight; Ctrl+L or the context menu opens the flight log, and once the flight has ended Ctrl+D shows the best flight from this start</source>
-        <translation>Le parcours et le vol&#xa0;; Ctrl+L ou le menu contextuel ouvre le journal de vol, et une fois le vol terminé, Ctrl+D montre le meilleur vol depuis ce départ</translation>
+        <source>The course and the flight; Ctrl+L or the context menu opens the flight log, and once the flight has ended Ctrl+D shows a fast flight from this start</source>
+        <translation>Le parcours et le vol&#xa0;; Ctrl+L ou le menu contextuel ouvre le journal de vol, et une fois le vol terminé, Ctrl+D montre un vol rapide depuis ce départ</translation>
     </message>
     <message>
         <source>Ctrl+H goes to the heading box from anywhere in the window</source>

@@ -85,7 +85,7 @@ Form1::Form1(FlightState &flight, Course &course, ImageCanvas &canvas, RandomSou
     flightLog_ = new FlightLogController(*this, flight_);
     setAccessibleDescription(
         tr("The course and the flight; Ctrl+L or the context menu opens the flight log, and once "
-           "the flight has ended Ctrl+D shows the best flight from this start"));
+           "the flight has ended Ctrl+D shows a fast flight from this start"));
     demonstration_ = new DemonstrationOffer(*this, flight_);
 
     ImgExplode->hide();
