@@ -8,6 +8,7 @@
 #include "scoring/score_key_file.h"
 #include "translations/languages.h"
 #include "window/announcer.h"
+#include "window/first_frame.h"
 #include "window/form1.h"
 #include "window/narrator.h"
 
@@ -155,6 +156,7 @@ int main(int argc, char **argv)
     astrodrift::WindowNameAnnouncer announcer(form);
     astrodrift::Narrator narrator(form, *flight, announcer);
     QObject::connect(&form, &astrodrift::Form1::ExitRequested, &app, &QApplication::quit);
+    astrodrift::ExitAtFirstFrameIfAsked(form);
     form.show();
     return app.exec();
 }
