@@ -11,6 +11,7 @@
 #include "window/first_frame.h"
 #include "window/form1.h"
 #include "window/narrator.h"
+#include "window/pictures.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -19,8 +20,10 @@
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -105,6 +108,22 @@ void PassOnHeldMessages()
     HeldMessages.clear();
 }
 
+// Qt reads the desktop's font configuration (fontconfig's files and font cache, some ten
+// milliseconds) only when the first text is laid out. Read on a thread of its own while Qt
+// connects to the display, it is ready by then. Qt's GUI library loads fontconfig with itself;
+// without it this does nothing.
+std::thread ReadFontConfigurationMeanwhile()
+{
+    void *fontconfig = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD);
+    if (fontconfig == nullptr)
+        return {};
+    using FcInitFunction = int (*)();
+    const auto fcInit = reinterpret_cast<FcInitFunction>(dlsym(fontconfig, "FcInit"));
+    if (fcInit == nullptr)
+        return {};
+    return std::thread(fcInit);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -125,9 +144,12 @@ int main(int argc, char **argv)
                          .constData());
         return 1;
     }
+    std::thread fontConfiguration = ReadFontConfigurationMeanwhile();
     DefaultMessageHandler = qInstallMessageHandler(HoldMessageWhileConnecting);
     QApplication app(argc, argv);
     PassOnHeldMessages();
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
     // The student's language, the system locale's or the one given with --lang, before the
     // command line is checked so that its complaints are in it too.
     astrodrift::InstallTranslations(astrodrift::RequestedLanguage(QCoreApplication::arguments()));
@@ -135,6 +157,7 @@ int main(int argc, char **argv)
     QApplication::setDesktopFileName(QStringLiteral("io.github.astrodrift.Astrodrift"));
     // One look on every desktop, so the layout's sizes hold everywhere.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    astrodrift::PreloadGroupBoxFrame();
 
     // The score code's key is a setting shared with the teachers' checker, not part of the
     // program; without one the game still plays, and "OK" says that no key is installed.
@@ -157,6 +180,7 @@ int main(int argc, char **argv)
     astrodrift::Narrator narrator(form, *flight, announcer);
     QObject::connect(&form, &astrodrift::Form1::ExitRequested, &app, &QApplication::quit);
     astrodrift::ExitAtFirstFrameIfAsked(form);
+    astrodrift::AfterFirstFrame(form, [&form] { form.setWindowIcon(astrodrift::WindowIcon()); });
     form.show();
     return app.exec();
 }

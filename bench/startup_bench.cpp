@@ -6,8 +6,10 @@
 // to compare is the median of the pairs' ratios, which a busy machine disturbs less than either
 // median alone. Peak resident memory is each process's own, from the kernel.
 //
-//     astrodrift_bench_startup [--pairs N] [GAME BARE]
+//     astrodrift_bench_startup [--pairs N] [--show-output] [GAME BARE]
 //
+// The programs' own messages (a missing score key, Qt's notes) are dropped unless --show-output
+// is given.
 // The platform is the caller's: QT_QPA_PLATFORM=offscreen, or a DISPLAY (bench/run_window_bench.sh
 // runs both). Exits 1 when a program fails to report its frame.
 
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <optional>
 #include <spawn.h>
 #include <string>
@@ -43,6 +46,8 @@ long long MonotonicNanoseconds()
 
 // Starts `program`, reads its "first-frame <ns>" line and waits for it to end; nothing when it
 // could not be started, ended badly or wrote no such line (said on stderr).
+bool ShowOutput = false;
+
 std::optional<Run> StartOnce(const std::string &program)
 {
     int out[2];
@@ -55,6 +60,8 @@ std::optional<Run> StartOnce(const std::string &program)
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
+    if (!ShowOutput)
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 
     std::vector<std::string> environment {"ASTRODRIFT_EXIT_AT_FIRST_FRAME=1"};
     for (char **entry = environ; *entry != nullptr; ++entry) {
@@ -97,7 +104,9 @@ std::optional<Run> StartOnce(const std::string &program)
     const size_t at = output.find("first-frame ");
     if (at == std::string::npos || std::sscanf(output.c_str() + at, "first-frame %lld", &frame) != 1
         || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "astrodrift_bench_startup: %s reported no first frame (status %d)\n",
+        std::fprintf(stderr,
+                     "astrodrift_bench_startup: %s reported no first frame (status %d);"
+                     " --show-output shows what it said\n",
                      program.c_str(), status);
         return std::nullopt;
     }
@@ -130,13 +139,16 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--pairs") == 0 && i + 1 < argc)
             pairs = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--show-output") == 0)
+            ShowOutput = true;
         else
             programs.emplace_back(argv[i]);
     }
     if (programs.empty())
         programs = {Beside("../astrodrift"), Beside("astrodrift_bench_bare_window")};
     if (programs.size() != 2) {
-        std::fprintf(stderr, "usage: astrodrift_bench_startup [--pairs N] [GAME BARE]\n");
+        std::fprintf(stderr,
+                     "usage: astrodrift_bench_startup [--pairs N] [--show-output] [GAME BARE]\n");
         return 2;
     }
 
