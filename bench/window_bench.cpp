@@ -201,10 +201,14 @@ void BM_ThrustClickWithLongHistory(benchmark::State &state)
     Session session;
     if (!session.Shown(state))
         return;
+    bool odd = false;
     for (auto _ : state) {
         state.PauseTiming();
-        // 0.3 mm/s keeps all 498 ghosts on the left screen and the ship far from x = 169.
-        session.FakeHistory(498, 0.3);
+        // 0.3 mm/s keeps all 498 ghosts on the left screen and the ship far from x = 169. One
+        // second more or less each time, so that each click moves the ship and changes the
+        // time on the screen, as a move does.
+        odd = !odd;
+        session.FakeHistory(odd ? 497 : 498, 0.3);
         session.flight.ViewOffset = 0;
         state.ResumeTiming();
         if (!ClickThrustPainted(state, session))
