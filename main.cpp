@@ -148,11 +148,12 @@ int main(int argc, char **argv)
     DefaultMessageHandler = qInstallMessageHandler(HoldMessageWhileConnecting);
     QApplication app(argc, argv);
     PassOnHeldMessages();
-    if (fontConfiguration.joinable())
-        fontConfiguration.join();
     // The student's language, the system locale's or the one given with --lang, before the
     // command line is checked so that its complaints are in it too.
     astrodrift::InstallTranslations(astrodrift::RequestedLanguage(QCoreApplication::arguments()));
+    // Joined before the command line is checked, which may end the program.
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
     parser.process(app);
     QApplication::setDesktopFileName(QStringLiteral("io.github.astrodrift.Astrodrift"));
     // One look on every desktop, so the layout's sizes hold everywhere.
