@@ -204,6 +204,14 @@ int main(int argc, char **argv)
     // Joined before the command line is checked, which may end the program.
     if (fontConfiguration.joinable())
         fontConfiguration.join();
+    // An option that is not the game's is refused in one line; the option is repeated as typed,
+    // so its control characters are written out rather than reaching the terminal.
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "astrodrift: %s\n",
+                     astrodrift::EscapeForMessage(parser.errorText().toStdString()).c_str());
+        return 1;
+    }
+    // What is left for Qt's own handling: --help-all, which lists Qt's options as well.
     parser.process(app);
     QApplication::setDesktopFileName(QStringLiteral("io.github.astrodrift.Astrodrift"));
     // One look on every desktop, so the layout's sizes hold everywhere.

@@ -116,8 +116,11 @@ check "a display's controls are shown escaped" 1 '' \
     -- DISPLAY=":$unopenable$esc[2J" --
 check_unwritten "--help on a standard output that cannot be written" --help
 check_unwritten "--version on a standard output that cannot be written" --version
-check "an unknown option is refused with status 1" 1 '' ".*Unknown option 'no-such-option'.*" any \
+check "an unknown option is refused with status 1" 1 '' ".*astrodrift: Unknown option 'no-such-option'\\." any \
     -- QT_QPA_PLATFORM=offscreen -- --no-such-option
+check "an unknown option's controls are shown escaped" 1 '' \
+    "[^$esc]*astrodrift: Unknown option 'no-such-\\\\x1b\\[2J'\\." any \
+    -- QT_QPA_PLATFORM=offscreen -- "--no-such-$esc[2J"
 
 if ((failures > 0)); then
     exit 1
