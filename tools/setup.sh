@@ -10,12 +10,12 @@ ASTRODRIFT_GAME_PACKAGES=(
     fontconfig fonts-liberation2
 )
 
-# The whole suite (test.sh): the game's packages, the test and benchmark libraries, python3 for
-# reading the flight log's CSV back, the desktop entry and metainfo checkers, and clang for the
-# fuzzers.
+# The whole suite (test.sh): the game's packages, the test and benchmark libraries, python3 and
+# LibreOffice Calc (headless, no desktop) for reading the flight log's CSV back, the desktop
+# entry and metainfo checkers, and clang for the fuzzers.
 ASTRODRIFT_PACKAGES=(
     "${ASTRODRIFT_GAME_PACKAGES[@]}"
-    libgtest-dev libgmock-dev libbenchmark-dev python3
+    libgtest-dev libgmock-dev libbenchmark-dev python3 libreoffice-calc-nogui
     desktop-file-utils appstream
     clang libclang-rt-14-dev
 )

@@ -13,13 +13,19 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <csignal>
 #include <cstdlib>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace astrodrift {
 namespace {
@@ -296,6 +302,161 @@ TEST_F(FlightLogWindowTest, SaveWritesTheCsvAndAFailedSaveSaysSoInOneSentence)
                     .match(FlightLogWindow::DefaultCsvPath())
                     .hasMatch())
         << FlightLogWindow::DefaultCsvPath().toStdString();
+}
+
+// A place where the next file does not fit: a tmpfs of a few KiB filled up, where the machine
+// lets the test mount one; else a folder whose files may not grow past 1 KiB (the write fails
+// all the same, with "file too large").
+class FullPlace
+{
+public:
+    FullPlace()
+    {
+        mounted_ = ::mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs", 0,
+                           "size=16k")
+            == 0;
+    }
+    ~FullPlace()
+    {
+        Unlimit();
+        if (mounted_)
+            ::umount2(QFile::encodeName(folder_.path()).constData(), MNT_DETACH);
+    }
+    QString FilePath(const char *name) const { return folder_.filePath(QString::fromLatin1(name)); }
+    // Fills what space is left, or sets the limit.
+    void Fill()
+    {
+        if (mounted_) {
+            QFile filler(FilePath("filler"));
+            if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                throw std::runtime_error("cannot fill the tmpfs");
+            const QByteArray block(512, 'x');
+            while (filler.write(block) == block.size()) { }
+            return;
+        }
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limit = before_;
+        limit.rlim_cur = 1024;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        limited_ = true;
+    }
+    void Unlimit()
+    {
+        if (limited_)
+            ::setrlimit(RLIMIT_FSIZE, &before_);
+        limited_ = false;
+    }
+    bool Mounted() const { return mounted_; }
+    QStringList Files() const { return QDir(folder_.path()).entryList(QDir::Files); }
+
+private:
+    QTemporaryDir folder_;
+    bool mounted_ = false;
+    bool limited_ = false;
+    rlimit before_ {};
+};
+
+TEST_F(FlightLogWindowTest, ASaveThatDoesNotFitKeepsTheEarlierFileAndSaysSoInOneSentence)
+{
+    Open(RecordRoute.startDraws);
+    Click("ButOk(0)");
+    Fly(RecordRoute.moves);
+    OpenLog();
+    auto *log = static_cast<FlightLogWindow *>(LogWindow());
+    ASSERT_GT(CsvText(ControllerLog()).size(), 4096u) << "too small a flight to fill the disk";
+
+    FullPlace place;
+    const QString earlierPath = place.FilePath("flight.csv");
+    {
+        QFile earlier(earlierPath);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("time (s),x (m)\r\n0,835\r\n");
+    }
+    place.Fill();
+    const QStringList filesBefore = place.Files();
+    for (const char *name : {"flight.csv", "new.csv"}) {
+        SCOPED_TRACE(name);
+        for (CsvForm form : {CsvForm::Plain, CsvForm::DecimalComma}) {
+            const std::optional<QString> failure = log->SaveCsvTo(place.FilePath(name), form);
+            ASSERT_TRUE(failure.has_value()) << "said saved";
+            EXPECT_TRUE(failure->contains(QDir::toNativeSeparators(place.FilePath(name))));
+            EXPECT_TRUE(
+                failure->contains(place.Mounted() ? "no space left on device" : "file too large"))
+                << failure->toStdString();
+            EXPECT_TRUE(failure->endsWith('.'));
+            EXPECT_EQ(failure->count(QStringLiteral(". ")), 0) << failure->toStdString();
+            // Neither a cut file nor a left-over temporary one.
+            EXPECT_EQ(place.Files(), filesBefore);
+        }
+    }
+    place.Unlimit();
+    QFile earlier(earlierPath);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "time (s),x (m)\r\n0,835\r\n");
+}
+
+TEST_F(FlightLogWindowTest, ASaveOntoAPipeIsRefusedAndLeavesThePipe)
+{
+    Open(LeftEdgeStart);
+    OpenLog();
+    auto *log = static_cast<FlightLogWindow *>(LogWindow());
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("flight.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const std::optional<QString> refused = log->SaveCsvTo(pipe);
+    ASSERT_TRUE(refused.has_value()) << "said saved";
+    EXPECT_EQ(*refused,
+              QStringLiteral("The flight log was not saved to %1 (that is not an "
+                             "ordinary file), and any file there before is unchanged.")
+                  .arg(pipe));
+    struct stat status
+    {
+    };
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "replaced by a file";
+}
+
+// The save dialog as the player meets it, in a locale with a decimal point and with a comma.
+TEST_F(FlightLogWindowTest, TheSaveDialogPicksTheSpreadsheetsFormWhereNumbersHaveADecimalComma)
+{
+    Open(LeftEdgeStart);
+    Click("ButOk(0)");
+    Click("ButAcc(1)", 3);
+    OpenLog();
+    const QLocale before;
+    struct Case
+    {
+        QLocale locale;
+        int filters;
+        CsvForm form;
+    };
+    for (const Case &c :
+         {Case {QLocale(QLocale::German, QLocale::Germany), 2, CsvForm::DecimalComma},
+          Case {QLocale(QLocale::English, QLocale::UnitedStates), 1, CsvForm::Plain}}) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("flight.csv"));
+        QStringList filters;
+        QString selected;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            filters = dialog->nameFilters();
+            selected = dialog->selectedNameFilter();
+            dialog->selectFile(path);
+            static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it
+        });
+        QTest::mouseClick(InLog<QPushButton>("ButSaveCsv"), Qt::LeftButton);
+        ASSERT_EQ(filters.size(), c.filters) << filters.join('|').toStdString();
+        EXPECT_EQ(selected, filters.front());
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll().toStdString(), CsvText(ControllerLog(), c.form));
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(FlightLogWindowTest, CopyPutsTheTableOnTheClipboardTabSeparated)
