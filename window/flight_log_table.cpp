@@ -2,7 +2,11 @@
 
 #include "translations/languages.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
 #include <array>
 
 namespace astrodrift {
@@ -48,6 +52,9 @@ const std::array<Column, 12> Columns {{
     {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Events"),
      QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "What happened in this second"), false, ""},
 }};
+
+// Room between a cell's edges and its text, logical pixels.
+constexpr int CellMargin = 4;
 
 // The model declares no tr of its own, so its texts name their context.
 QString Translated(const char *text)
@@ -171,6 +178,46 @@ QVariant LogTableModel::headerData(int section, Qt::Orientation orientation, int
     default:
         return QAbstractTableModel::headerData(section, orientation, role);
     }
+}
+
+QString LogCellDelegate::ShownText(const QString &text, const QFontMetrics &metrics, int cellWidth)
+{
+    return metrics.elidedText(text, Qt::ElideRight, cellWidth - 2 * CellMargin);
+}
+
+void LogCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                            const QModelIndex &index) const
+{
+    const bool selected = option.state & QStyle::State_Selected;
+    if (selected)
+        painter->fillRect(option.rect, option.palette.highlight());
+    else if (option.features & QStyleOptionViewItem::Alternate)
+        painter->fillRect(option.rect, option.palette.alternateBase());
+    painter->setPen(selected ? option.palette.highlightedText().color()
+                             : option.palette.text().color());
+    const auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+    const QString text = index.data(Qt::DisplayRole).toString();
+    painter->drawText(option.rect.adjusted(CellMargin, 0, -CellMargin, 0), int(align),
+                      ShownText(text, option.fontMetrics, option.rect.width()));
+    if (option.state & QStyle::State_HasFocus) {
+        QPen pen(option.palette.highlight().color(), 2);
+        painter->setPen(pen);
+        painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+    }
+}
+
+bool LogCellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
+                                const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (ShownText(text, option.fontMetrics, option.rect.width()) == text) {
+        QToolTip::hideText();
+        return false;
+    }
+    QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+    return true;
 }
 
 } // namespace astrodrift

@@ -6,6 +6,7 @@
 #include "flightlog/flight_log.h"
 
 #include <QAbstractTableModel>
+#include <QStyledItemDelegate>
 
 namespace astrodrift {
 
@@ -31,6 +32,24 @@ public:
 private:
     const FlightLog &log_;
     int shown_ = 0; // rows the views know of
+};
+
+// Paints a cell as plain text on its row's background. The style's own item painting lays out
+// each cell's text anew and costs several times as much. A text too long for its cell (the
+// events of a busy second, in a narrow window or a longer language) ends in "…", and its
+// tooltip shows the whole.
+class LogCellDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The text as a cell this wide shows it, in these metrics.
+    static QString ShownText(const QString &text, const QFontMetrics &metrics, int cellWidth);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
 };
 
 } // namespace astrodrift

@@ -22,7 +22,6 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -35,35 +34,6 @@ namespace astrodrift {
 namespace {
 
 const QKeySequence FlightLogKey(Qt::CTRL | Qt::Key_L);
-
-// Paints a cell as plain text on its row's background. The style's own item painting lays out
-// each cell's text anew and costs several times as much; the table repaints all its visible
-// cells for every new second.
-class PlainCellDelegate final : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
-    {
-        const bool selected = option.state & QStyle::State_Selected;
-        if (selected)
-            painter->fillRect(option.rect, option.palette.highlight());
-        else if (option.features & QStyleOptionViewItem::Alternate)
-            painter->fillRect(option.rect, option.palette.alternateBase());
-        painter->setPen(selected ? option.palette.highlightedText().color()
-                                 : option.palette.text().color());
-        const auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-        painter->drawText(option.rect.adjusted(4, 0, -4, 0), int(align),
-                          index.data(Qt::DisplayRole).toString());
-        if (option.state & QStyle::State_HasFocus) {
-            QPen pen(option.palette.highlight().color(), 2);
-            painter->setPen(pen);
-            painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
-        }
-    }
-};
 
 } // namespace
 
@@ -85,7 +55,7 @@ FlightLogWindow::FlightLogWindow(const FlightLog &log, QWidget *parent)
         tr("One row per second of the flight, from 0 to now; the engine column and the events "
            "are for the second that starts in that row"));
     LogTable->setModel(model_);
-    LogTable->setItemDelegate(new PlainCellDelegate(LogTable));
+    LogTable->setItemDelegate(new LogCellDelegate(LogTable));
     LogTable->verticalHeader()->hide();
     LogTable->setAlternatingRowColors(true);
     LogTable->setEditTriggers(QAbstractItemView::NoEditTriggers);

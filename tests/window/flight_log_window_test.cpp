@@ -3,7 +3,9 @@
 
 #include "flightlog/flight_log.h"
 #include "support/window_fixture.h"
+#include "translations/languages.h"
 #include "window/flight_log_plots.h"
+#include "window/flight_log_table.h"
 #include "window/flight_log_window.h"
 
 #include <QAccessible>
@@ -18,9 +20,11 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <csignal>
 #include <cstdlib>
 #include <sys/mount.h>
@@ -225,6 +229,45 @@ TEST_F(FlightLogWindowTest, ACrashStaysInTheLogUntilTheNextGameAndMovesMadeWhile
     TypeHeading("45");
     EXPECT_EQ(Rows(), 13);
     EXPECT_EQ(Cell(11, 11), "rock hit");
+}
+
+// In German the events of a second run longer than in English: in a cell too narrow for them
+// they end in "…", and the tooltip shows them whole.
+TEST_F(FlightLogWindowTest, EventsTooLongForTheirCellEndInAnEllipsisWithTheWholeAsATooltip)
+{
+    ASSERT_EQ(InstallTranslations(QStringLiteral("de")), QStringLiteral("de"));
+    struct BackToEnglish
+    {
+        ~BackToEnglish() { RemoveTranslations(); }
+    } backToEnglish;
+    Open(BottomEdgeStart);
+    Click("ButOk(0)");
+    Fly(BeamThenCrash);
+    OpenLog();
+    LogWindow()->resize(620, LogWindow()->height());
+    QApplication::processEvents();
+    const QModelIndex beam = Table()->model()->index(8, 11);
+    const QString events = beam.data().toString();
+    ASSERT_EQ(events, QStringLiteral("Strahl 4 durchbrochen"));
+    const QRect cell = Table()->visualRect(beam);
+    const QString shown = LogCellDelegate::ShownText(events, Table()->fontMetrics(), cell.width());
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(events.startsWith(shown.chopped(1)));
+    EXPECT_LE(Table()->fontMetrics().horizontalAdvance(shown), cell.width() - 8);
+
+    const auto tooltipAt = [&](const QModelIndex &index) {
+        Table()->scrollTo(index);
+        const QPoint at = Table()->visualRect(index).center();
+        QHelpEvent help(QEvent::ToolTip, at, Table()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(Table()->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tooltipAt(beam), events);
+    // A cell whose text fits shows no tooltip (the last one fades out first).
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    EXPECT_EQ(tooltipAt(Table()->model()->index(8, 0)), QString());
+    EXPECT_EQ(LogCellDelegate::ShownText(QStringLiteral("8"), Table()->fontMetrics(), 40), "8");
 }
 
 TEST_F(FlightLogWindowTest, ColumnHeadersNameTheirUnitsForAScreenReader)
@@ -508,6 +551,49 @@ TEST_F(FlightLogScreenshotTest, AfterTheRecordRoute)
     EXPECT_TRUE(Table()->viewport()->rect().intersects(Table()->visualRect(last)));
     if (std::getenv("ASTRODRIFT_UPDATE_DOCS") != nullptr && shot.devicePixelRatio() == 1)
         shot.save(QStringLiteral(ASTRODRIFT_DOCS_DIR "/flight-log.png"));
+}
+
+// The window after the record route at its usual size, pixel for pixel as in the images kept
+// in tests/window/data (ratios 1 and 2): the plots and the table drawn anew for each second
+// must come out exactly as when each was drawn whole. What the screen shows (the window's
+// backing store, painted bit by bit as the flight went on) is the same as a paint of it all, at
+// ratio 1.
+// A mismatch is saved as screenshots/NAME-actual.png to look at.
+TEST_F(FlightLogScreenshotTest, AfterTheRecordRouteItsPixelsAreTheReferenceImages)
+{
+    Open(RecordRoute.startDraws);
+    OpenLog();
+    LogWindow()->resize(700, 640);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(LogWindow()));
+    BackToGame();
+    Click("ButOk(0)");
+    Fly(RecordRoute.moves);
+    ASSERT_EQ(Rows(), 74);
+    QApplication::processEvents();
+    QApplication::processEvents();
+
+    QWidget *log = LogWindow();
+    const qreal ratio = log->devicePixelRatioF();
+    const QString name = ratio == 1 ? QStringLiteral("flight-log-record-route")
+                                    : QStringLiteral("flight-log-record-route@%1x").arg(ratio);
+    const QImage painted = log->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown
+        = log->screen()->grabWindow(log->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage reference = QImage(QStringLiteral(ASTRODRIFT_TEST_DATA_DIR "/%1.png").arg(name))
+                                 .convertToFormat(QImage::Format_RGB32);
+    EXPECT_FALSE(reference.isNull()) << "no reference image " << name.toStdString();
+    const auto same = [&](const QImage &image, const QString &what) {
+        if (image == reference)
+            return true;
+        QDir().mkpath(QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR));
+        image.save(QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR "/%1-%2.png").arg(name, what));
+        return false;
+    };
+    EXPECT_TRUE(same(painted, QStringLiteral("actual"))) << name.toStdString();
+    // The offscreen screen hands its windows back in device pixels only at ratio 1.
+    if (shown.size() == painted.size()) {
+        EXPECT_TRUE(same(shown, QStringLiteral("shown"))) << name.toStdString();
+    }
 }
 
 TEST_F(FlightLogScreenshotTest, AfterACrash)
