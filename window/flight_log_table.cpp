@@ -80,7 +80,7 @@ LogTableModel::LogTableModel(const FlightLog &log, QObject *parent)
 {
 }
 
-void LogTableModel::Apply(const LogChange &change)
+void LogTableModel::Apply(const LogChange &change, LogTableView *view)
 {
     if (change.NewFlight || change.NewCount < shown_) {
         beginResetModel();
@@ -92,6 +92,8 @@ void LogTableModel::Apply(const LogChange &change)
     if (change.Kept <= lastKept)
         Q_EMIT dataChanged(index(change.Kept, 0), index(lastKept, columnCount() - 1));
     if (change.NewCount > shown_) {
+        if (view != nullptr)
+            view->ExpectAppended(shown_);
         beginInsertRows({}, shown_, change.NewCount - 1);
         shown_ = change.NewCount;
         endInsertRows();
@@ -180,6 +182,26 @@ QVariant LogTableModel::headerData(int section, Qt::Orientation orientation, int
     }
 }
 
+void LogTableView::ExpectAppended(int firstNewRow)
+{
+    appendedFrom_ = firstNewRow;
+}
+
+void LogTableView::doItemsLayout()
+{
+    if (appendedFrom_ < 0) {
+        QTableView::doItemsLayout();
+        return;
+    }
+    // The rows keep their height and the columns their width: only the scroll range grows,
+    // and the new rows are painted where they show.
+    const int top = rowViewportPosition(appendedFrom_);
+    appendedFrom_ = -1;
+    updateGeometries();
+    if (top < viewport()->height())
+        viewport()->update(QRect(0, std::max(top, 0), viewport()->width(), viewport()->height()));
+}
+
 QString LogCellDelegate::ShownText(const QString &text, const QFontMetrics &metrics, int cellWidth)
 {
     return metrics.elidedText(text, Qt::ElideRight, cellWidth - 2 * CellMargin);
@@ -197,8 +219,14 @@ void LogCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
                              : option.palette.text().color());
     const auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
     const QString text = index.data(Qt::DisplayRole).toString();
-    painter->drawText(option.rect.adjusted(CellMargin, 0, -CellMargin, 0), int(align),
-                      ShownText(text, option.fontMetrics, option.rect.width()));
+    // Most cells fit, and measuring them is quicker than eliding them.
+    const QRect room = option.rect.adjusted(CellMargin, 0, -CellMargin, 0);
+    if (!text.isEmpty()) {
+        painter->drawText(room, int(align),
+                          option.fontMetrics.horizontalAdvance(text) <= room.width()
+                              ? text
+                              : ShownText(text, option.fontMetrics, option.rect.width()));
+    }
     if (option.state & QStyle::State_HasFocus) {
         QPen pen(option.palette.highlight().color(), 2);
         painter->setPen(pen);

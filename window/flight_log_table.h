@@ -7,16 +7,20 @@
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
+#include <QTableView>
 
 namespace astrodrift {
+
+class LogTableView;
 
 class LogTableModel final : public QAbstractTableModel
 {
 public:
     explicit LogTableModel(const FlightLog &log, QObject *parent = nullptr);
 
-    // Shows what one FlightLog::Follow changed.
-    void Apply(const LogChange &change);
+    // Shows what one FlightLog::Follow changed; view, when given, lays out only what was
+    // appended.
+    void Apply(const LogChange &change, LogTableView *view = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -32,6 +36,21 @@ public:
 private:
     const FlightLog &log_;
     int shown_ = 0; // rows the views know of
+};
+
+// The log's table view. A new second appended at the end lays out and paints its own row
+// only: the rows above keep their pixels, and scroll with them.
+class LogTableView final : public QTableView
+{
+public:
+    using QTableView::QTableView;
+
+    // The next layout follows rows appended from this one on, and nothing else.
+    void ExpectAppended(int firstNewRow);
+    void doItemsLayout() override;
+
+private:
+    int appendedFrom_ = -1;
 };
 
 // Paints a cell as plain text on its row's background. The style's own item painting lays out

@@ -48,7 +48,7 @@ FlightLogWindow::FlightLogWindow(const FlightLog &log, QWidget *parent)
                                 "the table saved as CSV or copied. Esc closes the window."));
 
     model_ = new LogTableModel(log_, this);
-    LogTable = new QTableView(this);
+    LogTable = new LogTableView(this);
     LogTable->setObjectName(QStringLiteral("LogTable"));
     LogTable->setAccessibleName(tr("Flight log table"));
     LogTable->setAccessibleDescription(
@@ -133,7 +133,7 @@ void FlightLogWindow::Show(const LogChange &change)
     // The table follows the flight unless the student has scrolled back to read.
     QScrollBar *scroll = LogTable->verticalScrollBar();
     followEnd_ = followEnd_ || scroll->value() == scroll->maximum() || change.NewFlight;
-    model_->Apply(change);
+    model_->Apply(change, LogTable);
     SpeedPlot->Invalidate();
     VelocityPlot->Invalidate();
     // The view lays out its new row in the event loop's next pass, where it is painted too;
@@ -147,6 +147,7 @@ void FlightLogWindow::Show(const LogChange &change)
 
 void FlightLogWindow::CatchUp()
 {
+
     catchUpPending_ = false;
     if (followEnd_)
         LogTable->scrollToBottom();

@@ -12,12 +12,12 @@
 #include <optional>
 
 class QPushButton;
-class QTableView;
 
 namespace astrodrift {
 
 class Form1;
 class LogTableModel;
+class LogTableView;
 class PlotView;
 
 // The window "FlightLog": its table "LogTable", the plots "SpeedPlot" and "VelocityPlot", and
@@ -57,7 +57,7 @@ private:
 
     const FlightLog &log_;
     LogTableModel *model_ = nullptr;
-    QTableView *LogTable = nullptr;
+    LogTableView *LogTable = nullptr;
     PlotView *SpeedPlot = nullptr;
     PlotView *VelocityPlot = nullptr;
     QPushButton *ButSaveCsv = nullptr;
