@@ -596,6 +596,43 @@ TEST_F(FlightLogScreenshotTest, AfterTheRecordRouteItsPixelsAreTheReferenceImage
     }
 }
 
+// After every move of the record route and a crash, each plot as it was drawn bit by bit is
+// the plot drawn whole, so no changed stroke is left unpainted on the way.
+TEST_F(FlightLogScreenshotTest, EachMoveRedrawsThePlotsExactlyAsADrawingOfTheWhole)
+{
+    const auto check = [&](const std::vector<double> &start, std::string_view moves) {
+        Open(start);
+        OpenLog();
+        BackToGame();
+        Click("ButOk(0)");
+        auto *log = static_cast<FlightLogWindow *>(LogWindow());
+        int move = 0;
+        for (const RouteMove &routeMove : ParseRouteMoves(moves)) {
+            Play(routeMove);
+            ++move;
+            QApplication::processEvents();
+            for (const auto &[name, drawing] :
+                 {std::pair {"SpeedPlot",
+                             PlotView::Drawing(
+                                 [](const std::vector<LogRow> &rows, PlotSize size,
+                                    PlotCanvas &canvas) { DrawSpeedPlot(rows, size, canvas); })},
+                  std::pair {"VelocityPlot",
+                             PlotView::Drawing([](const std::vector<LogRow> &rows, PlotSize size,
+                                                  PlotCanvas &canvas) {
+                                 DrawVelocityPlot(rows, size, canvas);
+                             })}}) {
+                auto *view = InLog<PlotView>(name);
+                PlotView whole(log->Log(), drawing);
+                whole.resize(view->size());
+                ASSERT_EQ(view->Image(), whole.Image()) << name << " after move " << move;
+            }
+        }
+    };
+    check(RecordRoute.startDraws, RecordRoute.moves);
+    form.reset();
+    check(BottomEdgeStart, BeamThenCrash);
+}
+
 TEST_F(FlightLogScreenshotTest, AfterACrash)
 {
     Open(BottomEdgeStart);
