@@ -55,6 +55,7 @@ FlightLogWindow::FlightLogWindow(const FlightLog &log, QWidget *parent)
         tr("One row per second of the flight, from 0 to now; the engine column and the events "
            "are for the second that starts in that row"));
     LogTable->setModel(model_);
+    LogTable->setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, LogTable));
     LogTable->setItemDelegate(new LogCellDelegate(LogTable));
     LogTable->verticalHeader()->hide();
     LogTable->setAlternatingRowColors(true);
@@ -133,6 +134,7 @@ void FlightLogWindow::Show(const LogChange &change)
     // The table follows the flight unless the student has scrolled back to read.
     QScrollBar *scroll = LogTable->verticalScrollBar();
     followEnd_ = followEnd_ || scroll->value() == scroll->maximum() || change.NewFlight;
+    LogTable->HoldCellUpdates();
     model_->Apply(change, LogTable);
     SpeedPlot->Invalidate();
     VelocityPlot->Invalidate();
@@ -151,6 +153,7 @@ void FlightLogWindow::CatchUp()
     catchUpPending_ = false;
     if (followEnd_)
         LogTable->scrollToBottom();
+    LogTable->ReleaseCellUpdates();
     followEnd_ = false;
     Describe();
 }

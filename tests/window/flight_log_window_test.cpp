@@ -597,8 +597,10 @@ TEST_F(FlightLogScreenshotTest, AfterTheRecordRouteItsPixelsAreTheReferenceImage
 }
 
 // After every move of the record route and a crash, each plot as it was drawn bit by bit is
-// the plot drawn whole, so no changed stroke is left unpainted on the way.
-TEST_F(FlightLogScreenshotTest, EachMoveRedrawsThePlotsExactlyAsADrawingOfTheWhole)
+// the plot drawn whole, so no changed stroke is left unpainted on the way; and at ratio 1 (where
+// the offscreen screen hands windows back in device pixels) the window on the screen, its
+// table and scroll bar painted only where they changed, is the window painted whole.
+TEST_F(FlightLogScreenshotTest, EachMoveRepaintsExactlyAsAPaintingOfTheWhole)
 {
     const auto check = [&](const std::vector<double> &start, std::string_view moves) {
         Open(start);
@@ -606,11 +608,17 @@ TEST_F(FlightLogScreenshotTest, EachMoveRedrawsThePlotsExactlyAsADrawingOfTheWho
         BackToGame();
         Click("ButOk(0)");
         auto *log = static_cast<FlightLogWindow *>(LogWindow());
+        // The table's current cell loses its focus frame with the window's activation, which
+        // the offscreen screen leaves unpainted where a desktop repaints it: no current cell.
+        Table()->setCurrentIndex({});
+        QApplication::processEvents();
         int move = 0;
         for (const RouteMove &routeMove : ParseRouteMoves(moves)) {
             Play(routeMove);
             ++move;
-            QApplication::processEvents();
+            // The log catches up in the next pass of the event loop and paints in the one after.
+            for (int pass = 0; pass < 3; ++pass)
+                QApplication::processEvents();
             for (const auto &[name, drawing] :
                  {std::pair {"SpeedPlot",
                              PlotView::Drawing(
@@ -625,6 +633,16 @@ TEST_F(FlightLogScreenshotTest, EachMoveRedrawsThePlotsExactlyAsADrawingOfTheWho
                 PlotView whole(log->Log(), drawing);
                 whole.resize(view->size());
                 ASSERT_EQ(view->Image(), whole.Image()) << name << " after move " << move;
+            }
+            if (log->devicePixelRatioF() == 1) {
+                const QImage shown = log->screen()
+                                         ->grabWindow(log->winId())
+                                         .toImage()
+                                         .convertToFormat(QImage::Format_RGB32);
+                const QImage painted = log->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                if (shown != painted) { shown.save("/tmp/flg/shown.png"); painted.save("/tmp/flg/painted.png"); }
+                ASSERT_EQ(shown, painted)
+                    << "window after move " << move;
             }
         }
     };
