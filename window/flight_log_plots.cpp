@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
+#include <utility>
 
 namespace astrodrift {
 
@@ -167,7 +168,7 @@ PlotSize PlotView::Size() const
 
 PlotRecording PlotView::Record() const
 {
-    PlotRecording recording(Size(), next_.Strokes().size());
+    PlotRecording recording(Size(), shown_.Strokes().size());
     drawing_(log_.Rows(), Size(), recording);
     return recording;
 }
@@ -186,6 +187,7 @@ float PlotView::TextWidth(const std::string &text) const
 void PlotView::Invalidate()
 {
     next_ = Record();
+    pending_ = true;
     if (whole_ || image_.isNull()) {
         whole_ = true;
         update();
@@ -217,15 +219,23 @@ const QImage &PlotView::Image()
         image_.setDevicePixelRatio(ratio);
         whole_ = true;
     }
-    if (next_.Size().Width != Size().Width || next_.Size().Height != Size().Height)
+    const PlotRecording &latest = pending_ ? next_ : shown_;
+    if (latest.Size().Width != Size().Width || latest.Size().Height != Size().Height) {
         next_ = Record();
+        pending_ = true;
+        whole_ = true;
+    }
     if (whole_ || !stale_.isEmpty()) {
         QPainter painter(&image_);
         StrokePainter strokes(painter, Size(), font_, width);
-        strokes.Paint(next_.Strokes(), whole_ ? QRegion() : stale_);
-        shown_ = next_;
+        const PlotRecording &drawn = pending_ ? next_ : shown_;
+        strokes.Paint(drawn.Strokes(), whole_ ? QRegion() : stale_);
         stale_ = QRegion();
         whole_ = false;
+    }
+    if (pending_) {
+        std::swap(shown_, next_);
+        pending_ = false;
     }
     return image_;
 }

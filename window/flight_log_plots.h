@@ -51,7 +51,8 @@ private:
     QFont font_;
     QImage image_;
     PlotRecording shown_; // the strokes the image holds
-    PlotRecording next_; // the strokes the image is to hold
+    PlotRecording next_; // the strokes the image is to hold, while pending_
+    bool pending_ = false;
     QRegion stale_; // where the two differ, logical pixels
     bool whole_ = true; // the image must be drawn whole
     // Text widths in the plot's font, measured once each: the tick labels and titles come back
