@@ -149,7 +149,6 @@ void FlightLogWindow::Show(const LogChange &change)
 
 void FlightLogWindow::CatchUp()
 {
-
     catchUpPending_ = false;
     if (followEnd_)
         LogTable->scrollToBottom();
