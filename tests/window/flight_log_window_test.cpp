@@ -639,9 +639,7 @@ TEST_F(FlightLogScreenshotTest, EachMoveRepaintsExactlyAsAPaintingOfTheWhole)
                                          ->grabWindow(log->winId())
                                          .toImage()
                                          .convertToFormat(QImage::Format_RGB32);
-                const QImage painted = log->grab().toImage().convertToFormat(QImage::Format_RGB32);
-                if (shown != painted) { shown.save("/tmp/flg/shown.png"); painted.save("/tmp/flg/painted.png"); }
-                ASSERT_EQ(shown, painted)
+                ASSERT_EQ(shown, log->grab().toImage().convertToFormat(QImage::Format_RGB32))
                     << "window after move " << move;
             }
         }
