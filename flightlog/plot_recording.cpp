@@ -56,7 +56,7 @@ public:
         std::size_t capacity = 16;
         while (capacity < 2 * hashes.size())
             capacity *= 2;
-        slots_.resize(capacity);
+        slots_.assign(capacity, Slot {});
         mask_ = capacity - 1;
         for (std::size_t i = 0; i < hashes.size(); ++i) {
             Slot &slot = Find(hashes[i]);
@@ -109,11 +109,23 @@ private:
         }
     }
 
-    std::vector<Slot> slots_;
+    // One table for every comparison on this thread, so its pages stay mapped.
+    static inline thread_local std::vector<Slot> slots_;
     std::size_t mask_ = 0;
 };
 
 } // namespace
+
+void PlotRecording::Restart(PlotSize size)
+{
+    size_ = size;
+    strokes_.clear();
+    hashes_.clear();
+    color_ = {};
+    width_ = 1;
+    atX_ = atY_ = 0;
+    moved_ = false;
+}
 
 void PlotRecording::Clear()
 {

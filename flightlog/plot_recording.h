@@ -69,6 +69,10 @@ public:
     void Text(float x, float y, std::string_view text, TextAlign align,
               TextBaseline baseline) override;
 
+    // Forgets the strokes, keeping their room, to record the plot again at this size: a plot
+    // recorded every second would otherwise take fresh memory from the system each time.
+    void Restart(PlotSize size);
+
     PlotSize Size() const { return size_; }
     const std::vector<PlotStroke> &Strokes() const { return strokes_; }
     // Each stroke's hash, of all it holds.

@@ -166,11 +166,11 @@ PlotSize PlotView::Size() const
     return {static_cast<float>(width()), static_cast<float>(height())};
 }
 
-PlotRecording PlotView::Record() const
+void PlotView::Record()
 {
-    PlotRecording recording(Size(), shown_.Strokes().size());
-    drawing_(log_.Rows(), Size(), recording);
-    return recording;
+    next_.Restart(Size());
+    drawing_(log_.Rows(), Size(), next_);
+    pending_ = true;
 }
 
 float PlotView::TextWidth(const std::string &text) const
@@ -186,8 +186,7 @@ float PlotView::TextWidth(const std::string &text) const
 
 void PlotView::Invalidate()
 {
-    next_ = Record();
-    pending_ = true;
+    Record();
     if (whole_ || image_.isNull()) {
         whole_ = true;
         update();
@@ -221,8 +220,7 @@ const QImage &PlotView::Image()
     }
     const PlotRecording &latest = pending_ ? next_ : shown_;
     if (latest.Size().Width != Size().Width || latest.Size().Height != Size().Height) {
-        next_ = Record();
-        pending_ = true;
+        Record();
         whole_ = true;
     }
     if (whole_ || !stale_.isEmpty()) {

@@ -43,7 +43,8 @@ protected:
 
 private:
     PlotSize Size() const;
-    PlotRecording Record() const;
+    // Records the plot as the flight stands into next_.
+    void Record();
     float TextWidth(const std::string &text) const;
 
     const FlightLog &log_;
