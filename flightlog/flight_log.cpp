@@ -29,9 +29,10 @@ std::string Number(double value)
     return std::string(buffer, result.ptr);
 }
 
-std::string CsvField(const std::string &field)
+// A field quoted as RFC 4180 says, when it holds the separator, a quote or a line break.
+std::string Quoted(const std::string &field, const char *special)
 {
-    if (field.find_first_of(",\"\r\n") == std::string::npos)
+    if (field.find_first_of(special) == std::string::npos)
         return field;
     std::string quoted = "\"";
     for (char c : field) {
@@ -42,8 +43,29 @@ std::string CsvField(const std::string &field)
     return quoted + '"';
 }
 
+std::string CsvField(const std::string &field)
+{
+    return Quoted(field, ",\"\r\n");
+}
+
+std::string SemicolonField(const std::string &field)
+{
+    return Quoted(field, ";\"\r\n");
+}
+
+// The fields of one row with a decimal comma in the numbers that have a fraction. Only those
+// columns hold a dot; the events text keeps its commas and its words.
+std::vector<std::string> DecimalCommaFields(const LogRow &row)
+{
+    std::vector<std::string> fields = ExportFields(row);
+    for (std::size_t column : {1, 2, 3, 4, 5})
+        std::replace(fields[column].begin(), fields[column].end(), '.', ',');
+    return fields;
+}
+
 std::string Joined(const std::vector<LogRow> &rows, char separator, const char *lineEnd,
-                   std::string (*field)(const std::string &))
+                   std::string (*field)(const std::string &),
+                   std::vector<std::string> (*fields)(const LogRow &) = ExportFields)
 {
     std::string text;
     const auto addLine = [&](const std::vector<std::string> &fields) {
@@ -56,7 +78,7 @@ std::string Joined(const std::vector<LogRow> &rows, char separator, const char *
     };
     addLine(ExportHeaders());
     for (const LogRow &row : rows)
-        addLine(ExportFields(row));
+        addLine(fields(row));
     return text;
 }
 
@@ -179,9 +201,18 @@ std::string EventsText(const LogRow &row, TranslateText translate)
 
 std::vector<std::string> ExportHeaders()
 {
-    return {"time (s)", "x (m)",        "y (m)",           "vx (m/s)",
-            "vy (m/s)", "speed (m/s)",  "direction (deg)", "heading (deg)",
-            "engine",   "fuel (units)", "beams broken",    "events"};
+    return {"time (s)",
+            "x (m)",
+            "y down (m)",
+            "vx (m/s)",
+            "vy down (m/s)",
+            "speed (m/s)",
+            "direction clockwise from up (deg)",
+            "heading clockwise from up (deg)",
+            "engine",
+            "fuel (units)",
+            "beams broken",
+            "events"};
 }
 
 std::vector<std::string> ExportFields(const LogRow &row)
@@ -200,8 +231,10 @@ std::vector<std::string> ExportFields(const LogRow &row)
             EventsText(row)};
 }
 
-std::string CsvText(const std::vector<LogRow> &rows)
+std::string CsvText(const std::vector<LogRow> &rows, CsvForm form)
 {
+    if (form == CsvForm::DecimalComma)
+        return Joined(rows, ';', "\r\n", SemicolonField, DecimalCommaFields);
     return Joined(rows, ',', "\r\n", CsvField);
 }
 

@@ -82,16 +82,23 @@ private:
 // The table's export (CsvText, TabText) is the same in every language.
 std::string EventsText(const LogRow &row, TranslateText translate = KeepEnglish);
 
+// The two kinds of CSV file. Plain is RFC 4180: commas between fields and a dot in numbers,
+// which every program reads. DecimalComma is what a spreadsheet set to a language that writes
+// a decimal comma (German, French, Spanish) reads as numbers: semicolons between fields and a
+// comma in numbers.
+enum class CsvForm { Plain, DecimalComma };
+
 // The table as text: a header line naming each column and its unit, then one line per row.
-// Numbers use a dot as the decimal separator whatever the locale and are written in full, so
-// reading them back gives exactly the logged values. CsvText quotes fields as RFC 4180 says and
-// ends lines with CR LF; TabText is for pasting into a spreadsheet.
-std::string CsvText(const std::vector<LogRow> &rows);
+// Numbers are written in full, so reading them back gives exactly the logged values, with the
+// decimal separator of the form whatever the locale. CsvText quotes fields as RFC 4180 says
+// and ends lines with CR LF; TabText is for pasting into a spreadsheet.
+std::string CsvText(const std::vector<LogRow> &rows, CsvForm form = CsvForm::Plain);
 std::string TabText(const std::vector<LogRow> &rows);
 
 // The column headers, with their units, as CsvText writes them (ASCII, "deg" for degrees).
+// They say which way y points and how angles are counted, as the screen has them.
 std::vector<std::string> ExportHeaders();
-// One row's fields, as CsvText writes them, before quoting.
+// One row's fields, as CsvText writes them in its plain form, before quoting.
 std::vector<std::string> ExportFields(const LogRow &row);
 
 // One or two sentences for a screen reader: what each plot shows, with its key numbers.

@@ -205,7 +205,8 @@ void DrawSpeedPlot(const std::vector<LogRow> &rows, PlotSize size, PlotCanvas &c
     constexpr SourceText speedTitle = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "speed (m/s)");
     constexpr SourceText fuelTitle = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "fuel (units)");
     constexpr SourceText engineOn = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "engine on");
-    constexpr SourceText beamBroken = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "beam k broken");
+    constexpr SourceText beamBroken
+        = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "beam broken (number)");
     constexpr SourceText timeTitle = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "time (s)");
     const SpeedPlotFrame frame = SpeedPlotLayout(rows, size);
     canvas.Clear();

@@ -355,10 +355,6 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
         <translation>Schub an</translation>
     </message>
     <message>
-        <source>beam k broken</source>
-        <translation>Strahl k durch</translation>
-    </message>
-    <message>
         <source>time (s)</source>
         <translation>Zeit (s)</translation>
     </message>
@@ -377,6 +373,10 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     <message>
         <source>now</source>
         <translation>jetzt</translation>
+    </message>
+    <message>
+        <source>beam broken (number)</source>
+        <translation>Strahl durchbrochen (Nr.)</translation>
     </message>
 </context>
 <context>
@@ -836,6 +836,18 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     <message>
         <source>Flight log not saved</source>
         <translation>Flugprotokoll nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>that is not an ordinary file</source>
+        <translation>das ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet with decimal commas, fields split by semicolons (*.csv)</source>
+        <translation>CSV für die Tabellenkalkulation mit Dezimalkomma, Felder durch Semikolon getrennt (*.csv)</translation>
+    </message>
+    <message>
+        <source>Plain CSV with decimal points, fields split by commas (*.csv)</source>
+        <translation>Einfaches CSV mit Dezimalpunkt, Felder durch Komma getrennt (*.csv)</translation>
     </message>
 </context>
 <context>

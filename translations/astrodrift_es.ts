@@ -354,10 +354,6 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
         <translation>empuje</translation>
     </message>
     <message>
-        <source>beam k broken</source>
-        <translation>rayo k roto</translation>
-    </message>
-    <message>
         <source>time (s)</source>
         <translation>tiempo (s)</translation>
     </message>
@@ -376,6 +372,10 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
     <message>
         <source>now</source>
         <translation>ahora</translation>
+    </message>
+    <message>
+        <source>beam broken (number)</source>
+        <translation>rayo roto (número)</translation>
     </message>
 </context>
 <context>
@@ -835,6 +835,18 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
     <message>
         <source>Flight log not saved</source>
         <translation>Registro de vuelo no guardado</translation>
+    </message>
+    <message>
+        <source>that is not an ordinary file</source>
+        <translation>no es un archivo corriente</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet with decimal commas, fields split by semicolons (*.csv)</source>
+        <translation>CSV para hoja de cálculo con coma decimal, campos separados por punto y coma (*.csv)</translation>
+    </message>
+    <message>
+        <source>Plain CSV with decimal points, fields split by commas (*.csv)</source>
+        <translation>CSV sencillo con punto decimal, campos separados por comas (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -356,10 +356,6 @@ toutes les langues.
         <translation>poussée</translation>
     </message>
     <message>
-        <source>beam k broken</source>
-        <translation>faisc. k brisé</translation>
-    </message>
-    <message>
         <source>time (s)</source>
         <translation>temps (s)</translation>
     </message>
@@ -378,6 +374,10 @@ toutes les langues.
     <message>
         <source>now</source>
         <translation>actuel</translation>
+    </message>
+    <message>
+        <source>beam broken (number)</source>
+        <translation>faisceau brisé (n°)</translation>
     </message>
 </context>
 <context>
@@ -837,6 +837,18 @@ toutes les langues.
     <message>
         <source>Flight log not saved</source>
         <translation>Journal de vol non enregistré</translation>
+    </message>
+    <message>
+        <source>that is not an ordinary file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet with decimal commas, fields split by semicolons (*.csv)</source>
+        <translation>CSV pour tableur avec virgule décimale, champs séparés par des points-virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>Plain CSV with decimal points, fields split by commas (*.csv)</source>
+        <translation>CSV simple avec point décimal, champs séparés par des virgules (*.csv)</translation>
     </message>
 </context>
 <context>

@@ -3,15 +3,144 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
+#include <utility>
 
 namespace astrodrift {
 
 namespace {
 
+// More changed strokes than this, and the plot is drawn whole: a new second changes a few.
+constexpr std::size_t ManyBoxes = 32;
+
 QColor ToQColor(Rgb rgb)
 {
     return QColor(rgb.r, rgb.g, rgb.b);
 }
+
+QRect Covering(const PlotBox &box)
+{
+    return QRectF(QPointF(box.Left, box.Top), QPointF(box.Right, box.Bottom)).toAlignedRect();
+}
+
+// Paints the strokes that reach into the region (all of them when it is empty), clipped to it,
+// on a painter in the plot's logical pixels.
+class StrokePainter
+{
+public:
+    StrokePainter(QPainter &painter, PlotSize size, const QFont &font,
+                  const PlotTextWidth &textWidth)
+        : painter_(painter)
+        , size_(size)
+        , metrics_(font)
+        , textWidth_(textWidth)
+    {
+        painter_.setFont(font);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        painter_.setRenderHint(QPainter::TextAntialiasing);
+    }
+
+    void Paint(const std::vector<PlotStroke> &strokes, const QRegion &region)
+    {
+        const bool all = region.isEmpty();
+        boxes_.clear();
+        if (!all) {
+            painter_.setClipRegion(region);
+            for (const QRect &rect : region) {
+                boxes_.push_back({float(rect.left()), float(rect.top()),
+                                  float(rect.left() + rect.width()),
+                                  float(rect.top() + rect.height())});
+            }
+        }
+        for (std::size_t i = 0; i < strokes.size(); ++i) {
+            const PlotStroke &stroke = strokes[i];
+            if (!all && !Reaches(stroke))
+                continue;
+            switch (stroke.kind) {
+            case PlotStroke::Kind::Clear:
+                painter_.fillRect(QRectF(0, 0, size_.Width, size_.Height), ToQColor(PlotPaper));
+                break;
+            case PlotStroke::Kind::Line:
+                i = Curve(strokes, i, all);
+                break;
+            case PlotStroke::Kind::Text:
+                Text(stroke);
+                break;
+            }
+        }
+    }
+
+private:
+    // Whether the stroke reaches into the region being painted.
+    bool Reaches(const PlotStroke &stroke) const
+    {
+        const PlotBox box = StrokeBox(stroke, size_, textWidth_);
+        return std::any_of(boxes_.begin(), boxes_.end(),
+                           [&](const PlotBox &stale) { return stale.Intersects(box); });
+    }
+
+    void Pen(const PlotStroke &stroke)
+    {
+        const QColor color = ToQColor(stroke.color);
+        if (penSet_ && color == color_ && stroke.width == width_)
+            return;
+        color_ = color;
+        width_ = stroke.width;
+        penSet_ = true;
+        // Flat caps, so a run of thrust seconds ends exactly at its last second.
+        painter_.setPen(QPen(color_, width_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    }
+
+    // The line at `first` and the lines that carry on from it into the region, as one
+    // polyline. Returns the index of the last one drawn.
+    std::size_t Curve(const std::vector<PlotStroke> &strokes, std::size_t first, bool all)
+    {
+        Pen(strokes[first]);
+        points_.clear();
+        points_.append(QPointF(strokes[first].x1, strokes[first].y1));
+        points_.append(QPointF(strokes[first].x2, strokes[first].y2));
+        std::size_t last = first;
+        while (last + 1 < strokes.size() && strokes[last + 1].continues
+               && (all || Reaches(strokes[last + 1]))) {
+            ++last;
+            points_.append(QPointF(strokes[last].x2, strokes[last].y2));
+        }
+        lines_.clear();
+        for (qsizetype k = 1; k < points_.size(); ++k)
+            lines_.append(QLineF(points_[k - 1], points_[k]));
+        painter_.drawLines(lines_);
+        return last;
+    }
+
+    void Text(const PlotStroke &stroke)
+    {
+        Pen(stroke);
+        const QString words = QString::fromStdString(stroke.text);
+        qreal left = stroke.x1;
+        if (stroke.align == TextAlign::Centre)
+            left -= qreal(textWidth_(stroke.text)) / 2;
+        else if (stroke.align == TextAlign::Right)
+            left -= qreal(textWidth_(stroke.text));
+        qreal base = stroke.y1 - metrics_.descent();
+        if (stroke.baseline == TextBaseline::Top)
+            base = stroke.y1 + metrics_.ascent();
+        else if (stroke.baseline == TextBaseline::Middle)
+            base = stroke.y1 + (metrics_.ascent() - metrics_.descent()) / 2;
+        painter_.drawText(QPointF(left, base), words);
+    }
+
+    QPainter &painter_;
+    PlotSize size_;
+    QFontMetricsF metrics_;
+    const PlotTextWidth &textWidth_;
+    QColor color_;
+    int width_ = 1;
+    bool penSet_ = false;
+    QPolygonF points_;
+    QList<QLineF> lines_;
+    std::vector<PlotBox> boxes_; // the region being painted, empty for the whole plot
+};
 
 } // namespace
 
@@ -22,100 +151,89 @@ QFont PlotFont()
     return font;
 }
 
-PainterPlotCanvas::PainterPlotCanvas(QPainter &painter, QSizeF size, const QFont &font)
-    : painter_(painter)
-    , size_(size)
-{
-    painter_.setFont(font);
-    painter_.setRenderHint(QPainter::Antialiasing, false);
-    painter_.setRenderHint(QPainter::TextAntialiasing);
-    ApplyPen();
-}
-
-void PainterPlotCanvas::Clear()
-{
-    painter_.fillRect(QRectF(QPointF(0, 0), size_), ToQColor(PlotPaper));
-}
-
-void PainterPlotCanvas::SetPenColor(Rgb color)
-{
-    color_ = ToQColor(color);
-    ApplyPen();
-}
-
-void PainterPlotCanvas::SetPenWidth(int pixels)
-{
-    width_ = pixels;
-    ApplyPen();
-}
-
-void PainterPlotCanvas::ApplyPen()
-{
-    // Flat caps, so a run of thrust seconds ends exactly at its last second.
-    painter_.setPen(QPen(color_, width_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-}
-
-void PainterPlotCanvas::Line(float x1, float y1, float x2, float y2)
-{
-    painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
-}
-
-void PainterPlotCanvas::MoveTo(float x, float y)
-{
-    current_ = QPointF(x, y);
-}
-
-void PainterPlotCanvas::LineTo(float x, float y)
-{
-    const QPointF end(x, y);
-    painter_.drawLine(current_, end);
-    current_ = end;
-}
-
-void PainterPlotCanvas::Text(float x, float y, std::string_view text, TextAlign align,
-                             TextBaseline baseline)
-{
-    const QString words = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    const QFontMetricsF metrics(painter_.font());
-    qreal left = x;
-    if (align == TextAlign::Centre)
-        left -= metrics.horizontalAdvance(words) / 2;
-    else if (align == TextAlign::Right)
-        left -= metrics.horizontalAdvance(words);
-    qreal base = y - metrics.descent();
-    if (baseline == TextBaseline::Top)
-        base = y + metrics.ascent();
-    else if (baseline == TextBaseline::Middle)
-        base = y + (metrics.ascent() - metrics.descent()) / 2;
-    painter_.drawText(QPointF(left, base), words);
-}
-
 PlotView::PlotView(const FlightLog &log, Drawing drawing, QWidget *parent)
     : QWidget(parent)
     , log_(log)
     , drawing_(drawing)
+    , font_(PlotFont())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::TabFocus);
 }
 
+PlotSize PlotView::Size() const
+{
+    return {static_cast<float>(width()), static_cast<float>(height())};
+}
+
+void PlotView::Record()
+{
+    next_.Restart(Size());
+    drawing_(log_.Rows(), Size(), next_);
+    pending_ = true;
+}
+
+float PlotView::TextWidth(const std::string &text) const
+{
+    const auto known = widths_.find(text);
+    if (known != widths_.end())
+        return known->second;
+    const auto width
+        = static_cast<float>(QFontMetricsF(font_).horizontalAdvance(QString::fromStdString(text)));
+    widths_.emplace(text, width);
+    return width;
+}
+
 void PlotView::Invalidate()
 {
-    stale_ = true;
-    update();
+    Record();
+    if (whole_ || image_.isNull()) {
+        whole_ = true;
+        update();
+        return;
+    }
+    const PlotTextWidth width = [this](const std::string &text) { return TextWidth(text); };
+    const std::vector<PlotBox> boxes = ChangedBoxes(shown_, next_, width);
+    // A new scale moves every stroke: then the plot is drawn whole, which is quicker than
+    // working out a region of a thousand pieces.
+    if (boxes.size() > ManyBoxes) {
+        whole_ = true;
+        update();
+        return;
+    }
+    QRegion changed;
+    for (const PlotBox &box : boxes)
+        changed += Covering(box);
+    stale_ = changed & rect();
+    update(stale_);
 }
 
 const QImage &PlotView::Image()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize deviceSize = (QSizeF(size()) * ratio).toSize();
-    if (stale_ || image_.size() != deviceSize || image_.devicePixelRatio() != ratio) {
+    const PlotTextWidth width = [this](const std::string &text) { return TextWidth(text); };
+    if (image_.size() != deviceSize || image_.devicePixelRatio() != ratio) {
         image_ = QImage(deviceSize, QImage::Format_RGB32);
         image_.setDevicePixelRatio(ratio);
+        whole_ = true;
+    }
+    const PlotRecording &latest = pending_ ? next_ : shown_;
+    if (latest.Size().Width != Size().Width || latest.Size().Height != Size().Height) {
+        Record();
+        whole_ = true;
+    }
+    if (whole_ || !stale_.isEmpty()) {
         QPainter painter(&image_);
-        PainterPlotCanvas canvas(painter, size(), PlotFont());
-        drawing_(log_.Rows(), {static_cast<float>(width()), static_cast<float>(height())}, canvas);
-        stale_ = false;
+        StrokePainter strokes(painter, Size(), font_, width);
+        const PlotRecording &drawn = pending_ ? next_ : shown_;
+        strokes.Paint(drawn.Strokes(), whole_ ? QRegion() : stale_);
+        stale_ = QRegion();
+        whole_ = false;
+    }
+    if (pending_) {
+        std::swap(shown_, next_);
+        pending_ = false;
     }
     return image_;
 }
@@ -124,10 +242,12 @@ void PlotView::paintEvent(QPaintEvent *event)
 {
     const QImage &image = Image();
     QPainter painter(this);
-    const QRect exposed = event->rect();
-    painter.drawImage(exposed, image,
-                      QRectF(QPointF(exposed.topLeft()) * image.devicePixelRatio(),
-                             QSizeF(exposed.size()) * image.devicePixelRatio()));
+    const qreal ratio = image.devicePixelRatio();
+    for (const QRect &exposed : event->region()) {
+        painter.drawImage(
+            exposed, image,
+            QRectF(QPointF(exposed.topLeft()) * ratio, QSizeF(exposed.size()) * ratio));
+    }
 }
 
 } // namespace astrodrift

@@ -1,49 +1,27 @@
 #pragma once
 
-// The flight log's two plots as widgets: the drawing routines of flightlog/flight_plots.h
-// drawn with a QPainter into an image kept until the flight changes, at the screen's device
-// pixel ratio so the lines stay sharp.
+// The flight log's two plots as widgets: the drawing routines of flightlog/flight_plots.h kept
+// as strokes and painted with a QPainter into an image at the screen's device pixel ratio, so
+// the lines stay sharp. A new second redraws only the boxes where the strokes changed (the
+// curves' new segments, a moved mark), everything else stays in the image as it was.
 
 #include "flightlog/flight_log.h"
 #include "flightlog/flight_plots.h"
-#include "flightlog/plot_canvas.h"
+#include "flightlog/plot_recording.h"
 
 #include <QFont>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
+#include <string>
+#include <unordered_map>
 
 class QPainter;
 
 namespace astrodrift {
 
-// A PlotCanvas on an open QPainter, in the painter's logical pixels.
-class PainterPlotCanvas final : public PlotCanvas
-{
-public:
-    // The painter must outlive the canvas; width and height are the surface's, logical pixels.
-    PainterPlotCanvas(QPainter &painter, QSizeF size, const QFont &font);
-
-    void Clear() override;
-    void SetPenColor(Rgb color) override;
-    void SetPenWidth(int pixels) override;
-    void Line(float x1, float y1, float x2, float y2) override;
-    void MoveTo(float x, float y) override;
-    void LineTo(float x, float y) override;
-    void Text(float x, float y, std::string_view text, TextAlign align,
-              TextBaseline baseline) override;
-
-private:
-    void ApplyPen();
-
-    QPainter &painter_;
-    QSizeF size_;
-    QColor color_;
-    int width_ = 1;
-    QPointF current_;
-};
-
-// One plot of the flight log. Redraws its image only when told that the flight changed or
-// when its size or screen changed.
+// One plot of the flight log. Draws its strokes again when told that the flight changed, and
+// paints again only where they differ; the whole plot when its size or screen changed.
 class PlotView final : public QWidget
 {
 public:
@@ -51,7 +29,8 @@ public:
 
     PlotView(const FlightLog &log, Drawing drawing, QWidget *parent = nullptr);
 
-    // The flight changed: the plot is drawn again at the next paint.
+    // The flight changed: the plot's strokes are drawn again now, and what changed is painted
+    // at the next paint.
     void Invalidate();
     // The plot as it is drawn now, at the widget's size and device pixel ratio.
     const QImage &Image();
@@ -63,10 +42,23 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    PlotSize Size() const;
+    // Records the plot as the flight stands into next_.
+    void Record();
+    float TextWidth(const std::string &text) const;
+
     const FlightLog &log_;
     Drawing drawing_;
+    QFont font_;
     QImage image_;
-    bool stale_ = true;
+    PlotRecording shown_; // the strokes the image holds
+    PlotRecording next_; // the strokes the image is to hold, while pending_
+    bool pending_ = false;
+    QRegion stale_; // where the two differ, logical pixels
+    bool whole_ = true; // the image must be drawn whole
+    // Text widths in the plot's font, measured once each: the tick labels and titles come back
+    // with every new second.
+    mutable std::unordered_map<std::string, float> widths_;
 };
 
 // The plots' font: small enough that the labels fit the room the layout leaves them.

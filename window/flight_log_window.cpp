@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -22,45 +23,18 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace astrodrift {
 
 namespace {
 
 const QKeySequence FlightLogKey(Qt::CTRL | Qt::Key_L);
-
-// Paints a cell as plain text on its row's background. The style's own item painting lays out
-// each cell's text anew and costs several times as much; the table repaints all its visible
-// cells for every new second.
-class PlainCellDelegate final : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
-    {
-        const bool selected = option.state & QStyle::State_Selected;
-        if (selected)
-            painter->fillRect(option.rect, option.palette.highlight());
-        else if (option.features & QStyleOptionViewItem::Alternate)
-            painter->fillRect(option.rect, option.palette.alternateBase());
-        painter->setPen(selected ? option.palette.highlightedText().color()
-                                 : option.palette.text().color());
-        const auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-        painter->drawText(option.rect.adjusted(4, 0, -4, 0), int(align),
-                          index.data(Qt::DisplayRole).toString());
-        if (option.state & QStyle::State_HasFocus) {
-            QPen pen(option.palette.highlight().color(), 2);
-            painter->setPen(pen);
-            painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
-        }
-    }
-};
 
 } // namespace
 
@@ -75,14 +49,15 @@ FlightLogWindow::FlightLogWindow(const FlightLog &log, QWidget *parent)
                                 "the table saved as CSV or copied. Esc closes the window."));
 
     model_ = new LogTableModel(log_, this);
-    LogTable = new QTableView(this);
+    LogTable = new LogTableView(this);
     LogTable->setObjectName(QStringLiteral("LogTable"));
     LogTable->setAccessibleName(tr("Flight log table"));
     LogTable->setAccessibleDescription(
         tr("One row per second of the flight, from 0 to now; the engine column and the events "
            "are for the second that starts in that row"));
     LogTable->setModel(model_);
-    LogTable->setItemDelegate(new PlainCellDelegate(LogTable));
+    LogTable->setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, LogTable));
+    LogTable->setItemDelegate(new LogCellDelegate(LogTable));
     LogTable->verticalHeader()->hide();
     LogTable->setAlternatingRowColors(true);
     LogTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -160,7 +135,8 @@ void FlightLogWindow::Show(const LogChange &change)
     // The table follows the flight unless the student has scrolled back to read.
     QScrollBar *scroll = LogTable->verticalScrollBar();
     followEnd_ = followEnd_ || scroll->value() == scroll->maximum() || change.NewFlight;
-    model_->Apply(change);
+    LogTable->HoldCellUpdates();
+    model_->Apply(change, LogTable);
     SpeedPlot->Invalidate();
     VelocityPlot->Invalidate();
     // The view lays out its new row in the event loop's next pass, where it is painted too;
@@ -177,6 +153,7 @@ void FlightLogWindow::CatchUp()
     catchUpPending_ = false;
     if (followEnd_)
         LogTable->scrollToBottom();
+    LogTable->ReleaseCellUpdates();
     followEnd_ = false;
     Describe();
 }
@@ -189,20 +166,45 @@ void FlightLogWindow::Describe()
         QString::fromStdString(VelocityPlotDescription(log_.Rows(), TranslateWithQt)));
 }
 
-std::optional<QString> FlightLogWindow::SaveCsvTo(const QString &path) const
+std::optional<QString> FlightLogWindow::SaveCsvTo(const QString &path, CsvForm form) const
 {
+    const auto refused = [&](const QString &reason) {
+        return tr("The flight log was not saved to %1 (%2), and any file there before is "
+                  "unchanged.")
+            .arg(QDir::toNativeSeparators(path), reason);
+    };
+    // A pipe or a device would be replaced by a plain file of the same name.
+    const QFileInfo target(path);
+    if (target.isDir())
+        return refused(tr("that is a folder"));
+    if (target.exists() && !target.isFile())
+        return refused(tr("that is not an ordinary file"));
+
     QSaveFile file(path);
-    const std::string csv = CsvText(log_.Rows());
-    const bool saved = file.open(QIODevice::WriteOnly)
-        && file.write(csv.data(), static_cast<qint64>(csv.size()))
-            == static_cast<qint64>(csv.size())
-        && file.commit();
-    if (saved)
+    const std::string csv = CsvText(log_.Rows(), form);
+    // Unbuffered, so a write that does not fit fails here and not unseen at the commit; synced,
+    // so the file is whole on the disk before it replaces the earlier one.
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    // A write that stops short is tried on, so that the failing one says why.
+    for (std::size_t done = 0; written && done < csv.size();) {
+        const qint64 wrote = file.write(csv.data() + done, static_cast<qint64>(csv.size() - done));
+        written = wrote > 0;
+        done += written ? static_cast<std::size_t>(wrote) : 0;
+    }
+    written = written && file.flush();
+    int syncError = 0;
+    if (written && ::fsync(file.handle()) != 0)
+        syncError = errno;
+    if (written && syncError == 0 && file.commit())
         return std::nullopt;
     const QString reason
-        = QFileInfo(path).isDir() ? tr("that is a folder") : file.errorString().toLower();
-    return tr("The flight log was not saved to %1 (%2), and any file there before is unchanged.")
-        .arg(QDir::toNativeSeparators(path), reason);
+        = syncError != 0 ? QString::fromLocal8Bit(std::strerror(syncError)) : file.errorString();
+    return refused(reason.toLower());
+}
+
+CsvForm FlightLogWindow::DefaultCsvForm()
+{
+    return QLocale().decimalPoint() == QLatin1String(",") ? CsvForm::DecimalComma : CsvForm::Plain;
 }
 
 void FlightLogWindow::CopyTable() const
@@ -221,11 +223,25 @@ QString FlightLogWindow::DefaultCsvPath()
 
 void FlightLogWindow::SaveCsv()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save the flight log as CSV"),
-                                                      DefaultCsvPath(), tr("CSV files (*.csv)"));
-    if (path.isEmpty())
+    QFileDialog dialog(this, tr("Save the flight log as CSV"), DefaultCsvPath());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    // Where numbers are written with a decimal comma, the spreadsheet reads the plain form's
+    // 12.5 as text: its own form comes first, the plain one beside it.
+    const QString plain = tr("CSV files (*.csv)");
+    const QString spreadsheet = tr("CSV for a spreadsheet with decimal commas, fields split by "
+                                   "semicolons (*.csv)");
+    const QString plainBeside = tr("Plain CSV with decimal points, fields split by commas (*.csv)");
+    if (DefaultCsvForm() == CsvForm::DecimalComma)
+        dialog.setNameFilters({spreadsheet, plainBeside});
+    else
+        dialog.setNameFilters({plain});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    if (const std::optional<QString> failure = SaveCsvTo(path))
+    const CsvForm form
+        = dialog.selectedNameFilter() == spreadsheet ? CsvForm::DecimalComma : CsvForm::Plain;
+    if (const std::optional<QString> failure = SaveCsvTo(dialog.selectedFiles().constFirst(), form))
         QMessageBox::warning(this, tr("Flight log not saved"), *failure);
 }
 

@@ -12,12 +12,12 @@
 #include <optional>
 
 class QPushButton;
-class QTableView;
 
 namespace astrodrift {
 
 class Form1;
 class LogTableModel;
+class LogTableView;
 class PlotView;
 
 // The window "FlightLog": its table "LogTable", the plots "SpeedPlot" and "VelocityPlot", and
@@ -31,9 +31,14 @@ public:
 
     // Shows what one FlightLog::Follow changed.
     void Show(const LogChange &change);
-    // Writes the table as CSV through a QSaveFile, so a failed write leaves any earlier file
-    // whole. Returns the one-sentence message for the player when it failed.
-    std::optional<QString> SaveCsvTo(const QString &path) const;
+    // Writes the table as CSV through a QSaveFile: every write checked and the file on the
+    // disk before it takes the name, so a failed write (a full disk) leaves any earlier file
+    // whole. A name that is a folder, a pipe or a device is refused. Returns the one-sentence
+    // message for the player when it failed.
+    std::optional<QString> SaveCsvTo(const QString &path, CsvForm form = CsvForm::Plain) const;
+    // The form the save dialog picks first: the spreadsheet's own where the user's numbers
+    // have a decimal comma, else the plain one.
+    static CsvForm DefaultCsvForm();
     // Puts the table on the clipboard, tab-separated.
     void CopyTable() const;
     // The name the save dialog offers: astrodrift-flight-2026-12-22-1405.csv, in the
@@ -52,7 +57,7 @@ private:
 
     const FlightLog &log_;
     LogTableModel *model_ = nullptr;
-    QTableView *LogTable = nullptr;
+    LogTableView *LogTable = nullptr;
     PlotView *SpeedPlot = nullptr;
     PlotView *VelocityPlot = nullptr;
     QPushButton *ButSaveCsv = nullptr;

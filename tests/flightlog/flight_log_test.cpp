@@ -5,6 +5,7 @@
 #include "tests/support/routes.h"
 #include "tests/support/scripted_random.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -286,6 +287,65 @@ TEST_F(LoggedFlight, TheCsvReadBackByASpreadsheetReaderEqualsTheFlightRecord)
     EXPECT_EQ(records[6][11], "beam 3 broken, beam 4 broken, rock hit");
     EXPECT_EQ(ReadDouble(records.back()[3]), flight.VelX * 20);
     EXPECT_EQ(records.back()[7], std::to_string(flight.HeadingDeg));
+}
+
+// The rows of the plain CSV of BeamThenCrash, as the log has always written them: the header
+// names the axes' directions, and nothing else of the plain form may change.
+constexpr std::string_view PlainRows = R"(0,835,2400,0,0,0,0,15,on,200,0,
+1,836.2940952255126,2395.1703708685545,2.588190451025205,-9.659258262890683,10,15,10,on,199,0,
+2,839.7505265648724,2380.587073840603,4.324672227694507,-19.507335793012764,19.980964431637155,12,0,on,198,0,
+3,844.0751987925669,2356.07973804759,4.324672227694507,-29.507335793012764,29.822569565324248,8,15,on,197,0,
+4,849.6939662457739,2321.742773123132,6.912862678719712,-39.166594055903445,39.77197204508179,10,15,on,196,0,
+5,857.9009241500063,2277.746549935783,9.501053129744918,-48.825852318794134,49.74167131521548,11,15,on,195,0,
+6,868.6960725052638,2224.0910684855435,12.089243580770122,-58.48511058168482,59.72150341465871,12,15,on,194,0,
+7,882.0794113115466,2160.7763287724133,14.677434031795327,-68.14436884457551,69.70711638694614,12,15,on,193,0,
+8,898.0509405688545,2087.8023307963927,17.26562448282053,-77.80362710746618,79.69633730516992,13,15,on,192,0,beam 4 broken
+9,916.6106602771877,2005.169074557481,19.853814933845737,-87.46288537035687,89.68796064542656,13,90,on,191,1,
+10,941.4644752110335,1917.7061891871242,29.853814933845733,-87.46288537035689,92.41756642225816,19,90,on,190,1,
+11,976.3182901448793,1830.2433038167671,39.85381493384573,-87.4628853703569,96.11494619511274,24,90,on,189,1,rock hit
+12,1021.172105078725,1742.7804184464103,49.85381493384573,-87.46288537035693,100.67352770597807,30,90,off,188,1,
+)";
+
+std::string WithCrLf(std::string_view lines)
+{
+    std::string text;
+    for (char c : lines)
+        text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return text;
+}
+
+TEST_F(LoggedFlight, ThePlainCsvKeepsItsRowsAndTheDecimalCommaFormIsTheSameTableForASpreadsheet)
+{
+    Start(BottomEdge);
+    Fly(BeamThenCrash);
+    const std::string header = "time (s),x (m),y down (m),vx (m/s),vy down (m/s),speed (m/s),"
+                               "direction clockwise from up (deg),heading clockwise from up "
+                               "(deg),engine,fuel (units),beams broken,events\r\n";
+    EXPECT_EQ(CsvText(log.Rows()), header + WithCrLf(PlainRows));
+    EXPECT_EQ(CsvText(log.Rows(), CsvForm::Plain), CsvText(log.Rows()));
+
+    const std::string comma = CsvText(log.Rows(), CsvForm::DecimalComma);
+    std::istringstream lines(comma);
+    std::string line;
+    std::getline(lines, line);
+    std::string semicolons = header;
+    std::replace(semicolons.begin(), semicolons.end(), ',', ';');
+    EXPECT_EQ(line + '\n', semicolons);
+    std::getline(lines, line);
+    EXPECT_EQ(line, "0;835;2400;0;0;0;0;15;on;200;0;\r");
+    std::getline(lines, line);
+    EXPECT_EQ(line,
+              "1;836,2940952255126;2395,1703708685545;2,588190451025205;-9,659258262890683;"
+              "10;15;10;on;199;0;\r");
+    // Two beams and a rock in one second: the events' commas need no quotes between semicolons.
+    std::vector<LogRow> rows = log.Rows();
+    rows[5].BeamsHit = {3, 4};
+    rows[5].RockHit = true;
+    EXPECT_NE(
+        CsvText(rows, CsvForm::DecimalComma).find(";0;beam 3 broken, beam 4 broken, rock hit\r\n"),
+        std::string::npos);
+    EXPECT_NE(CsvText(rows).find(",0,\"beam 3 broken, beam 4 broken, rock hit\"\r\n"),
+              std::string::npos);
 }
 
 TEST_F(LoggedFlight, TheTabTextHoldsTheSameFieldsAsTheCsv)

@@ -2,6 +2,7 @@
 // geometry of what they show.
 
 #include "flightlog/flight_plots.h"
+#include "flightlog/plot_recording.h"
 #include "tests/support/recording_plot_canvas.h"
 #include "tests/support/routes.h"
 #include "tests/support/scripted_random.h"
@@ -212,6 +213,42 @@ TEST(FlightPlotsTest, AFlightOfOneSecondStillHasAxesAndTheStartPoint)
     EXPECT_EQ(SpeedPlotLayout(rows, Size).XAxis.High, 10);
     EXPECT_FALSE(speed.SegmentsIn(SpeedCurveColor, 2).empty());
     EXPECT_EQ(velocity.SegmentsIn(VelocityNowColor, 2).size(), 2u);
+}
+
+} // namespace
+} // namespace astrodrift
+
+namespace astrodrift {
+namespace {
+
+// Two drawings of a plot compared: a new second of the record route changes a few strokes,
+// near its own place on the time axis; the same flight changes nothing; a new size all.
+TEST(PlotRecordingTest, ANewSecondChangesOnlyAFewStrokesNearItsPlace)
+{
+    const std::vector<LogRow> rows = LogOf({0.5, 0.3, 0.25}, RecordRoute.moves);
+    const PlotTextWidth width = [](const std::string &text) { return 6.0f * text.size(); };
+    const auto recorded = [&](std::size_t count, PlotSize size) {
+        PlotRecording recording(size);
+        DrawSpeedPlot({rows.begin(), rows.begin() + static_cast<long>(count)}, size, recording);
+        return recording;
+    };
+    const PlotRecording before = recorded(66, Size), after = recorded(67, Size);
+    EXPECT_TRUE(ChangedBoxes(before, recorded(66, Size), width).empty());
+    const std::vector<PlotBox> boxes = ChangedBoxes(before, after, width);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_LE(boxes.size(), 4u);
+    // Seconds 65 and 66 share their scales, so only the new second's strokes differ.
+    const SpeedPlotFrame frame = SpeedPlotLayout({rows.begin(), rows.begin() + 67}, Size);
+    ASSERT_EQ(frame.XAxis.High,
+              SpeedPlotLayout({rows.begin(), rows.begin() + 66}, Size).XAxis.High);
+    for (const PlotBox &box : boxes) {
+        EXPECT_GT(box.Right, frame.X(65));
+        EXPECT_LT(box.Left, frame.X(67));
+    }
+    const std::vector<PlotBox> resized = ChangedBoxes(before, recorded(66, {300, 300}), width);
+    ASSERT_EQ(resized.size(), 1u);
+    EXPECT_EQ(resized[0].Right, 300);
+    EXPECT_EQ(resized[0].Bottom, 300);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 
 #include "flightlog/flight_log.h"
 #include "support/window_fixture.h"
+#include "translations/languages.h"
 #include "window/flight_log_plots.h"
+#include "window/flight_log_table.h"
 #include "window/flight_log_window.h"
 
 #include <QAccessible>
@@ -13,13 +15,21 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolTip>
+#include <csignal>
 #include <cstdlib>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace astrodrift {
 namespace {
@@ -221,6 +231,45 @@ TEST_F(FlightLogWindowTest, ACrashStaysInTheLogUntilTheNextGameAndMovesMadeWhile
     EXPECT_EQ(Cell(11, 11), "rock hit");
 }
 
+// In German the events of a second run longer than in English: in a cell too narrow for them
+// they end in "…", and the tooltip shows them whole.
+TEST_F(FlightLogWindowTest, EventsTooLongForTheirCellEndInAnEllipsisWithTheWholeAsATooltip)
+{
+    ASSERT_EQ(InstallTranslations(QStringLiteral("de")), QStringLiteral("de"));
+    struct BackToEnglish
+    {
+        ~BackToEnglish() { RemoveTranslations(); }
+    } backToEnglish;
+    Open(BottomEdgeStart);
+    Click("ButOk(0)");
+    Fly(BeamThenCrash);
+    OpenLog();
+    LogWindow()->resize(620, LogWindow()->height());
+    QApplication::processEvents();
+    const QModelIndex beam = Table()->model()->index(8, 11);
+    const QString events = beam.data().toString();
+    ASSERT_EQ(events, QStringLiteral("Strahl 4 durchbrochen"));
+    const QRect cell = Table()->visualRect(beam);
+    const QString shown = LogCellDelegate::ShownText(events, Table()->fontMetrics(), cell.width());
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(events.startsWith(shown.chopped(1)));
+    EXPECT_LE(Table()->fontMetrics().horizontalAdvance(shown), cell.width() - 8);
+
+    const auto tooltipAt = [&](const QModelIndex &index) {
+        Table()->scrollTo(index);
+        const QPoint at = Table()->visualRect(index).center();
+        QHelpEvent help(QEvent::ToolTip, at, Table()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(Table()->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tooltipAt(beam), events);
+    // A cell whose text fits shows no tooltip (the last one fades out first).
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    EXPECT_EQ(tooltipAt(Table()->model()->index(8, 0)), QString());
+    EXPECT_EQ(LogCellDelegate::ShownText(QStringLiteral("8"), Table()->fontMetrics(), 40), "8");
+}
+
 TEST_F(FlightLogWindowTest, ColumnHeadersNameTheirUnitsForAScreenReader)
 {
     Open(LeftEdgeStart);
@@ -298,6 +347,161 @@ TEST_F(FlightLogWindowTest, SaveWritesTheCsvAndAFailedSaveSaysSoInOneSentence)
         << FlightLogWindow::DefaultCsvPath().toStdString();
 }
 
+// A place where the next file does not fit: a tmpfs of a few KiB filled up, where the machine
+// lets the test mount one; else a folder whose files may not grow past 1 KiB (the write fails
+// all the same, with "file too large").
+class FullPlace
+{
+public:
+    FullPlace()
+    {
+        mounted_ = ::mount("tmpfs", QFile::encodeName(folder_.path()).constData(), "tmpfs", 0,
+                           "size=16k")
+            == 0;
+    }
+    ~FullPlace()
+    {
+        Unlimit();
+        if (mounted_)
+            ::umount2(QFile::encodeName(folder_.path()).constData(), MNT_DETACH);
+    }
+    QString FilePath(const char *name) const { return folder_.filePath(QString::fromLatin1(name)); }
+    // Fills what space is left, or sets the limit.
+    void Fill()
+    {
+        if (mounted_) {
+            QFile filler(FilePath("filler"));
+            if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                throw std::runtime_error("cannot fill the tmpfs");
+            const QByteArray block(512, 'x');
+            while (filler.write(block) == block.size()) { }
+            return;
+        }
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limit = before_;
+        limit.rlim_cur = 1024;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        limited_ = true;
+    }
+    void Unlimit()
+    {
+        if (limited_)
+            ::setrlimit(RLIMIT_FSIZE, &before_);
+        limited_ = false;
+    }
+    bool Mounted() const { return mounted_; }
+    QStringList Files() const { return QDir(folder_.path()).entryList(QDir::Files); }
+
+private:
+    QTemporaryDir folder_;
+    bool mounted_ = false;
+    bool limited_ = false;
+    rlimit before_ {};
+};
+
+TEST_F(FlightLogWindowTest, ASaveThatDoesNotFitKeepsTheEarlierFileAndSaysSoInOneSentence)
+{
+    Open(RecordRoute.startDraws);
+    Click("ButOk(0)");
+    Fly(RecordRoute.moves);
+    OpenLog();
+    auto *log = static_cast<FlightLogWindow *>(LogWindow());
+    ASSERT_GT(CsvText(ControllerLog()).size(), 4096u) << "too small a flight to fill the disk";
+
+    FullPlace place;
+    const QString earlierPath = place.FilePath("flight.csv");
+    {
+        QFile earlier(earlierPath);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("time (s),x (m)\r\n0,835\r\n");
+    }
+    place.Fill();
+    const QStringList filesBefore = place.Files();
+    for (const char *name : {"flight.csv", "new.csv"}) {
+        SCOPED_TRACE(name);
+        for (CsvForm form : {CsvForm::Plain, CsvForm::DecimalComma}) {
+            const std::optional<QString> failure = log->SaveCsvTo(place.FilePath(name), form);
+            ASSERT_TRUE(failure.has_value()) << "said saved";
+            EXPECT_TRUE(failure->contains(QDir::toNativeSeparators(place.FilePath(name))));
+            EXPECT_TRUE(
+                failure->contains(place.Mounted() ? "no space left on device" : "file too large"))
+                << failure->toStdString();
+            EXPECT_TRUE(failure->endsWith('.'));
+            EXPECT_EQ(failure->count(QStringLiteral(". ")), 0) << failure->toStdString();
+            // Neither a cut file nor a left-over temporary one.
+            EXPECT_EQ(place.Files(), filesBefore);
+        }
+    }
+    place.Unlimit();
+    QFile earlier(earlierPath);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), "time (s),x (m)\r\n0,835\r\n");
+}
+
+TEST_F(FlightLogWindowTest, ASaveOntoAPipeIsRefusedAndLeavesThePipe)
+{
+    Open(LeftEdgeStart);
+    OpenLog();
+    auto *log = static_cast<FlightLogWindow *>(LogWindow());
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("flight.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const std::optional<QString> refused = log->SaveCsvTo(pipe);
+    ASSERT_TRUE(refused.has_value()) << "said saved";
+    EXPECT_EQ(*refused,
+              QStringLiteral("The flight log was not saved to %1 (that is not an "
+                             "ordinary file), and any file there before is unchanged.")
+                  .arg(pipe));
+    struct stat status
+    {
+    };
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "replaced by a file";
+}
+
+// The save dialog as the player meets it, in a locale with a decimal point and with a comma.
+TEST_F(FlightLogWindowTest, TheSaveDialogPicksTheSpreadsheetsFormWhereNumbersHaveADecimalComma)
+{
+    Open(LeftEdgeStart);
+    Click("ButOk(0)");
+    Click("ButAcc(1)", 3);
+    OpenLog();
+    const QLocale before;
+    struct Case
+    {
+        QLocale locale;
+        int filters;
+        CsvForm form;
+    };
+    for (const Case &c :
+         {Case {QLocale(QLocale::German, QLocale::Germany), 2, CsvForm::DecimalComma},
+          Case {QLocale(QLocale::English, QLocale::UnitedStates), 1, CsvForm::Plain}}) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("flight.csv"));
+        QStringList filters;
+        QString selected;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            filters = dialog->nameFilters();
+            selected = dialog->selectedNameFilter();
+            dialog->selectFile(path);
+            static_cast<QDialog *>(dialog)->accept(); // QFileDialog hides it
+        });
+        QTest::mouseClick(InLog<QPushButton>("ButSaveCsv"), Qt::LeftButton);
+        ASSERT_EQ(filters.size(), c.filters) << filters.join('|').toStdString();
+        EXPECT_EQ(selected, filters.front());
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll().toStdString(), CsvText(ControllerLog(), c.form));
+    }
+    QLocale::setDefault(before);
+}
+
 TEST_F(FlightLogWindowTest, CopyPutsTheTableOnTheClipboardTabSeparated)
 {
     Open(LeftEdgeStart);
@@ -347,6 +551,102 @@ TEST_F(FlightLogScreenshotTest, AfterTheRecordRoute)
     EXPECT_TRUE(Table()->viewport()->rect().intersects(Table()->visualRect(last)));
     if (std::getenv("ASTRODRIFT_UPDATE_DOCS") != nullptr && shot.devicePixelRatio() == 1)
         shot.save(QStringLiteral(ASTRODRIFT_DOCS_DIR "/flight-log.png"));
+}
+
+// The window after the record route at its usual size, pixel for pixel as in the images kept
+// in tests/window/data (ratios 1 and 2): the plots and the table drawn anew for each second
+// must come out exactly as when each was drawn whole. What the screen shows (the window's
+// backing store, painted bit by bit as the flight went on) is the same as a paint of it all, at
+// ratio 1.
+// A mismatch is saved as screenshots/NAME-actual.png to look at.
+TEST_F(FlightLogScreenshotTest, AfterTheRecordRouteItsPixelsAreTheReferenceImages)
+{
+    Open(RecordRoute.startDraws);
+    OpenLog();
+    LogWindow()->resize(700, 640);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(LogWindow()));
+    BackToGame();
+    Click("ButOk(0)");
+    Fly(RecordRoute.moves);
+    ASSERT_EQ(Rows(), 74);
+    QApplication::processEvents();
+    QApplication::processEvents();
+
+    QWidget *log = LogWindow();
+    const qreal ratio = log->devicePixelRatioF();
+    const QString name = ratio == 1 ? QStringLiteral("flight-log-record-route")
+                                    : QStringLiteral("flight-log-record-route@%1x").arg(ratio);
+    const QImage painted = log->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown
+        = log->screen()->grabWindow(log->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage reference = QImage(QStringLiteral(ASTRODRIFT_TEST_DATA_DIR "/%1.png").arg(name))
+                                 .convertToFormat(QImage::Format_RGB32);
+    EXPECT_FALSE(reference.isNull()) << "no reference image " << name.toStdString();
+    const auto same = [&](const QImage &image, const QString &what) {
+        if (image == reference)
+            return true;
+        QDir().mkpath(QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR));
+        image.save(QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR "/%1-%2.png").arg(name, what));
+        return false;
+    };
+    EXPECT_TRUE(same(painted, QStringLiteral("actual"))) << name.toStdString();
+    // The offscreen screen hands its windows back in device pixels only at ratio 1.
+    if (shown.size() == painted.size()) {
+        EXPECT_TRUE(same(shown, QStringLiteral("shown"))) << name.toStdString();
+    }
+}
+
+// After every move of the record route and a crash, each plot as it was drawn bit by bit is
+// the plot drawn whole, so no changed stroke is left unpainted on the way; and at ratio 1 (where
+// the offscreen screen hands windows back in device pixels) the window on the screen, its
+// table and scroll bar painted only where they changed, is the window painted whole.
+TEST_F(FlightLogScreenshotTest, EachMoveRepaintsExactlyAsAPaintingOfTheWhole)
+{
+    const auto check = [&](const std::vector<double> &start, std::string_view moves) {
+        Open(start);
+        OpenLog();
+        BackToGame();
+        Click("ButOk(0)");
+        auto *log = static_cast<FlightLogWindow *>(LogWindow());
+        // The table's current cell loses its focus frame with the window's activation, which
+        // the offscreen screen leaves unpainted where a desktop repaints it: no current cell.
+        Table()->setCurrentIndex({});
+        QApplication::processEvents();
+        int move = 0;
+        for (const RouteMove &routeMove : ParseRouteMoves(moves)) {
+            Play(routeMove);
+            ++move;
+            // The log catches up in the next pass of the event loop and paints in the one after.
+            for (int pass = 0; pass < 3; ++pass)
+                QApplication::processEvents();
+            for (const auto &[name, drawing] :
+                 {std::pair {"SpeedPlot",
+                             PlotView::Drawing(
+                                 [](const std::vector<LogRow> &rows, PlotSize size,
+                                    PlotCanvas &canvas) { DrawSpeedPlot(rows, size, canvas); })},
+                  std::pair {"VelocityPlot",
+                             PlotView::Drawing([](const std::vector<LogRow> &rows, PlotSize size,
+                                                  PlotCanvas &canvas) {
+                                 DrawVelocityPlot(rows, size, canvas);
+                             })}}) {
+                auto *view = InLog<PlotView>(name);
+                PlotView whole(log->Log(), drawing);
+                whole.resize(view->size());
+                ASSERT_EQ(view->Image(), whole.Image()) << name << " after move " << move;
+            }
+            if (log->devicePixelRatioF() == 1) {
+                const QImage shown = log->screen()
+                                         ->grabWindow(log->winId())
+                                         .toImage()
+                                         .convertToFormat(QImage::Format_RGB32);
+                ASSERT_EQ(shown, log->grab().toImage().convertToFormat(QImage::Format_RGB32))
+                    << "window after move " << move;
+            }
+        }
+    };
+    check(RecordRoute.startDraws, RecordRoute.moves);
+    form.reset();
+    check(BottomEdgeStart, BeamThenCrash);
 }
 
 TEST_F(FlightLogScreenshotTest, AfterACrash)
