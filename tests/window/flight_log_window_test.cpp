@@ -563,8 +563,11 @@ TEST_F(FlightLogScreenshotTest, AfterTheRecordRouteItsPixelsAreTheReferenceImage
 {
     Open(RecordRoute.startDraws);
     OpenLog();
-    LogWindow()->resize(700, 640);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(LogWindow()));
+    // The reference size, once the log has been placed on this screen (which at ratio 2 leaves
+    // it less room than the reference was drawn in).
+    QApplication::processEvents();
+    LogWindow()->resize(700, 640);
     BackToGame();
     Click("ButOk(0)");
     Fly(RecordRoute.moves);
