@@ -3,6 +3,7 @@
 put into it, so the page is one file that needs no network."""
 
 import argparse
+import base64
 import json
 import os
 import re
@@ -43,6 +44,8 @@ def main():
     parser.add_argument("--script", required=True)
     parser.add_argument("--module", required=True)
     parser.add_argument("--output", required=True)
+    parser.add_argument("--score-key", required=True, help="the key setting the page's codes use")
+    parser.add_argument("--assets", required=True, help="the folder of the pictures")
     parser.add_argument("ts_files", nargs="*")
     args = parser.parse_args()
 
@@ -53,7 +56,12 @@ def main():
         "@MODULE@": open(args.module, encoding="utf-8").read(),
         "@SCRIPT@": open(args.script, encoding="utf-8").read(),
         "@TRANSLATIONS@": json.dumps(translations, ensure_ascii=False, sort_keys=True),
+        "@SCORE_KEY@": open(args.score_key, encoding="utf-8").read(),
     }
+    for marker, picture in (("@ICON@", "icon.svg"), ("@EXPLOSION@", "explosion.svg"),
+                            ("@TITLE_DIAGRAM@", "title_diagram.svg")):
+        with open(os.path.join(args.assets, picture), "rb") as f:
+            page = page.replace(marker, "data:image/svg+xml;base64," + base64.b64encode(f.read()).decode())
     for marker, text in parts.items():
         if page.count(marker) != 1:
             raise SystemExit(f"build_page: the template must hold {marker} once")

@@ -1,37 +1,192 @@
-// The page's module: the game for the browser, called from page.js through embind.
-#include "display/scene.h"
-#include "display/ship.h"
+// The page's module: one game session behind the browser page, called from page.js through
+// embind. The page builds the controls, forwards what the person does and shows the session's
+// answers; every rule of the game stays in the session.
+#include "browser_text_rules.h"
+#include "flight_trace.h"
+#include "game/announcements.h"
+#include "game/game_session.h"
 #include "model/course.h"
 #include "model/flight_state.h"
 #include "model/random_source.h"
+#include "page_texts.h"
+#include "page_translations.h"
+#include "scoring/score_code.h"
 #include "web/pixel_canvas.h"
 
 #include <emscripten/bind.h>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace astrodrift {
 namespace {
 
-class PagePreview
+std::string Translate(const std::string &context, const std::string &source)
+{
+    return TranslateInPage({context.c_str(), source.c_str()});
+}
+
+// What one command did, as the page needs it: the sentence for the live region, where the focus
+// goes, and whether the flight log must follow.
+struct PageAnswer
+{
+    std::string Utterance;
+    std::string Focus; // "", "StartGame", "Thrust" or "NameBox"
+    bool NewGame = false;
+    bool TurnEnded = false;
+    bool ExitRequested = false;
+    bool CodeMade = false;
+};
+
+class Page
 {
 public:
-    explicit PagePreview(double seed)
+    // seed draws the start positions and the codes' random letters; scoreKeyText is the text of
+    // a key setting, and without a valid one "OK" says that no key is installed.
+    Page(double seed, const std::string &scoreKeyText, double scale)
         : random_(static_cast<std::uint64_t>(seed))
+        , key_(ParseScoreKey(scoreKeyText))
+        , canvas_(scale)
+        , session_(flight_, course_, canvas_, random_, key_ ? &*key_ : nullptr, rules_,
+                   TranslateInPage)
     {
-        NewGame(flight_, course_, random_);
-        canvas_.Clear();
-        DrawScene(flight_, course_, canvas_);
-        DrawShip(flight_, canvas_, 1, ShipAtStart);
     }
+
+    PageAnswer NewGame() { return Answer(session_.NewGame()); }
+    PageAnswer ShowPage(int page) { return Answer(session_.ShowPage(page)); }
+    PageAnswer Fly(bool engineOn) { return Answer(session_.Fly(engineOn)); }
+    PageAnswer Turn(bool clockwise) { return Answer(session_.Turn(clockwise)); }
+    PageAnswer TypeHeading(const std::string &text) { return Answer(session_.TypeHeading(text)); }
+    PageAnswer TypeName(const std::string &text) { return Answer(session_.TypeName(text)); }
+    PageAnswer PressOk() { return Answer(session_.PressOk()); }
+    PageAnswer PressEnter() { return Answer(session_.PressEnter()); }
+    PageAnswer Exit() { return Answer(session_.Exit()); }
+    std::string StateSummary() const
+    {
+        return astrodrift::StateSummary(session_.Facts(), TranslateInPage);
+    }
+
+    std::string Phase() const
+    {
+        switch (session_.Phase()) {
+        case GamePhase::Intro:
+            return "intro";
+        case GamePhase::Flying:
+            return "flying";
+        case GamePhase::Crashed:
+            return "crashed";
+        case GamePhase::FlightFull:
+            return "full";
+        case GamePhase::RaceComplete:
+            return "complete";
+        case GamePhase::CodeShown:
+            return "code";
+        }
+        return "";
+    }
+    std::string Caption(GameControl control) const { return session_.Caption(control); }
+    bool Enabled(GameControl control) const { return session_.Enabled(control); }
+    std::string VelocityText() const { return session_.VelocityText(); }
+    std::string TimeText() const { return session_.TimeText(); }
+    std::string FuelText() const { return session_.FuelText(); }
+    std::string HeadingText() const { return session_.HeadingText(); }
+    bool IntroPanelOpen() const { return session_.IntroPanelOpen(); }
+    int HelpTopTwips() const { return session_.HelpBox().topTwips; }
+    int HelpHeightTwips() const { return session_.HelpBox().heightTwips; }
+    double HelpFontPoints() const { return session_.HelpBox().fontPoints.value_or(0); }
+    std::string HelpText() const { return session_.HelpBox().text; }
+    bool RaceCompletePanelOpen() const { return session_.RaceCompletePanelOpen(); }
+    std::string RaceMessage() const { return session_.RaceMessage(); }
+    std::string CodeLabel() const { return session_.CodeLabel(); }
+    std::string Code() const { return session_.Code(); }
+    bool ExplosionShown() const { return session_.Explosion().has_value(); }
+    double ExplosionX() const { return session_.Explosion() ? session_.Explosion()->x : 0; }
+    double ExplosionY() const { return session_.Explosion() ? session_.Explosion()->y : 0; }
+    bool FlightHasEnded() const { return session_.FlightHasEnded(); }
+    int ElapsedSeconds() const { return astrodrift::ElapsedSeconds(flight_); }
+
+    // The canvas: its pixels live in the module's memory; the page copies the dirty rectangle.
     void SetScale(double scale) { canvas_.SetScale(scale); }
-    int Width() const { return canvas_.Width(); }
-    int Height() const { return canvas_.Height(); }
-    std::uintptr_t Pixels() const { return reinterpret_cast<std::uintptr_t>(canvas_.Pixels()); }
+    int CanvasWidth() const { return canvas_.Width(); }
+    int CanvasHeight() const { return canvas_.Height(); }
+    std::uintptr_t CanvasPixels() const
+    {
+        return reinterpret_cast<std::uintptr_t>(canvas_.Pixels());
+    }
+    emscripten::val TakeDirtyRect()
+    {
+        const PixelCanvas::Rect rect = canvas_.TakeDirtyRect();
+        emscripten::val answer = emscripten::val::object();
+        answer.set("x", rect.x);
+        answer.set("y", rect.y);
+        answer.set("w", rect.w);
+        answer.set("h", rect.h);
+        return answer;
+    }
+
+    // The flight as the browser tests compare it with the desktop's (web/flight_trace.h).
+    std::string Trace() const { return FlightTrace(flight_); }
 
 private:
+    PageAnswer Answer(const GameNews &news)
+    {
+        PageAnswer answer;
+        answer.NewGame = news.NewGame;
+        answer.TurnEnded = news.TurnEnded;
+        answer.ExitRequested = news.ExitRequested;
+        answer.CodeMade = news.CodeMade;
+        switch (news.Focus) {
+        case FocusWish::Keep:
+            break;
+        case FocusWish::StartGame:
+            answer.Focus = "StartGame";
+            break;
+        case FocusWish::Thrust:
+            answer.Focus = "Thrust";
+            break;
+        case FocusWish::NameBox:
+            answer.Focus = "NameBox";
+            break;
+        }
+        answer.Utterance = Utterance(news);
+        return answer;
+    }
+
+    // What the desktop's narrator says after the same action.
+    std::string Utterance(const GameNews &news) const
+    {
+        std::string text;
+        const auto add = [&text](const std::string &sentence) {
+            if (sentence.empty())
+                return;
+            if (!text.empty())
+                text += ' ';
+            text += sentence;
+        };
+        if (news.NewGame) {
+            add(NewGameAnnouncement(news.After, TranslateInPage));
+            return text;
+        }
+        if (news.Started)
+            add(StartFlyingAnnouncement(news.After, TranslateInPage));
+        if (news.TurnEnded)
+            add(MoveAnnouncement(news.Before, news.After, TranslateInPage));
+        if (news.RaceCompleted)
+            add(RaceCompleteAnnouncement(astrodrift::ElapsedSeconds(flight_), TranslateInPage));
+        if (news.NameTooShort)
+            add(NameTooShortAnnouncement(TranslateInPage));
+        if (news.CodeMade)
+            add(ScoreCodeAnnouncement(session_.CodeLabel(), TranslateInPage));
+        return text;
+    }
+
     FlightState flight_;
     Course course_;
     ClockSeededRandom random_;
+    std::optional<ScoreKey> key_;
+    BrowserTextRules rules_;
     PixelCanvas canvas_;
+    GameSession session_;
 };
 
 } // namespace
@@ -39,11 +194,69 @@ private:
 
 EMSCRIPTEN_BINDINGS(astrodrift_page)
 {
-    using astrodrift::PagePreview;
-    emscripten::class_<PagePreview>("PagePreview")
-        .constructor<double>()
-        .function("SetScale", &PagePreview::SetScale)
-        .function("Width", &PagePreview::Width)
-        .function("Height", &PagePreview::Height)
-        .function("Pixels", &PagePreview::Pixels);
+    using namespace astrodrift;
+    emscripten::function("AddTranslation", &AddTranslation);
+    emscripten::function("ClearTranslations", &ClearTranslations);
+    emscripten::function("Translate", &Translate);
+    emscripten::function("PageText", &PageText);
+    emscripten::enum_<GameControl>("GameControl")
+        .value("Coast", GameControl::Coast)
+        .value("Thrust", GameControl::Thrust)
+        .value("TurnClockwise", GameControl::TurnClockwise)
+        .value("TurnCounterClockwise", GameControl::TurnCounterClockwise)
+        .value("HeadingBox", GameControl::HeadingBox)
+        .value("Restart", GameControl::Restart)
+        .value("Exit", GameControl::Exit)
+        .value("Help", GameControl::Help)
+        .value("InstructorInfo", GameControl::InstructorInfo)
+        .value("StartGame", GameControl::StartGame)
+        .value("NameLabel", GameControl::NameLabel)
+        .value("NameBox", GameControl::NameBox)
+        .value("Ok", GameControl::Ok);
+    emscripten::value_object<PageAnswer>("PageAnswer")
+        .field("utterance", &PageAnswer::Utterance)
+        .field("focus", &PageAnswer::Focus)
+        .field("newGame", &PageAnswer::NewGame)
+        .field("turnEnded", &PageAnswer::TurnEnded)
+        .field("exitRequested", &PageAnswer::ExitRequested)
+        .field("codeMade", &PageAnswer::CodeMade);
+    emscripten::class_<Page>("Page")
+        .constructor<double, std::string, double>()
+        .function("NewGame", &Page::NewGame)
+        .function("ShowPage", &Page::ShowPage)
+        .function("Fly", &Page::Fly)
+        .function("Turn", &Page::Turn)
+        .function("TypeHeading", &Page::TypeHeading)
+        .function("TypeName", &Page::TypeName)
+        .function("PressOk", &Page::PressOk)
+        .function("PressEnter", &Page::PressEnter)
+        .function("Exit", &Page::Exit)
+        .function("StateSummary", &Page::StateSummary)
+        .function("Phase", &Page::Phase)
+        .function("Caption", &Page::Caption)
+        .function("Enabled", &Page::Enabled)
+        .function("VelocityText", &Page::VelocityText)
+        .function("TimeText", &Page::TimeText)
+        .function("FuelText", &Page::FuelText)
+        .function("HeadingText", &Page::HeadingText)
+        .function("IntroPanelOpen", &Page::IntroPanelOpen)
+        .function("HelpTopTwips", &Page::HelpTopTwips)
+        .function("HelpHeightTwips", &Page::HelpHeightTwips)
+        .function("HelpFontPoints", &Page::HelpFontPoints)
+        .function("HelpText", &Page::HelpText)
+        .function("RaceCompletePanelOpen", &Page::RaceCompletePanelOpen)
+        .function("RaceMessage", &Page::RaceMessage)
+        .function("CodeLabel", &Page::CodeLabel)
+        .function("Code", &Page::Code)
+        .function("ExplosionShown", &Page::ExplosionShown)
+        .function("ExplosionX", &Page::ExplosionX)
+        .function("ExplosionY", &Page::ExplosionY)
+        .function("FlightHasEnded", &Page::FlightHasEnded)
+        .function("ElapsedSeconds", &Page::ElapsedSeconds)
+        .function("SetScale", &Page::SetScale)
+        .function("CanvasWidth", &Page::CanvasWidth)
+        .function("CanvasHeight", &Page::CanvasHeight)
+        .function("CanvasPixels", &Page::CanvasPixels)
+        .function("TakeDirtyRect", &Page::TakeDirtyRect)
+        .function("FlightTrace", &Page::Trace);
 }

@@ -133,12 +133,22 @@ void PixelCanvas::Rasterise(const KeptLine &line)
         minY = std::min(minY, c[1]);
         maxY = std::max(maxY, c[1]);
     }
-    const int top = std::max(0, static_cast<int>(std::ceil(minY - 0.5)));
-    const int bottom = std::min(height_ - 1, static_cast<int>(std::floor(maxY - 0.5)));
+    if (!std::isfinite(minY) || !std::isfinite(maxY))
+        return;
+    // Clamped before becoming whole numbers: a line may reach far beyond the surface.
+    const auto rowAt = [this](double y) { return std::clamp(y, -1.0, height_ + 1.0); };
+    const auto columnAt = [this](double x) { return std::clamp(x, -1.0, width_ + 1.0); };
+    // A pixel is the pen's when its centre lies in [from, to) across and down, give or take the
+    // rounding of float millimetres: a pen of n pixels covers n of them.
+    constexpr double Slack = 1e-3;
+    const auto first = [](double from) { return static_cast<int>(std::ceil(from - 0.5 - Slack)); };
+    const auto last = [](double to) { return static_cast<int>(std::ceil(to - 0.5 - Slack)) - 1; };
+    const int top = std::max(0, first(rowAt(minY)));
+    const int bottom = std::min(height_ - 1, last(rowAt(maxY)));
     int dirtyLeft = width_, dirtyRight = 0;
     for (int row = top; row <= bottom; ++row) {
         // The span of the convex rectangle on the row through the pixel centres.
-        const double y = row + 0.5;
+        const double y = row + 0.5 + Slack;
         double from = HUGE_VAL, to = -HUGE_VAL;
         for (int i = 0; i < 4; ++i) {
             const auto &p = corners[i];
@@ -151,8 +161,10 @@ void PixelCanvas::Rasterise(const KeptLine &line)
                 to = std::max(to, x2);
             }
         }
-        const int left = std::max(0, static_cast<int>(std::ceil(from - 0.5)));
-        const int right = std::min(width_ - 1, static_cast<int>(std::floor(to - 0.5)));
+        if (!(from <= to))
+            continue;
+        const int left = std::max(0, first(columnAt(from)));
+        const int right = std::min(width_ - 1, last(columnAt(to)));
         if (left > right)
             continue;
         std::uint8_t *pixel = pixels_.data()
