@@ -1,23 +1,11 @@
 #include "name_initial.h"
 
-#include "utf8.h"
-
 #include <QChar>
-#include <QStringView>
 #include <QTextBoundaryFinder>
 
 namespace astrodrift {
 
-namespace {
-
-// Letters by their category that draw nothing: the Hangul fillers. QChar has no
-// default-ignorable property, and these are the only such characters that are letters.
-constexpr bool IsHangulFiller(char32_t ch)
-{
-    return ch == 0x115F || ch == 0x1160 || ch == 0x3164 || ch == 0xFFA0;
-}
-
-bool IsVisible(char32_t ch)
+bool DesktopTextRules::HasVisibleCategory(char32_t ch) const
 {
     switch (QChar::category(ch)) {
     case QChar::Mark_NonSpacing:
@@ -32,60 +20,96 @@ bool IsVisible(char32_t ch)
     case QChar::Other_NotAssigned:
         return false;
     default:
-        return !IsHangulFiller(ch);
+        return true;
     }
 }
 
-// The first visible code point of text; a lone surrogate counts as an invisible one.
-std::optional<char32_t> FirstVisible(QStringView text)
+char32_t DesktopTextRules::UpperCase(char32_t ch) const
 {
+    return QChar::toUpper(ch);
+}
+
+namespace {
+
+// Code points to UTF-16 as QString holds them; a lone surrogate value stays a lone unit.
+QString ToQString(std::u32string_view text)
+{
+    QString out;
+    out.reserve(static_cast<qsizetype>(text.size()));
+    for (char32_t ch : text) {
+        if (QChar::requiresSurrogates(ch)) {
+            out += QChar(QChar::highSurrogate(ch));
+            out += QChar(QChar::lowSurrogate(ch));
+        } else {
+            out += QChar(static_cast<char16_t>(ch));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::u32string DesktopTextRules::Composed(std::u32string_view text) const
+{
+    return CodePointsOf(ToQString(text).normalized(QString::NormalizationForm_C));
+}
+
+std::vector<std::size_t> DesktopTextRules::GraphemeLengths(std::u32string_view text) const
+{
+    const QString utf16 = ToQString(text);
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, utf16);
+    std::vector<std::size_t> lengths;
+    qsizetype start = 0;
+    for (qsizetype end; (end = boundaries.toNextBoundary()) != -1; start = end)
+        lengths.push_back(CodePointsOf(utf16.sliced(start, end - start)).size());
+    return lengths;
+}
+
+const TextRules &DesktopRules()
+{
+    static const DesktopTextRules rules;
+    return rules;
+}
+
+std::u32string CodePointsOf(const QString &text)
+{
+    std::u32string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t ch = text[i].unicode();
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             ch = QChar::surrogateToUcs4(text[i], text[i + 1]);
             ++i;
         }
-        if (IsVisible(ch))
-            return ch;
+        out += ch;
     }
-    return std::nullopt;
+    return out;
 }
-
-} // namespace
 
 bool CanBeInitial(char32_t ch)
 {
-    return IsVisible(ch) && QChar::toUpper(ch) == ch;
+    return CanBeInitial(ch, DesktopRules());
 }
 
 int VisibleCharacters(const QString &name)
 {
-    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, name);
-    int count = 0;
-    qsizetype start = 0;
-    for (qsizetype end; (end = boundaries.toNextBoundary()) != -1; start = end) {
-        if (FirstVisible(QStringView(name).sliced(start, end - start)))
-            ++count;
-    }
-    return count;
+    return VisibleCharacters(CodePointsOf(name), DesktopRules());
 }
 
 std::optional<std::string> NameInitial(const QString &name)
 {
-    const std::optional<char32_t> first
-        = FirstVisible(name.normalized(QString::NormalizationForm_C));
-    if (!first)
-        return std::nullopt;
-    std::string initial;
-    AppendUtf8(initial, QChar::toUpper(*first));
-    return initial;
+    return NameInitial(CodePointsOf(name), DesktopRules());
 }
 
 std::optional<std::string> ScoreCodeInitial(const QString &name)
 {
-    if (VisibleCharacters(name) < ShortestNameForCode)
-        return std::nullopt;
-    return NameInitial(name);
+    return ScoreCodeInitial(CodePointsOf(name), DesktopRules());
+}
+
+std::variant<DecodedScoreCode, ScoreCodeError>
+DecodeScoreCode(std::string_view code, const ScoreKey &key, TranslateText translate) noexcept
+{
+    return DecodeScoreCode(code, key, DesktopRules(), translate);
 }
 
 } // namespace astrodrift

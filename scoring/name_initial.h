@@ -1,9 +1,12 @@
 #pragma once
 
-// Which characters of a typed name can be its initial, and which initial "OK" puts into the
-// score code. The game and the checker share this one definition, so every code the game makes
-// is one the checker reads. Uses QtCore's Unicode data (character categories, grapheme
-// boundaries, composition), not QtGui.
+// The desktop's answers to the score code's Unicode questions, from QtCore's character data
+// (categories, case, composition, grapheme boundaries; no QtGui), and the name rules of
+// name_rules.h for names held as QString.
+
+#include "name_rules.h"
+#include "score_code.h"
+#include "text_rules.h"
 
 #include <QString>
 #include <optional>
@@ -11,26 +14,31 @@
 
 namespace astrodrift {
 
-// "OK" makes no code for a name with fewer characters than this, counted as a reader sees them.
-inline constexpr int ShortestNameForCode = 2;
+class DesktopTextRules final : public TextRules
+{
+public:
+    bool HasVisibleCategory(char32_t ch) const override;
+    char32_t UpperCase(char32_t ch) const override;
+    std::u32string Composed(std::u32string_view text) const override;
+    std::vector<std::size_t> GraphemeLengths(std::u32string_view text) const override;
+};
 
-// True for a character that can stand as the initial in a code: a visible character (not a
-// blank, control, format or direction mark, combining mark, unassigned code point or Hangul
-// filler) that upper-casing leaves as it is.
+// One set of rules serves every caller: the rules hold no state.
+const TextRules &DesktopRules();
+
+// The code points of a QString; a lone surrogate stays as its own value, a character that
+// draws nothing.
+std::u32string CodePointsOf(const QString &text);
+
+// name_rules.h with the desktop's rules.
 bool CanBeInitial(char32_t ch);
-
-// The characters of name as a reader sees them (grapheme clusters), counting only those with
-// something visible in them: an emoji, or an e with a combining accent, is one; blanks, tabs and
-// invisible marks are none.
 int VisibleCharacters(const QString &name);
-
-// The name's initial as the game takes it: its first visible character, in composed form (so an
-// e typed with a combining accent gives É) and upper-cased on its own, in UTF-8. Leading blanks,
-// controls and invisible marks are passed over; nullopt when nothing visible is left.
 std::optional<std::string> NameInitial(const QString &name);
-
-// The initial "OK" puts into the code: NameInitial, or nullopt when the name has fewer than
-// ShortestNameForCode visible characters, so that "OK" does nothing.
 std::optional<std::string> ScoreCodeInitial(const QString &name);
+
+// DecodeScoreCode (score_code.h) with the desktop's rules.
+std::variant<DecodedScoreCode, ScoreCodeError>
+DecodeScoreCode(std::string_view code, const ScoreKey &key,
+                TranslateText translate = KeepEnglish) noexcept;
 
 } // namespace astrodrift

@@ -1,6 +1,6 @@
 #include "score_code.h"
 
-#include "name_initial.h"
+#include "name_rules.h"
 #include "utf8.h"
 
 #include <array>
@@ -94,8 +94,8 @@ ScoreCodeError Error(TranslateText translate, SourceText message,
     return ScoreCodeError {FillIn(translate(message), args)};
 }
 
-std::variant<DecodedScoreCode, ScoreCodeError> Decode(std::string_view code, const ScoreKey &key,
-                                                      TranslateText translate)
+std::variant<DecodedScoreCode, ScoreCodeError>
+Decode(std::string_view code, const ScoreKey &key, const TextRules &rules, TranslateText translate)
 {
     const auto describe = [translate](char32_t ch) { return Describe(ch, translate); };
     if (code.empty())
@@ -150,7 +150,7 @@ std::variant<DecodedScoreCode, ScoreCodeError> Decode(std::string_view code, con
     }
 
     DecodedScoreCode decoded;
-    if (!CanBeInitial(ch[6]))
+    if (!CanBeInitial(ch[6], rules))
         return Error(translate,
                      ASTRODRIFT_TRANSLATE_NOOP(
                          "ScoreCode",
@@ -277,11 +277,13 @@ std::string ScoreCode(std::string_view initial, int elapsedSeconds, RandomSource
     return code;
 }
 
-std::variant<DecodedScoreCode, ScoreCodeError>
-DecodeScoreCode(std::string_view code, const ScoreKey &key, TranslateText translate) noexcept
+std::variant<DecodedScoreCode, ScoreCodeError> DecodeScoreCode(std::string_view code,
+                                                               const ScoreKey &key,
+                                                               const TextRules &rules,
+                                                               TranslateText translate) noexcept
 {
     try {
-        return Decode(code, key, translate);
+        return Decode(code, key, rules, translate);
     } catch (...) {
         // Only allocation can fail here; the short text fits without allocating.
         return ScoreCodeError {"out of memory"};

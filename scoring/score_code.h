@@ -1,9 +1,10 @@
 #pragma once
 
 // The score code shown after a completed race, and its reading for the teacher's checker.
-// Needs no display: only the initial's check uses QtCore's character data (name_initial.h).
+// Plain C++: the initial's check asks the platform's TextRules (text_rules.h).
 
 #include "model/random_source.h"
+#include "text_rules.h"
 #include "translations/translatable.h"
 
 #include <optional>
@@ -72,10 +73,10 @@ struct ScoreCodeError
 
 // Reads a code back with the key. Accepts any bytes: text that is not UTF-8, of any length,
 // gives an error, never undefined behaviour or an exception. The initial must be one the game
-// can take (CanBeInitial); the time is not checked against what a race can last. The error's
-// message is in the language translate speaks, English without one.
+// can take (CanBeInitial with rules); the time is not checked against what a race can last.
+// The error's message is in the language translate speaks, English without one.
 std::variant<DecodedScoreCode, ScoreCodeError>
-DecodeScoreCode(std::string_view code, const ScoreKey &key,
+DecodeScoreCode(std::string_view code, const ScoreKey &key, const TextRules &rules,
                 TranslateText translate = KeepEnglish) noexcept;
 
 } // namespace astrodrift

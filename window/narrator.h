@@ -5,7 +5,7 @@
 // hands one sentence per action to an announcer. It also owns Ctrl+R, which reads the whole
 // state again.
 
-#include "announcements.h"
+#include "game/announcements.h"
 
 #include <QObject>
 #include <string>

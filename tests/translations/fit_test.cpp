@@ -6,7 +6,7 @@
 #include "scoring/race_rating.h"
 #include "support/window_fixture.h"
 #include "translations/languages.h"
-#include "window/announcements.h"
+#include "game/announcements.h"
 #include "window/demonstration.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // names, descriptions, relations and roles it relies on.
 
 #include "support/window_fixture.h"
-#include "window/announcements.h"
+#include "game/announcements.h"
 #include "window/announcer.h"
 #include "window/narrator.h"
 

@@ -1,7 +1,7 @@
 #include "scoring/race_rating.h"
 #include "scoring/score_code.h"
 #include "support/window_fixture.h"
-#include "window/help_pages.h"
+#include "game/help_pages.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

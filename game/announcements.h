@@ -1,9 +1,9 @@
 #pragma once
 
-// What a screen reader says about the flight: plain sentences built from the flight record,
-// with no Qt in them, so they are tested without a window or a screen reader. Each is in the
-// language translate speaks, English without one. The window's
-// narrator decides when to say them (window/narrator.h); an announcer says them.
+// What a screen reader says about the game: plain sentences built from the flight record and
+// the session's news of each action, so they are tested without a window or a screen reader.
+// Each is in the language translate speaks, English without one. A face's narrator hands the
+// news to NewsAnnouncement after every command (window/narrator.h); an announcer says it.
 
 #include "model/course.h"
 #include "model/flight_state.h"
@@ -45,7 +45,8 @@ std::string MoveAnnouncement(const FlightFacts &before, const FlightFacts &after
 std::string RaceCompleteAnnouncement(int seconds, TranslateText translate = KeepEnglish);
 
 // The code label's text after "OK" ("Your Code is: " and the code). The code is spelled out
-// letter by letter, with "dash" for its hyphens; a label with no code gives an empty text.
+// character by character, its initial too whatever its script, with "dash" for its hyphens; a
+// label with no code gives an empty text, and one that says why there is no code says that.
 std::string ScoreCodeAnnouncement(const std::string &codeLabel,
                                   TranslateText translate = KeepEnglish);
 
@@ -57,6 +58,15 @@ std::string NewGameAnnouncement(const FlightFacts &now, TranslateText translate 
 
 // "Start Game": the flight begins; where the ship is and which keys fly it.
 std::string StartFlyingAnnouncement(const FlightFacts &now, TranslateText translate = KeepEnglish);
+
+struct GameNews;
+
+// Everything one action of the game session caused, in one utterance: a new game's own
+// sentence, the flight beginning, what a move or turn changed, the race-complete panel
+// opening, a code made or a name too short. Empty when there is nothing to say. codeLabel is
+// the session's code label after the action.
+std::string NewsAnnouncement(const GameNews &news, const std::string &codeLabel,
+                             TranslateText translate = KeepEnglish);
 
 // The whole state on demand: velocity, time, fuel, heading, beams left and the screen.
 std::string StateSummary(const FlightFacts &now, TranslateText translate = KeepEnglish);

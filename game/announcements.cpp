@@ -1,6 +1,8 @@
 #include "announcements.h"
 
+#include "game_session.h"
 #include "scoring/race_rating.h"
+#include "scoring/utf8.h"
 
 #include <string_view>
 #include <vector>
@@ -132,6 +134,23 @@ std::string StartEdge(TranslateText translate, const FlightFacts &now)
     return translate(left);
 }
 
+// A code as the game writes it: capitals and hyphens, and one initial of any script in the
+// sixth place (É, Ö, 李). Text in words, such as why no code was made, has blanks or
+// lower-case letters in it.
+bool IsCode(std::string_view text)
+{
+    std::size_t at = 0;
+    for (int position = 1; at < text.size(); ++position) {
+        const std::optional<char32_t> ch = NextCodePoint(text, at);
+        if (!ch)
+            return false;
+        const bool plain = (*ch >= U'A' && *ch <= U'Z') || *ch == U'-';
+        if (!plain && (position != 6 || *ch < 0x80))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 FlightFacts FactsOf(const FlightState &flight)
@@ -205,8 +224,7 @@ std::string ScoreCodeAnnouncement(const std::string &codeLabel, TranslateText tr
         = std::string_view(codeLabel).substr(codeLabel.starts_with(prefix) ? prefix.size() : 0);
     if (rest.empty())
         return {};
-    const bool isCode = rest.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ-") == rest.npos;
-    if (!isCode) {
+    if (!IsCode(rest)) {
         // "(no score key is installed)" and the like are read as they stand.
         std::string words(rest);
         if (words.starts_with('(') && words.ends_with(')'))
@@ -214,10 +232,13 @@ std::string ScoreCodeAnnouncement(const std::string &codeLabel, TranslateText tr
         return Sentences({Say(translate, noCode, {words})});
     }
     std::string spelled;
-    for (char c : rest) {
+    for (std::size_t at = 0; at < rest.size();) {
+        const std::size_t begin = at;
+        NextCodePoint(rest, at);
         if (!spelled.empty())
             spelled += ' ';
-        spelled += c == '-' ? translate(dash) : std::string(1, c);
+        spelled
+            += rest[begin] == '-' ? translate(dash) : std::string(rest.substr(begin, at - begin));
     }
     return Sentences({Say(translate, yourCode, {spelled})});
 }
@@ -270,6 +291,34 @@ std::string StateSummary(const FlightFacts &now, TranslateText translate)
     if (now.Crashed)
         sentences.push_back(translate(crashed));
     return Sentences(sentences);
+}
+
+std::string NewsAnnouncement(const GameNews &news, const std::string &codeLabel,
+                             TranslateText translate)
+{
+    // The sequence's own turn has reset the read-outs; the new game says all there is to say.
+    if (news.NewGame)
+        return NewGameAnnouncement(news.After, translate);
+    std::vector<std::string> parts;
+    if (news.Started)
+        parts.push_back(StartFlyingAnnouncement(news.After, translate));
+    if (news.TurnEnded)
+        parts.push_back(MoveAnnouncement(news.Before, news.After, translate));
+    if (news.RaceCompleted)
+        parts.push_back(RaceCompleteAnnouncement(news.After.StepIndex - 1, translate));
+    if (news.NameTooShort)
+        parts.push_back(NameTooShortAnnouncement(translate));
+    if (news.CodeMade)
+        parts.push_back(ScoreCodeAnnouncement(codeLabel, translate));
+    std::string text;
+    for (const std::string &part : parts) {
+        if (part.empty())
+            continue;
+        if (!text.empty())
+            text += ' ';
+        text += part;
+    }
+    return text;
 }
 
 } // namespace astrodrift

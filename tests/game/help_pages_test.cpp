@@ -1,5 +1,5 @@
+#include "game/help_pages.h"
 #include "planner/route_table.h"
-#include "window/help_pages.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

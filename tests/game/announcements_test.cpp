@@ -1,9 +1,9 @@
 // The screen reader's sentences for each kind of move, built from flight records without Qt.
 
+#include "game/announcements.h"
 #include "model/course.h"
 #include "model/flight_state.h"
 #include "support/scripted_random.h"
-#include "window/announcements.h"
 
 #include <functional>
 #include <gtest/gtest.h>
