@@ -12,3 +12,7 @@ ctest --preset asan
 
 # A short, fixed fuzzing run of the two readers of outside input, so a regression shows here.
 fuzz/run.sh
+
+# The browser edition, a separate step: build the page (web.sh), then its tests in Chromium.
+./web.sh
+ctest --preset web

@@ -1,31 +1,33 @@
 #include "browser_text_rules.h"
 
 #include <cstdint>
-#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
 
-namespace {
-
-// Code points travel as 32-bit numbers in the module's memory.
-
+// Code points travel as 32-bit numbers in the module's memory. The bodies are JavaScript, which
+// the C++ formatter would garble.
+// clang-format off
 EM_JS(int, AstrodriftHasVisibleCategory, (std::uint32_t ch), {
     if (ch >= 0xD800 && ch <= 0xDFFF)
         return 0;
-    return / [\p { Z }\p { Cc }\p { Cf }\p { M }\p {Cn}] / u.test(String.fromCodePoint(ch)) ? 0 : 1;
+    // Built from its parts: a backslash cannot be written in the text of an EM_JS function.
+    const escape = String.fromCharCode(92);
+    const invisible = ["Z", "Cc", "Cf", "M", "Cn"].map((category) => escape + "p{" + category + "}");
+    return new RegExp("[" + invisible.join("") + "]", "u").test(String.fromCodePoint(ch)) ? 0 : 1;
 });
 
 // The simple upper case: a character whose upper case is longer than one (ß to SS) keeps itself.
 EM_JS(std::uint32_t, AstrodriftUpperCase, (std::uint32_t ch), {
     if (ch >= 0xD800 && ch <= 0xDFFF)
         return ch;
-    const upper = [... String.fromCodePoint(ch).toUpperCase()];
+    const upper = [...String.fromCodePoint(ch).toUpperCase()];
     return upper.length == 1 ? upper[0].codePointAt(0) : ch;
 });
 
-// Reads count code points at text, writes the answer's code points to out (room for count) and
-// returns how many it wrote.
+// Reads count code points at text, writes the answer's code points to out and returns how many
+// it wrote.
 EM_JS(int, AstrodriftComposed, (const std::uint32_t *text, int count, std::uint32_t *out), {
     const points = HEAPU32.subarray(text >> 2, (text >> 2) + count);
-    const composed = [... String.fromCodePoint(... points).normalize("NFC")];
+    const composed = [...String.fromCodePoint(...points).normalize("NFC")];
     for (let i = 0; i < composed.length; ++i)
         HEAPU32[(out >> 2) + i] = composed[i].codePointAt(0);
     return composed.length;
@@ -33,14 +35,13 @@ EM_JS(int, AstrodriftComposed, (const std::uint32_t *text, int count, std::uint3
 
 EM_JS(int, AstrodriftGraphemes, (const std::uint32_t *text, int count, std::uint32_t *out), {
     const points = HEAPU32.subarray(text >> 2, (text >> 2) + count);
-    const segmenter = new Intl.Segmenter(undefined, {granularity : "grapheme"});
+    const segmenter = new Intl.Segmenter(undefined, {granularity: "grapheme"});
     let n = 0;
-    for (const part of segmenter.segment(String.fromCodePoint(... points)))
-        HEAPU32[(out >> 2) + n++] = [... part.segment].length;
+    for (const part of segmenter.segment(String.fromCodePoint(...points)))
+        HEAPU32[(out >> 2) + n++] = [...part.segment].length;
     return n;
 });
-
-} // namespace
+// clang-format on
 
 namespace astrodrift {
 
