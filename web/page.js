@@ -347,7 +347,11 @@
         document.addEventListener("keydown", (event) => {
             if (ended)
                 return;
-            if (event.altKey && !event.ctrlKey && !event.metaKey && event.code === "KeyR") {
+            // The desktop's Ctrl+R reads the state, where the browser lets the page have it
+            // (Chromium does); Alt+R, which browsers leave to pages, does the same everywhere.
+            const onlyCtrl = event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
+            const onlyAlt = event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
+            if ((onlyCtrl || onlyAlt) && event.code === "KeyR") {
                 Say(page.StateSummary());
                 event.preventDefault();
                 return;
