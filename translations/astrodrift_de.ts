@@ -621,6 +621,45 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Code kopieren</translation>
+    </message>
+    <message>
+        <source>The code is copied.</source>
+        <translation>Der Code ist kopiert.</translation>
+    </message>
+    <message>
+        <source>The code could not be copied; select it and copy it by hand.</source>
+        <translation>Der Code ließ sich nicht kopieren; markiere ihn und kopiere ihn selbst.</translation>
+    </message>
+    <message>
+        <source>Ctrl+R or Alt+R reads out velocity, time, fuel, heading and beams left</source>
+        <translation>Strg+R oder Alt+R liest Geschwindigkeit, Zeit, Treibstoff, Ausrichtung und verbleibende Strahlen vor</translation>
+    </message>
+    <message>
+        <source>The course and the flight; the flight log and the best flight from this start are in the bar beside the game</source>
+        <translation>Die Strecke und der Flug; das Flugprotokoll und der beste Flug von diesem Start aus sind in der Leiste neben dem Spiel</translation>
+    </message>
+    <message>
+        <source>Astrodrift has ended. Close this tab, or reload the page to play again.</source>
+        <translation>Astrodrift ist beendet. Schließe diesen Tab oder lade die Seite neu, um wieder zu spielen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The table is copied.</source>
+        <translation>Die Tabelle ist kopiert.</translation>
+    </message>
+</context>
+<context>
     <name>astrodrift::Demonstration</name>
     <message>
         <source>The best flight from this start: %1 s</source>

@@ -621,6 +621,45 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Copiar el código</translation>
+    </message>
+    <message>
+        <source>The code is copied.</source>
+        <translation>El código está copiado.</translation>
+    </message>
+    <message>
+        <source>The code could not be copied; select it and copy it by hand.</source>
+        <translation>No se ha podido copiar el código; selecciónalo y cópialo tú.</translation>
+    </message>
+    <message>
+        <source>Ctrl+R or Alt+R reads out velocity, time, fuel, heading and beams left</source>
+        <translation>Ctrl+R o Alt+R lee la velocidad, el tiempo, el combustible, la orientación y los rayos que quedan</translation>
+    </message>
+    <message>
+        <source>The course and the flight; the flight log and the best flight from this start are in the bar beside the game</source>
+        <translation>El recorrido y el vuelo; el registro de vuelo y el mejor vuelo desde esta salida están en la barra junto al juego</translation>
+    </message>
+    <message>
+        <source>Astrodrift has ended. Close this tab, or reload the page to play again.</source>
+        <translation>Astrodrift ha terminado. Cierra esta pestaña o vuelve a cargar la página para jugar otra vez.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The table is copied.</source>
+        <translation>La tabla está copiada.</translation>
+    </message>
+</context>
+<context>
     <name>astrodrift::Demonstration</name>
     <message>
         <source>The best flight from this start: %1 s</source>

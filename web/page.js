@@ -107,7 +107,7 @@
         ];
 
         // The texts the desktop window gives its controls beside their captions.
-        const readState = "\n" + pageText("Alt+R reads out velocity, time, fuel, heading and beams left");
+        const readState = "\n" + pageText("Ctrl+R or Alt+R reads out velocity, time, fuel, heading and beams left");
         const keysOf = [formText("Down arrow or S"), formText("Up arrow or W"),
                         formText("Right arrow or D"), formText("Left arrow or A")];
         const fill = (pattern, ...args) => pattern.replace(/%([1-9])/g, (all, n) => args[n - 1] ?? all);

@@ -15,17 +15,15 @@ constexpr std::array Texts {
     ASTRODRIFT_TRANSLATE_NOOP("WebPage",
                               "The code could not be copied; select it and copy it by hand."),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage",
-                              "Alt+R reads out velocity, time, fuel, heading and beams left"),
+                              "Ctrl+R or Alt+R reads out velocity, time, fuel, heading and beams "
+                              "left"),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage",
                               "The course and the flight; the flight log and the best flight "
                               "from this start are in the bar beside the game"),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage",
                               "Astrodrift has ended. Close this tab, or reload the page to "
                               "play again."),
-    ASTRODRIFT_TRANSLATE_NOOP("WebPage", "Flight log"),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "Close"),
-    ASTRODRIFT_TRANSLATE_NOOP("WebPage", "Download CSV"),
-    ASTRODRIFT_TRANSLATE_NOOP("WebPage", "Copy table"),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "The table is copied."),
 };
 
