@@ -5,6 +5,7 @@
 #include "class_sheet.h"
 #include "race_time.h"
 #include "scoring/message_text.h"
+#include "scoring/name_initial.h"
 #include "scoring/score_code.h"
 #include "scoring/score_key_file.h"
 #include "translations/languages.h"

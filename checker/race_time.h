@@ -4,8 +4,7 @@
 // 9999 seconds; a race lasts at least as long as the route planner's lower bound over every
 // start, and at most as long as the step log holds.
 
-#include "model/flight_state.h"
-#include "planner/bound.h"
+#include "scoring/race_limits.h"
 #include "translations/translatable.h"
 
 #include <optional>
@@ -13,11 +12,7 @@
 
 namespace astrodrift {
 
-// The least time, in seconds, that a race through the course can take from any start.
-inline constexpr int LeastRaceSeconds = LeastRaceTimeSeconds;
-
-// The longest race, in seconds: the step log ends there.
-inline constexpr int LongestRaceSeconds = StepLogCapacity - 1;
+// LeastRaceSeconds and LongestRaceSeconds come from scoring/race_limits.h.
 
 // Why a code carrying seconds is not from a race, in one line starting "not from a race: " (no
 // move made, or longer than the step log) or "faster than any race can be: " (under

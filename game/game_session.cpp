@@ -13,9 +13,8 @@ namespace astrodrift {
 namespace {
 
 // The window's own words keep the window's context, so every language reads them as before.
-constexpr const char *WindowContext = "astrodrift::Form1";
-
-constexpr SourceText CodeLabelText {WindowContext, "Your Code is: "};
+constexpr SourceText CodeLabelText
+    = ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1", "Your Code is: ");
 
 // The heading box shows the heading in plain digits and the degree sign.
 std::string HeadingBoxText(int degrees)
@@ -36,9 +35,9 @@ GameSession::GameSession(FlightState &flight, Course &course, Canvas &canvas, Ra
     , translate_(translate)
     , told_(FactsOf(flight))
 {
-    velocity_ = Tr({WindowContext, "Velocity:"});
-    time_ = Tr({WindowContext, "Time:"});
-    fuel_ = Tr({WindowContext, "Fuel:"});
+    velocity_ = Tr(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1", "Velocity:"));
+    time_ = Tr(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1", "Time:"));
+    fuel_ = Tr(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1", "Fuel:"));
     codeLabel_ = Tr(CodeLabelText);
 }
 
@@ -103,12 +102,15 @@ const GameNews &GameSession::EndOfTurn()
 void GameSession::EndOfTurnSteps()
 {
     DrawEndOfTurn(flight_, course_, canvas_);
-    velocity_ = FillIn(Tr({WindowContext, "Velocity: %1 m/s at %2\u00B0"}),
-                       {std::to_string(SpeedReadout(flight_)),
-                        std::to_string(CourseAngle(flight_.VelX, flight_.VelY))});
-    time_ = FillIn(Tr({WindowContext, "Time: %1s"}), {std::to_string(ElapsedSeconds(flight_))});
+    velocity_
+        = FillIn(Tr(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1", "Velocity: %1 m/s at %2\u00B0")),
+                 {std::to_string(SpeedReadout(flight_)),
+                  std::to_string(CourseAngle(flight_.VelX, flight_.VelY))});
+    time_ = FillIn(Tr(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1", "Time: %1s")),
+                   {std::to_string(ElapsedSeconds(flight_))});
     SetHeadingText(HeadingBoxText(flight_.HeadingDeg));
-    fuel_ = FillIn(Tr({WindowContext, "Fuel: %1"}), {std::to_string(flight_.Fuel)});
+    fuel_ = FillIn(Tr(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1", "Fuel: %1")),
+                   {std::to_string(flight_.Fuel)});
     const FlightControls controls = ControlsAfterTurn(flight_, {coastOn_, thrustOn_, turnsOn_});
     coastOn_ = controls.Coast;
     thrustOn_ = controls.Thrust;
@@ -205,7 +207,7 @@ void GameSession::ShowRaceComplete()
     news_.RaceMessageShown = true;
     if (opening) {
         news_.RaceCompleted = true;
-        news_.Focus = FocusWish::NameBox;
+        news_.Focus = FocusWish::NameBoxUnlessTypingHeading;
     }
     const int seconds = ElapsedSeconds(flight_);
     raceMessage_ = RaceCompleteMessage(seconds, translate_);
@@ -242,7 +244,8 @@ void GameSession::MakeScoreCode()
     news_.Focus = FocusWish::NameBox;
     if (scoreKey_ == nullptr) {
         code_.clear();
-        codeLabel_ = Tr({WindowContext, "Your Code is: (no score key is installed)"});
+        codeLabel_ = Tr(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1",
+                                                  "Your Code is: (no score key is installed)"));
         return;
     }
     code_ = ScoreCode(*initial, ElapsedSeconds(flight_), random_, *scoreKey_);
@@ -295,8 +298,8 @@ std::string GameSession::LimitText() const
 {
     if (flight_.Crashed || MoveIsPossible(flight_))
         return {};
-    constexpr SourceText limit = ASTRODRIFT_TRANSLATE_NOOP(
-        "GameSession", "Time limit: %1 s, the flight can go no further");
+    constexpr SourceText limit
+        = ASTRODRIFT_TRANSLATE_NOOP("GameSession", "Time limit of %1 s reached: no more moves");
     return FillIn(Tr(limit), {std::to_string(LongestRaceSeconds)});
 }
 
@@ -304,27 +307,27 @@ std::string GameSession::Caption(GameControl control) const
 {
     switch (control) {
     case GameControl::Coast:
-        return Tr({WindowContext, "Zero m/s/s"});
+        return Tr(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1", "Zero m/s/s"));
     case GameControl::Thrust:
-        return Tr({WindowContext, "10 m/s/s"});
+        return Tr(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1", "10 m/s/s"));
     case GameControl::HeadingBox:
         return heading_;
     case GameControl::Restart:
-        return Tr({WindowContext, "Restart"});
+        return Tr(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1", "Restart"));
     case GameControl::Exit:
-        return Tr({WindowContext, "Exit"});
+        return Tr(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1", "Exit"));
     case GameControl::Help:
-        return Tr({WindowContext, "Help"});
+        return Tr(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1", "Help"));
     case GameControl::InstructorInfo:
-        return Tr({WindowContext, "Instructor info"});
+        return Tr(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1", "Instructor info"));
     case GameControl::StartGame:
-        return Tr({WindowContext, "Start Game"});
+        return Tr(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1", "Start Game"));
     case GameControl::NameLabel:
-        return Tr({WindowContext, "Enter Your Name:"});
+        return Tr(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1", "Enter Your Name:"));
     case GameControl::NameBox:
         return name_;
     case GameControl::Ok:
-        return Tr({WindowContext, "OK"});
+        return Tr(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1", "OK"));
     case GameControl::TurnClockwise:
     case GameControl::TurnCounterClockwise:
         return {}; // drawn as bending arrows

@@ -58,8 +58,10 @@ enum class FocusWish {
     Keep,
     StartGame, // a new game: Enter presses "Start Game"
     Thrust, // the flight has begun
-    NameBox, // the name is asked for, or a code was made; the face leaves the focus in the
-             // heading box when the person is typing a heading there
+    NameBox, // a code was made: the name box keeps the focus
+    // The name is asked for: the name box, unless the person is typing a heading in the
+    // heading box.
+    NameBoxUnlessTypingHeading,
 };
 
 // Where the explosion picture is shown: its centre in screen millimetres, as the view stood

@@ -57,7 +57,10 @@ std::string IntroNotice(TranslateText translate)
         false);
 }
 
-std::string HelpPage(TranslateText translate)
+namespace {
+
+// The help page up to its worked example: the mission and the controls.
+std::string HelpMissionAndControls(TranslateText translate)
 {
     return Lines(
         translate,
@@ -101,6 +104,16 @@ std::string HelpPage(TranslateText translate)
                 "at 180°.  A Zero m/s/s move after that keeps you at 50 m/s at 180° and uses "
                 "no fuel."),
             Blank,
+        },
+        true);
+}
+
+// The rest of the help page: steering, the hint, the vector sum, the record.
+std::string HelpSteeringAndRecord(TranslateText translate)
+{
+    return Lines(
+        translate,
+        {
             ASTRODRIFT_TRANSLATE_NOOP("HelpPages", "CHANGING DIRECTION:"),
             ASTRODRIFT_TRANSLATE_NOOP(
                 "HelpPages",
@@ -150,6 +163,13 @@ std::string HelpPage(TranslateText translate)
             ASTRODRIFT_TRANSLATE_NOOP("HelpPages", "May the FORCE be with you."),
         },
         false, {std::to_string(RecordTimeSeconds)});
+}
+
+} // namespace
+
+std::string HelpPage(TranslateText translate)
+{
+    return HelpMissionAndControls(translate) + HelpSteeringAndRecord(translate);
 }
 
 std::string InstructorPage(TranslateText translate)

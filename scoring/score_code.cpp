@@ -94,10 +94,13 @@ ScoreCodeError Error(TranslateText translate, SourceText message,
     return ScoreCodeError {FillIn(translate(message), args)};
 }
 
-std::variant<DecodedScoreCode, ScoreCodeError>
-Decode(std::string_view code, const ScoreKey &key, const TextRules &rules, TranslateText translate)
+// A code's characters, ch[1..n] as people count them.
+using CodeCharacters = std::array<char32_t, LongestScoreCode + 1>;
+
+// The length of a code in characters, or why it cannot be one: empty, not UTF-8, without
+// hyphens or of the wrong length.
+std::variant<int, ScoreCodeError> CodeLength(std::string_view code, TranslateText translate)
 {
-    const auto describe = [translate](char32_t ch) { return Describe(ch, translate); };
     if (code.empty())
         return Error(translate, ASTRODRIFT_TRANSLATE_NOOP("ScoreCode", "the code is empty"));
 
@@ -122,13 +125,14 @@ Decode(std::string_view code, const ScoreKey &key, const TextRules &rules, Trans
             ASTRODRIFT_TRANSLATE_NOOP(
                 "ScoreCode", "wrong length: a code has 13, 14 or 15 characters, this one has %1"),
             {std::to_string(length)});
+    return static_cast<int>(length);
+}
 
-    std::array<char32_t, LongestScoreCode + 1> ch {}; // ch[1..n]: positions as people count
-    const int n = static_cast<int>(length);
-    std::size_t at = 0;
-    for (int i = 1; i <= n; ++i)
-        ch[i] = *NextCodePoint(code, at);
-
+// The hyphens and the eight random capitals in their places.
+std::optional<ScoreCodeError> CheckFixedPlaces(const CodeCharacters &ch, int n,
+                                               TranslateText translate)
+{
+    const auto describe = [translate](char32_t c) { return Describe(c, translate); };
     const int secondHyphen = n - 4;
     for (int i = 1; i <= n; ++i) {
         if (i > 5 && i < secondHyphen)
@@ -148,18 +152,17 @@ Decode(std::string_view code, const ScoreKey &key, const TextRules &rules, Trans
                 {std::to_string(i), describe(ch[i])});
         }
     }
+    return std::nullopt;
+}
 
-    DecodedScoreCode decoded;
-    if (!CanBeInitial(ch[6], rules))
-        return Error(translate,
-                     ASTRODRIFT_TRANSLATE_NOOP(
-                         "ScoreCode",
-                         "character 6, the initial, is %1, which the game never takes as an "
-                         "initial: it takes the first visible character of the name, upper-cased"),
-                     {describe(ch[6])});
-    decoded.initialCodePoint = ch[6];
-    AppendUtf8(decoded.initial, ch[6]);
-
+// The marker and the time letters from character 7 up to the second hyphen, into decoded.
+std::variant<DecodedScoreCode, ScoreCodeError> ReadTime(const CodeCharacters &ch, int n,
+                                                        const ScoreKey &key,
+                                                        DecodedScoreCode decoded,
+                                                        TranslateText translate)
+{
+    const auto describe = [translate](char32_t c) { return Describe(c, translate); };
+    const int secondHyphen = n - 4;
     int i = 7;
     if (ch[i] == static_cast<unsigned char>(key.marker)) {
         decoded.hasFastMarker = true;
@@ -206,6 +209,34 @@ Decode(std::string_view code, const ScoreKey &key, const TextRules &rules, Trans
                                                "the fast-time marker is missing"),
                      {digits});
     return decoded;
+}
+
+std::variant<DecodedScoreCode, ScoreCodeError>
+Decode(std::string_view code, const ScoreKey &key, const TextRules &rules, TranslateText translate)
+{
+    const std::variant<int, ScoreCodeError> length = CodeLength(code, translate);
+    if (const auto *error = std::get_if<ScoreCodeError>(&length))
+        return *error;
+    const int n = std::get<int>(length);
+    CodeCharacters ch {};
+    std::size_t at = 0;
+    for (int i = 1; i <= n; ++i)
+        ch[i] = *NextCodePoint(code, at);
+    if (std::optional<ScoreCodeError> error = CheckFixedPlaces(ch, n, translate))
+        return *error;
+
+    DecodedScoreCode decoded;
+    if (!CanBeInitial(ch[6], rules))
+        return Error(translate,
+                     ASTRODRIFT_TRANSLATE_NOOP(
+                         "ScoreCode",
+                         "character 6, the initial, is %1, which the game never takes as an "
+                         "initial: it takes the first visible character of the name, upper-cased"),
+                     {Describe(ch[6], translate)});
+    decoded.initialCodePoint = ch[6];
+    AppendUtf8(decoded.initial, ch[6]);
+
+    return ReadTime(ch, n, key, decoded, translate);
 }
 
 } // namespace

@@ -350,6 +350,13 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     </message>
 </context>
 <context>
+    <name>GameSession</name>
+    <message>
+        <source>Time limit of %1 s reached: no more moves</source>
+        <translation>Zeitgrenze von %1 s erreicht: keine Züge mehr</translation>
+    </message>
+</context>
+<context>
     <name>HelpPages</name>
     <message>
         <source>Astrodrift is a game for learning how velocity and acceleration add as vectors. You steer a small ship through a course of nine rocks and seven laser beams in deep space, where nothing slows you down.  Time stands still until you make a move, and every move lasts exactly one second, so you can think each one through.</source>
@@ -1033,6 +1040,10 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     <message>
         <source>The course and the flight; Ctrl+L or the context menu opens the flight log, and once the flight has ended Ctrl+D shows the best flight from this start</source>
         <translation>Die Strecke und der Flug; Strg+L oder das Kontextmenü öffnet das Flugprotokoll, und wenn der Flug zu Ende ist, zeigt Strg+D den besten Flug von diesem Start aus</translation>
+    </message>
+    <message>
+        <source>Ctrl+H goes to the heading box from anywhere in the window</source>
+        <translation>Strg+H springt von überall im Fenster in das Feld für die Ausrichtung</translation>
     </message>
 </context>
 <context>

@@ -350,6 +350,13 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
     </message>
 </context>
 <context>
+    <name>GameSession</name>
+    <message>
+        <source>Time limit of %1 s reached: no more moves</source>
+        <translation>Límite de %1 s alcanzado: no quedan más jugadas</translation>
+    </message>
+</context>
+<context>
     <name>HelpPages</name>
     <message>
         <source>Astrodrift is a game for learning how velocity and acceleration add as vectors. You steer a small ship through a course of nine rocks and seven laser beams in deep space, where nothing slows you down.  Time stands still until you make a move, and every move lasts exactly one second, so you can think each one through.</source>
@@ -1033,6 +1040,10 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
     <message>
         <source>The course and the flight; Ctrl+L or the context menu opens the flight log, and once the flight has ended Ctrl+D shows the best flight from this start</source>
         <translation>El recorrido y el vuelo; Ctrl+L o el menú contextual abre el registro de vuelo y, cuando el vuelo ha terminado, Ctrl+D muestra el mejor vuelo desde esta salida</translation>
+    </message>
+    <message>
+        <source>Ctrl+H goes to the heading box from anywhere in the window</source>
+        <translation>Ctrl+H lleva a la casilla de orientación desde cualquier parte de la ventana</translation>
     </message>
 </context>
 <context>

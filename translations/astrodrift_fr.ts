@@ -351,6 +351,13 @@ toutes les langues.
     </message>
 </context>
 <context>
+    <name>GameSession</name>
+    <message>
+        <source>Time limit of %1 s reached: no more moves</source>
+        <translation>Limite de %1&#xa0;s atteinte&#xa0;: plus aucun coup</translation>
+    </message>
+</context>
+<context>
     <name>HelpPages</name>
     <message>
         <source>Astrodrift is a game for learning how velocity and acceleration add as vectors. You steer a small ship through a course of nine rocks and seven laser beams in deep space, where nothing slows you down.  Time stands still until you make a move, and every move lasts exactly one second, so you can think each one through.</source>
@@ -1034,6 +1041,10 @@ toutes les langues.
     <message>
         <source>The course and the flight; Ctrl+L or the context menu opens the flight log, and once the flight has ended Ctrl+D shows the best flight from this start</source>
         <translation>Le parcours et le vol&#xa0;; Ctrl+L ou le menu contextuel ouvre le journal de vol, et une fois le vol terminé, Ctrl+D montre le meilleur vol depuis ce départ</translation>
+    </message>
+    <message>
+        <source>Ctrl+H goes to the heading box from anywhere in the window</source>
+        <translation>Ctrl+H mène au champ d’orientation depuis n’importe où dans la fenêtre</translation>
     </message>
 </context>
 <context>

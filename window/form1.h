@@ -1,11 +1,13 @@
 #pragma once
 
-// The game window: every control, the start-up and new-game sequences, the read-outs and the
-// flight commands. The event handlers are thin; each calls one named routine.
+// The game window: it builds every control, hands each click and key to the game session
+// (game/game_session.h) and shows what the session answers. It decides no rule of the game.
+// form1.cpp shows the answers, form1_controls.cpp builds the controls and form1_keys.cpp
+// holds the keyboard.
 
+#include "game/game_session.h"
 #include "model/course.h"
 #include "model/flight_state.h"
-#include "model/time_step.h"
 
 #include <QWidget>
 
@@ -24,7 +26,7 @@ class ImageCanvas;
 class RandomSource;
 struct ScoreKey;
 
-class Form1 final : public QWidget, private HitOperations
+class Form1 final : public QWidget
 {
     Q_OBJECT
 
@@ -36,14 +38,14 @@ public:
           const ScoreKey *scoreKey, QWidget *parent = nullptr);
     ~Form1() override;
 
+    // The session's commands, as the controls give them.
     void NewGameSequence();
-    // Brings the screen, the read-outs and the flight buttons' enabled state up to date.
-    // Never enables a control.
+    // Shows the flight again after its record was changed from outside (a test setting up a
+    // flight): the end of a turn with no move. Never enables a control.
     void EndOfTurn();
     // page 0 starts the game; -1 is the intro notice, 1 the help page, 2 the instructor page.
     // Any other page does nothing.
     void ShowPanel(int page);
-    void ShowRaceComplete();
     void MakeScoreCode();
 
     // The event handlers, by control.
@@ -56,38 +58,62 @@ public:
 
     // The keys of the flight commands: 0 coast, 1 thrust, 2 turn clockwise, 3 counter-clockwise.
     static QString KeysOf(int command);
+    // The heading box's own key, Ctrl+H, as its tooltip and description name it.
+    static QString HeadingKeyText();
+
+    const GameSession &Session() const { return session_; }
 
 Q_SIGNALS:
     // "Exit" was pressed, or the window was closed from outside (the window manager's close,
     // Alt+F4): the program is to end at once.
     void ExitRequested();
-    // The new-game sequence has run: a fresh flight waits behind the intro panel.
-    void NewGameStarted();
+    // The session's news, shown: these two follow its TurnEnded and NewGame, in that order.
     // A move, a turn or a typed heading has been made and shown.
     void TurnEnded();
+    // The new-game sequence has run: a fresh flight waits behind the intro panel.
+    void NewGameStarted();
+    // Every command's news, once the window shows its outcome (after the two above).
+    void Answered(const astrodrift::GameNews &news);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The canvas menu, where no control lies over the canvas.
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void ShowExplosionAt(double sx, double sy) override;
-    void EraseBeam(int k) override;
+    static QString Text(const std::string &utf8) { return QString::fromStdString(utf8); }
+    QString Caption(GameControl control) const;
+
+    // Shows the session's state after a command and passes its news on.
+    void Show(const GameNews &news);
+    void ShowNewGame();
+    void ShowReadouts();
+    void ShowFlightButtons();
+    void ShowHelpBox();
+    void ShowRaceComplete(const GameNews &news);
+    void ShowCode();
+    void ShowExplosion();
+    void MoveFocus(FocusWish wish);
 
     void BuildControlBar();
+    void BuildReadouts();
+    void BuildTurnControls();
+    void BuildMoveButtons();
     void BuildIntroPanel();
     void BuildRaceCompletePanel();
-    void SetFlightButtonsEnabled(bool enabled);
     void RenderPictures();
     void RenderExplosion();
-    // Copies what the routines drew since the last call onto the window.
+    // Copies what the session drew since the last call onto the window.
     void RepaintCanvas();
     void SetUpKeyboard();
+    void SetUpShortcuts();
+    // Ctrl+C: the score code on the clipboard. False when no code is shown.
+    bool CopyScoreCode();
     // Presses a button from the keyboard exactly as a click would; nothing while it is
     // disabled or hidden.
     static bool Press(QPushButton *button);
@@ -99,8 +125,7 @@ private:
     FlightState &flight_;
     Course &course_;
     ImageCanvas &canvas_;
-    RandomSource &random_;
-    const ScoreKey *scoreKey_;
+    GameSession session_;
     // Follows every game from its start; opened by Ctrl+L and the canvas menu.
     FlightLogController *flightLog_ = nullptr;
     // The best flight from this start, offered once the flight has ended.
@@ -110,6 +135,7 @@ private:
     QLabel *LabVelocity = nullptr;
     QLabel *LabTime = nullptr;
     QLabel *LabFuel = nullptr;
+    QLabel *LabLimit = nullptr; // why the flight can go no further, at the step log's end
     QPushButton *ButRotate[2] = {};
     QLineEdit *TextAngle = nullptr;
     QFrame *TextAngleFocusFrame = nullptr;

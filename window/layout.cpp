@@ -1,6 +1,8 @@
 #include "layout.h"
 
+#include <QPalette>
 #include <QStringList>
+#include <QWidget>
 
 namespace astrodrift {
 
@@ -28,6 +30,17 @@ QFont ArialFont(double points, bool bold)
 QFont MsSansSerifFont(double points, bool bold)
 {
     return SansFont(points, bold);
+}
+
+void SetColors(QWidget *widget, QColor background, QColor text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }
 
 } // namespace astrodrift

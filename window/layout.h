@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
+
+class QWidget;
 
 namespace astrodrift {
 
@@ -31,5 +34,8 @@ inline constexpr int WindowHeightTwips = 7330;
 // was measured for, and it is installed with the game rather than left to chance.
 QFont ArialFont(double points, bool bold = false);
 QFont MsSansSerifFont(double points, bool bold = false);
+
+// Fills the widget's background with background and writes its text in text.
+void SetColors(QWidget *widget, QColor background, QColor text);
 
 } // namespace astrodrift

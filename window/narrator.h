@@ -1,24 +1,20 @@
 #pragma once
 
-// Tells a screen reader what each move did. The game window shows the flight; the narrator
-// listens to its turn and new-game signals, compares the flight with what it last told, and
-// hands one sentence per action to an announcer. It also owns Ctrl+R, which reads the whole
-// state again.
+// Tells a screen reader what each action did. The game window shows the session's answer to
+// every command; the narrator turns the same news into sentences (game/announcements.h) and
+// hands them to an announcer. It also owns Ctrl+R, which reads the whole state again.
 
 #include "game/announcements.h"
 
 #include <QObject>
 #include <string>
 
-class QLabel;
-class QPushButton;
-class QWidget;
-
 namespace astrodrift {
 
 class Announcer;
 class Form1;
 struct FlightState;
+struct GameNews;
 
 class Narrator final : public QObject
 {
@@ -35,22 +31,15 @@ public:
     void ReadState();
 
 private:
-    void OnTurnEnded();
-    void OnNewGameStarted();
-    void OnStartGame();
-    void OnScoreCodeAsked();
+    void OnAnswered(const GameNews &news);
     // Everything one action causes is said together, once control is back in the event loop:
     // a new game's own turn and a move that opens the race-complete panel are one utterance.
     void Say(const std::string &text);
     void Flush();
 
+    Form1 &form_;
     const FlightState &flight_;
     Announcer &announcer_;
-    QWidget *raceCompletePanel_;
-    QPushButton *okButton_;
-    QLabel *codeLabel_;
-    FlightFacts told_; // the flight as the last announcement left it
-    bool raceCompleteTold_ = false;
     std::string pending_;
 };
 

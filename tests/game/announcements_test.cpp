@@ -196,6 +196,11 @@ TEST(ScoreCodeAnnouncementTest, SpellsTheCodeLetterByLetter)
 {
     EXPECT_EQ(ScoreCodeAnnouncement("Your Code is: QWER-KVH-ABCD"),
               "Your code is Q W E R dash K V H dash A B C D.");
+    // An initial outside A to Z is spelled as it stands, whatever its script.
+    EXPECT_EQ(ScoreCodeAnnouncement("Your Code is: QWER-\u00C9KBC-ZXCV"),
+              "Your code is Q W E R dash \u00C9 K B C dash Z X C V.");
+    EXPECT_EQ(ScoreCodeAnnouncement("Your Code is: QWER-\u674EKBC-ZXCV"),
+              "Your code is Q W E R dash \u674E K B C dash Z X C V.");
     EXPECT_EQ(ScoreCodeAnnouncement("Your Code is: (no score key is installed)"),
               "No code: no score key is installed.");
     EXPECT_EQ(ScoreCodeAnnouncement("Your Code is: "), "");

@@ -174,7 +174,7 @@ TEST_F(GameSessionTest, AtTheEndOfTheStepLogTheFlightGoesNoFurtherAndSaysWhy)
     EXPECT_TRUE(session->FlightHasEnded());
     EXPECT_FALSE(session->Enabled(GameControl::Thrust));
     EXPECT_TRUE(session->Enabled(GameControl::TurnClockwise));
-    EXPECT_EQ(session->LimitText(), "Time limit: 499 s, the flight can go no further");
+    EXPECT_EQ(session->LimitText(), "Time limit of 499 s reached: no more moves");
     // A further move is refused and says nothing new.
     const GameNews &refused = session->Fly(false);
     EXPECT_FALSE(refused.SecondFlown);

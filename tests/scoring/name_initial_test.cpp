@@ -118,5 +118,54 @@ TEST(ScoreCodeInitial, GivesOnlyInitialsThatTheCheckerReadsBack)
     EXPECT_GT(codes, 75000);
 }
 
+struct NamedCode
+{
+    const char *why;
+    const char *name; // UTF-8, as typed into the name box
+    const char *code; // after a 73-second race, every random letter N; nullptr: "OK" makes none
+};
+
+// The codes of names from many scripts, as the game made them before its rules moved into plain
+// C++ (the initials, counts and codes below are those of the earlier build), made now through
+// the desktop's text rules from the name box's text and from its UTF-8 alike, and read back
+// by the checker's reader.
+TEST(ScoreCodeInitial, NamesOfEveryScriptGiveTheSameCodesAsBeforeAndReadBack)
+{
+    const ScoreKey key = *ParseScoreKey("ZKRWNCTHXB V"); // the shipped key
+    const std::vector<NamedCode> cases {
+        {"ASCII", "Ann", "NNNN-AVHW-NNNN"},
+        {"a capital with an accent", "\u00C9mile", "NNNN-\u00C9VHW-NNNN"},
+        {"a capital with a diaeresis", "\u00D6zil", "NNNN-\u00D6VHW-NNNN"},
+        {"a capital with a tilde", "\u00D1and\u00FA", "NNNN-\u00D1VHW-NNNN"},
+        {"Chinese", "\u674E\u5C0F\u9F8D", "NNNN-\u674EVHW-NNNN"},
+        {"e and a combining accent", "e\u0301mile", "NNNN-\u00C9VHW-NNNN"},
+        {"a small e with an accent", "\u00E9mile", "NNNN-\u00C9VHW-NNNN"},
+        {"a leading tab", "\tAnn", "NNNN-AVHW-NNNN"},
+        {"two emoji", "\U0001F680\U0001F680", "NNNN-\U0001F680VHW-NNNN"},
+        {"one emoji only", "\U0001F680", nullptr},
+        {"Hebrew, right to left", "\u05E9\u05E8\u05D4", "NNNN-\u05E9VHW-NNNN"},
+        {"a right-to-left mark before Hebrew", "\u200F\u05E9\u05E8\u05D4", "NNNN-\u05E9VHW-NNNN"},
+        {"Arabic", "\u0633\u0627\u0631\u0629", "NNNN-\u0633VHW-NNNN"},
+    };
+    for (const NamedCode &c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::optional<std::string> typed = ScoreCodeInitial(QString::fromUtf8(c.name));
+        EXPECT_EQ(ScoreCodeInitial(CodePointsOf(std::string_view(c.name)), DesktopRules()), typed);
+        if (c.code == nullptr) {
+            EXPECT_FALSE(typed.has_value());
+            continue;
+        }
+        ASSERT_TRUE(typed.has_value());
+        ScriptedRandom random(std::vector<double>(8, 0.5));
+        const std::string code = ScoreCode(*typed, 73, random, key);
+        EXPECT_EQ(code, c.code);
+        const auto result = DecodeScoreCode(code, key);
+        const auto *decoded = std::get_if<DecodedScoreCode>(&result);
+        ASSERT_NE(decoded, nullptr) << std::get<ScoreCodeError>(result).message;
+        EXPECT_EQ(decoded->initial, *typed);
+        EXPECT_EQ(decoded->seconds, 73);
+    }
+}
+
 } // namespace
 } // namespace astrodrift

@@ -1,3 +1,4 @@
+#include "scoring/name_initial.h"
 #include "scoring/score_code.h"
 #include "support/scripted_random.h"
 

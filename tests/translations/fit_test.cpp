@@ -3,10 +3,10 @@
 // translation too long for one must choose a shorter wording. Also shoots each phase in each
 // language for a person to look at.
 
+#include "game/announcements.h"
 #include "scoring/race_rating.h"
 #include "support/window_fixture.h"
 #include "translations/languages.h"
-#include "game/announcements.h"
 #include "window/demonstration.h"
 
 #include <QApplication>

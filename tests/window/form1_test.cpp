@@ -1,13 +1,17 @@
 #include "display/palette.h"
 #include "model/rounding.h"
 #include "support/window_fixture.h"
+#include "translations/languages.h"
 #include "window/layout.h"
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QImage>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 #include <random>
 
@@ -305,6 +309,63 @@ TEST_P(CloseTest, AWindowManagerCloseEndsTheEventLoop)
 INSTANTIATE_TEST_SUITE_P(EveryPhase, CloseTest,
                          ::testing::Values(Phase::Intro, Phase::Flying, Phase::Crashed,
                                            Phase::RaceComplete));
+
+// At 499 seconds the step log is full: thrust and coast go off, and a line in the control bar
+// says why, fitting in every language; a new game takes it away.
+TEST_F(Form1Test, AtTheStepLogsEndTheControlBarSaysWhyThrustAndCoastWentOff)
+{
+    for (const char *language : {"en", "de", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        ASSERT_EQ(InstallTranslations(QString::fromLatin1(language)), QLatin1String(language));
+        Open(TopEdgeStart);
+        Click("ButOk(0)");
+        for (int i = 1; i < StepLogCapacity - 1; ++i)
+            flight.StepLog[i + 1] = flight.StepLog[i];
+        flight.StepIndex = StepLogCapacity - 1;
+        form->EndOfTurn();
+        EXPECT_FALSE(Visible("LabLimit"));
+        Click("ButAcc(0)");
+        EXPECT_FALSE(Button("ButAcc(0)")->isEnabled());
+        EXPECT_FALSE(Button("ButAcc(1)")->isEnabled());
+        ASSERT_TRUE(Visible("LabLimit"));
+        QLabel *limit = Find<QLabel>("LabLimit");
+        EXPECT_TRUE(limit->text().contains(QLatin1String("499"))) << limit->text().toStdString();
+        if (QLatin1String(language) == QLatin1String("en")) {
+            EXPECT_EQ(limit->text(), "Time limit of 499 s reached: no more moves");
+        }
+        const QRect room = limit->contentsRect();
+        const QRect used
+            = QFontMetrics(limit->font())
+                  .boundingRect(QRect(0, 0, room.width(), 10 * room.height()),
+                                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, limit->text());
+        EXPECT_LE(used.height(), room.height()) << limit->text().toStdString();
+        EXPECT_LE(used.width(), room.width()) << limit->text().toStdString();
+        // It stands in the gap between "10 m/s/s" and "Restart".
+        EXPECT_GE(limit->x(), Button("ButAcc(1)")->geometry().right());
+        EXPECT_LE(limit->geometry().right(), Button("ButRestart")->x());
+        SaveScreenshot(form->grab(), QStringLiteral("step-log-limit-%1").arg(language));
+        random->Append(TopEdgeStart);
+        Click("ButRestart");
+        EXPECT_FALSE(Visible("LabLimit"));
+        form.reset();
+        RemoveTranslations();
+    }
+}
+
+// The canvas names its keys in a tooltip where no control lies over it.
+TEST_F(Form1Test, TheCanvasTooltipNamesTheFlightLogAndDemonstrationKeys)
+{
+    Open(TopEdgeStart);
+    Click("ButOk(0)");
+    const QPoint open(320, 470);
+    ASSERT_EQ(form->childAt(open), nullptr);
+    QHelpEvent help(QEvent::ToolTip, open, form->mapToGlobal(open));
+    QApplication::sendEvent(form.get(), &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains("Ctrl+L"));
+    EXPECT_TRUE(QToolTip::text().contains("Ctrl+D"));
+    QToolTip::hideText();
+}
 
 } // namespace
 } // namespace astrodrift

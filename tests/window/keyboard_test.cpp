@@ -1,6 +1,7 @@
 #include "support/window_fixture.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QPlainTextEdit>
@@ -221,6 +222,92 @@ TEST_F(KeyboardTest, EveryControlHasAnAccessibleNameAndTheReadoutsSpeakTheirNewT
     QAccessibleInterface *time = QAccessible::queryAccessibleInterface(Find<QWidget>("LabTime"));
     EXPECT_EQ(velocity->text(QAccessible::Name), QString::fromUtf8("Velocity: 10 m/s at 90°"));
     EXPECT_EQ(time->text(QAccessible::Name), "Time: 1s");
+}
+
+TEST_F(KeyboardTest, EnterAfterHelpOrInstructorInfoStartsTheGame)
+{
+    for (const char *page : {"ButOk(1)", "ButOk(2)"}) {
+        Open(TopEdgeStart);
+        Click(page);
+        Button(page)->setFocus();
+        const QString shown = Find<QPlainTextEdit>("Help")->toPlainText();
+        Key(Qt::Key_Return);
+        EXPECT_FALSE(Visible("FrameHelp")) << page;
+        EXPECT_TRUE(Button("ButAcc(1)")->isEnabled()) << page;
+        EXPECT_TRUE(Button("ButAcc(1)")->hasFocus()) << page;
+        // Space still presses the focused page button.
+        Open(TopEdgeStart);
+        Button(page)->setFocus();
+        Key(Qt::Key_Space);
+        EXPECT_TRUE(Visible("FrameHelp")) << page;
+        EXPECT_EQ(Find<QPlainTextEdit>("Help")->toPlainText(), shown) << page;
+    }
+}
+
+TEST_F(KeyboardTest, ControlHGoesToTheHeadingBoxFromAFlightButtonAndFromTheNameBox)
+{
+    Open(TopEdgeStart);
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(Button("ButAcc(1)")->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(HeadingBox()->hasFocus());
+    EXPECT_EQ(HeadingBox()->selectedText(), HeadingBox()->text());
+    QTest::keyClicks(QApplication::focusWidget(), "45");
+    EXPECT_EQ(flight.HeadingDeg, 45);
+
+    PrepareCrashThroughTheLastBeam();
+    Click("ButAcc(0)");
+    ASSERT_TRUE(Find<QLineEdit>("TextOver")->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), "Jo");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
+    EXPECT_TRUE(HeadingBox()->hasFocus());
+    EXPECT_EQ(Find<QLineEdit>("TextOver")->text(), "Jo");
+    EXPECT_TRUE(HeadingBox()->toolTip().contains("Ctrl+H"));
+    EXPECT_TRUE(HeadingBox()->accessibleDescription().contains("Ctrl+H"));
+}
+
+TEST_F(KeyboardTest, ControlCCopiesTheWholeScoreCodeWhichKeepsItsLook)
+{
+    Open(TopEdgeStart);
+    PrepareCrashThroughTheLastBeam();
+    Click("ButAcc(0)");
+    QLabel *label = Find<QLabel>("LabOver(2)");
+    const QPalette look = label->palette();
+    const QFont font = label->font();
+    QTest::keyClicks(QApplication::focusWidget(), "Jo");
+    random->Append(std::vector<double>(8, 0.5));
+    Key(Qt::Key_Return);
+    const QString code = label->text().mid(QStringLiteral("Your Code is: ").size());
+    ASSERT_TRUE(code.startsWith("NNNN-J")) << code.toStdString();
+
+    // From the name box, where the focus stays after "OK", and from a flight button.
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), code);
+    QGuiApplication::clipboard()->clear();
+    Button("ButRestart")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), code);
+    // A selection in the name box is the name box's own to copy.
+    QLineEdit *name = Find<QLineEdit>("TextOver");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Jo");
+
+    // The code can be selected with the mouse, and looks as it did.
+    EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_EQ(label->focusPolicy() & Qt::TabFocus, 0);
+    EXPECT_EQ(label->palette(), look);
+    EXPECT_EQ(label->font(), font);
+}
+
+TEST_F(KeyboardTest, ControlCBeforeACodeCopiesNothing)
+{
+    Open(TopEdgeStart);
+    QGuiApplication::clipboard()->setText("kept");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
 }
 
 } // namespace

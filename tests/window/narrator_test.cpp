@@ -1,8 +1,8 @@
 // What the narrator hands the screen reader as the real window is played, and the accessible
 // names, descriptions, relations and roles it relies on.
 
-#include "support/window_fixture.h"
 #include "game/announcements.h"
+#include "support/window_fixture.h"
 #include "window/announcer.h"
 #include "window/narrator.h"
 

@@ -1,7 +1,8 @@
+#include "game/help_pages.h"
+#include "scoring/name_initial.h"
 #include "scoring/race_rating.h"
 #include "scoring/score_code.h"
 #include "support/window_fixture.h"
-#include "game/help_pages.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
