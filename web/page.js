@@ -164,7 +164,8 @@
         // pixels, so its lines stay sharp at any device pixel ratio.
         function Fit() {
             const bar = $("bar").offsetWidth;
-            const scale = Math.max(0.25, Math.min(innerWidth / (WindowWidth + bar), innerHeight / WindowHeight));
+            const height = $("FlightLog").hidden ? innerHeight : innerHeight / 2;
+            const scale = Math.max(0.25, Math.min(innerWidth / (WindowWidth + bar), height / WindowHeight));
             $("stage").style.transform = `scale(${scale})`;
             const deviceScale = scale * (window.devicePixelRatio || 1);
             if (deviceScale !== shownScale) {
@@ -240,6 +241,7 @@
                 explosion.style.top = (Math.round(page.ExplosionY() * PixelsPerMillimetre) - Math.floor(ExplosionHeight / 2)) + "px";
             }
             Paint();
+            FollowLog(answer);
 
             if (answer) {
                 const headingFocused = document.activeElement === $("TextAngle");
@@ -247,7 +249,7 @@
                     $("ButOk0").focus();
                 else if (answer.focus === "Thrust")
                     $("ButAcc1").focus();
-                else if (answer.focus === "NameBox" && !headingFocused)
+                else if (answer.focus === "NameBox" || (answer.focus === "NameBoxUnlessTypingHeading" && !headingFocused))
                     $("TextOver").focus();
                 Say(answer.utterance);
                 if (answer.exitRequested)
@@ -255,6 +257,143 @@
             }
             document.dispatchEvent(new CustomEvent("astrodrift-shown"));
         }
+
+        // The flight log, following the flight while it is open, as the desktop's log window.
+        const log = {
+            open: false,
+            shownRows: 0,
+            dirty: true,
+        };
+        const logText = (text) => tr("astrodrift::FlightLogWindow", text);
+        $("FlightLogTitle").textContent = logText("Flight log – Astrodrift");
+        $("FlightLog").setAttribute("aria-description", logText("Every second of the flight as data: the table, two plots, and the table saved as CSV or copied. Esc closes the window."));
+        $("LogTableBox").setAttribute("aria-label", logText("Flight log table"));
+        $("LogTable").setAttribute("aria-label", logText("Flight log table"));
+        $("LogTable").setAttribute("aria-description", logText("One row per second of the flight, from 0 to now; the engine column and the events are for the second that starts in that row"));
+        $("ButCopy").textContent = logText("Copy");
+        $("ButCopy").setAttribute("aria-description", logText("Copies the table, tab-separated, for pasting into a spreadsheet"));
+        $("ButSaveCsv").textContent = logText("Save as CSV…");
+        $("ButSaveCsv").setAttribute("aria-description", logText("Saves the table as a file of comma-separated values"));
+        $("CloseFlightLog").textContent = pageText("Close");
+        {
+            const headers = page.LogHeaders(false);
+            const spoken = page.LogHeaders(true);
+            const row = $("LogTable").tHead.rows[0];
+            headers.forEach((header, column) => {
+                const cell = document.createElement("th");
+                cell.scope = "col";
+                cell.textContent = header;
+                cell.setAttribute("aria-label", spoken[column]);
+                row.append(cell);
+            });
+        }
+
+        function LogRowElement(index) {
+            const row = document.createElement("tr");
+            for (const text of page.LogRowCells(index)) {
+                const cell = document.createElement("td");
+                cell.textContent = text;
+                row.append(cell);
+            }
+            return row;
+        }
+
+        function DrawPlot(id, draw, describe) {
+            const plot = $(id);
+            const ratio = window.devicePixelRatio || 1;
+            const width = Math.max(100, plot.clientWidth);
+            const height = Math.max(80, plot.clientHeight);
+            if (plot.width !== Math.round(width * ratio) || plot.height !== Math.round(height * ratio)) {
+                plot.width = Math.round(width * ratio);
+                plot.height = Math.round(height * ratio);
+            }
+            const context = plot.getContext("2d");
+            context.setTransform(ratio, 0, 0, ratio, 0, 0);
+            module.plotContext = context;
+            draw(width, height);
+            plot.setAttribute("aria-description", describe());
+        }
+
+        // Brings the open log up to the flight: rows below kept stay, the rest are written anew.
+        function FollowLog(answer) {
+            if (answer)
+                log.dirty = true;
+            if (!log.open || !log.dirty)
+                return;
+            log.dirty = false;
+            const body = $("LogTable").tBodies[0];
+            const count = page.LogRowCount();
+            const kept = answer && !answer.logNewFlight ? Math.min(answer.logKept, log.shownRows) : 0;
+            while (body.rows.length > kept)
+                body.lastChild.remove();
+            for (let index = kept; index < count; ++index)
+                body.append(LogRowElement(index));
+            log.shownRows = count;
+            // The newest second in view, as the desktop's table follows the flight.
+            const box = $("LogTableBox");
+            box.scrollTop = box.scrollHeight;
+            DrawPlot("SpeedPlot", (w, h) => page.DrawLogSpeedPlot(w, h), () => page.LogSpeedPlotDescription());
+            DrawPlot("VelocityPlot", (w, h) => page.DrawLogVelocityPlot(w, h), () => page.LogVelocityPlotDescription());
+            $("SpeedPlot").setAttribute("aria-label", logText("Speed and fuel against time"));
+            $("VelocityPlot").setAttribute("aria-label", logText("Velocity diagram"));
+        }
+
+        function OpenFlightLog() {
+            log.open = true;
+            log.dirty = true;
+            log.shownRows = 0;
+            $("FlightLog").hidden = false;
+            Fit();
+            FollowLog(null);
+            $("LogTableBox").focus();
+        }
+
+        function CloseFlightLog() {
+            log.open = false;
+            $("FlightLog").hidden = true;
+            Fit();
+            $("OpenFlightLog").focus();
+        }
+
+        async function CopyText(text) {
+            try {
+                await navigator.clipboard.writeText(text);
+                return true;
+            } catch (error) {
+                const box = document.createElement("textarea");
+                box.value = text;
+                document.body.append(box);
+                box.select();
+                const copied = document.execCommand("copy");
+                box.remove();
+                return copied;
+            }
+        }
+
+        $("OpenFlightLog").addEventListener("click", OpenFlightLog);
+        $("CloseFlightLog").addEventListener("click", CloseFlightLog);
+        $("ButCopy").addEventListener("click", async () => {
+            if (await CopyText(page.LogTab()))
+                $("LogStatus").textContent = pageText("The table is copied.");
+        });
+        $("ButSaveCsv").addEventListener("click", () => {
+            const file = new Blob([page.LogCsv()], {type: "text/csv"});
+            const link = document.createElement("a");
+            link.href = URL.createObjectURL(file);
+            link.download = "astrodrift-flight-log.csv";
+            document.body.append(link);
+            link.click();
+            link.remove();
+            setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+        });
+        $("FlightLog").addEventListener("keydown", (event) => {
+            if (event.key === "Escape") {
+                CloseFlightLog();
+                event.preventDefault();
+            }
+            // Keys in the log stay there: they fly nothing.
+            event.stopPropagation();
+        });
 
         function Run(command) {
             if (ended)
@@ -397,7 +536,11 @@
             }
         });
 
-        addEventListener("resize", Fit);
+        addEventListener("resize", () => {
+            Fit();
+            log.dirty = true;
+            FollowLog(null);
+        });
         let ratioQuery = null;
         function WatchRatio() {
             if (ratioQuery)

@@ -1,10 +1,14 @@
 // The page's module: one game session behind the browser page, called from page.js through
 // embind. The page builds the controls, forwards what the person does and shows the session's
 // answers; every rule of the game stays in the session.
+#include "browser_plot_canvas.h"
 #include "browser_text_rules.h"
 #include "flight_trace.h"
+#include "flightlog/flight_log.h"
+#include "flightlog/flight_plots.h"
 #include "game/announcements.h"
 #include "game/game_session.h"
+#include "log_table.h"
 #include "model/course.h"
 #include "model/flight_state.h"
 #include "model/random_source.h"
@@ -31,11 +35,15 @@ std::string Translate(const std::string &context, const std::string &source)
 struct PageAnswer
 {
     std::string Utterance;
-    std::string Focus; // "", "StartGame", "Thrust" or "NameBox"
+    std::string Focus; // "", "StartGame", "Thrust", "NameBox" or "NameBoxUnlessTypingHeading"
     bool NewGame = false;
     bool TurnEnded = false;
     bool ExitRequested = false;
     bool CodeMade = false;
+    // What the flight log's rows did (flightlog/flight_log.h): rows below LogKept stayed.
+    int LogKept = 0;
+    int LogCount = 0;
+    bool LogNewFlight = false;
 };
 
 class Page
@@ -124,6 +132,45 @@ public:
         return answer;
     }
 
+    // The flight log: the table's texts, its export and the two plots, drawn on the 2D context
+    // the page puts in the module's plotContext.
+    emscripten::val LogHeaders(bool spoken) const
+    {
+        emscripten::val headers = emscripten::val::array();
+        for (int column = 0; column < LogColumns; ++column)
+            headers.call<void>("push",
+                               spoken ? LogSpokenHeader(column, TranslateInPage)
+                                      : LogHeader(column, TranslateInPage));
+        return headers;
+    }
+    emscripten::val LogRowCells(int index) const
+    {
+        emscripten::val cells = emscripten::val::array();
+        const LogRow &row = log_.Rows().at(static_cast<std::size_t>(index));
+        for (int column = 0; column < LogColumns; ++column)
+            cells.call<void>("push", LogCellText(row, column, TranslateInPage));
+        return cells;
+    }
+    int LogRowCount() const { return static_cast<int>(log_.Rows().size()); }
+    std::string LogCsv() const { return CsvText(log_.Rows()); }
+    std::string LogTab() const { return TabText(log_.Rows()); }
+    void DrawLogSpeedPlot(float width, float height)
+    {
+        DrawSpeedPlot(log_.Rows(), {width, height}, plotCanvas_, TranslateInPage);
+    }
+    void DrawLogVelocityPlot(float width, float height)
+    {
+        DrawVelocityPlot(log_.Rows(), {width, height}, plotCanvas_, TranslateInPage);
+    }
+    std::string LogSpeedPlotDescription() const
+    {
+        return SpeedPlotDescription(log_.Rows(), TranslateInPage);
+    }
+    std::string LogVelocityPlotDescription() const
+    {
+        return VelocityPlotDescription(log_.Rows(), TranslateInPage);
+    }
+
     // The flight as the browser tests compare it with the desktop's (web/flight_trace.h).
     std::string Trace() const { return FlightTrace(flight_); }
 
@@ -147,8 +194,15 @@ private:
         case FocusWish::NameBox:
             answer.Focus = "NameBox";
             break;
+        case FocusWish::NameBoxUnlessTypingHeading:
+            answer.Focus = "NameBoxUnlessTypingHeading";
+            break;
         }
         answer.Utterance = Utterance(news);
+        const LogChange change = log_.Follow(flight_);
+        answer.LogKept = change.Kept;
+        answer.LogCount = change.NewCount;
+        answer.LogNewFlight = change.NewFlight;
         return answer;
     }
 
@@ -187,6 +241,8 @@ private:
     BrowserTextRules rules_;
     PixelCanvas canvas_;
     GameSession session_;
+    FlightLog log_;
+    BrowserPlotCanvas plotCanvas_;
 };
 
 } // namespace
@@ -219,7 +275,10 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
         .field("newGame", &PageAnswer::NewGame)
         .field("turnEnded", &PageAnswer::TurnEnded)
         .field("exitRequested", &PageAnswer::ExitRequested)
-        .field("codeMade", &PageAnswer::CodeMade);
+        .field("codeMade", &PageAnswer::CodeMade)
+        .field("logKept", &PageAnswer::LogKept)
+        .field("logCount", &PageAnswer::LogCount)
+        .field("logNewFlight", &PageAnswer::LogNewFlight);
     emscripten::class_<Page>("Page")
         .constructor<double, std::string, double>()
         .function("NewGame", &Page::NewGame)
@@ -258,5 +317,14 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
         .function("CanvasHeight", &Page::CanvasHeight)
         .function("CanvasPixels", &Page::CanvasPixels)
         .function("TakeDirtyRect", &Page::TakeDirtyRect)
+        .function("LogHeaders", &Page::LogHeaders)
+        .function("LogRowCells", &Page::LogRowCells)
+        .function("LogRowCount", &Page::LogRowCount)
+        .function("LogCsv", &Page::LogCsv)
+        .function("LogTab", &Page::LogTab)
+        .function("DrawLogSpeedPlot", &Page::DrawLogSpeedPlot)
+        .function("DrawLogVelocityPlot", &Page::DrawLogVelocityPlot)
+        .function("LogSpeedPlotDescription", &Page::LogSpeedPlotDescription)
+        .function("LogVelocityPlotDescription", &Page::LogVelocityPlotDescription)
         .function("FlightTrace", &Page::Trace);
 }

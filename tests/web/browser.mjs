@@ -53,7 +53,7 @@ export function PageAddress(page, query = {}) {
 
 // Opens the page and waits until the game has shown its first frame. Collects what a test must
 // see as a fault: console errors and warnings, uncaught errors and every request that leaves
-// the page's own file.
+// the page's own file (data: and blob: addresses are the page's own memory).
 export async function OpenGame(browser, pagePath, {query = {}, width = 760, height = 489, ratio = 1} = {}) {
     const tab = await browser.newPage();
     const faults = [];
@@ -69,7 +69,7 @@ export async function OpenGame(browser, pagePath, {query = {}, width = 760, heig
     const address = PageAddress(pagePath, query);
     await tab.goto(address, {waitUntil: "load"});
     await tab.waitForFunction(() => document.documentElement.dataset.ready === "true", {timeout: 20000});
-    const outside = () => requests.filter((url) => url !== address && !url.startsWith("data:"));
+    const outside = () => requests.filter((url) => url !== address && !url.startsWith("data:") && !url.startsWith("blob:"));
     return {tab, faults, requests, outside};
 }
 

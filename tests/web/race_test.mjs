@@ -6,6 +6,9 @@
 //
 //   node race_test.mjs PAGE WEB_REFERENCE SCORE_KEY CHECKER
 import {execFileSync} from "node:child_process";
+import {mkdtempSync, readdirSync, readFileSync, rmSync} from "node:fs";
+import {tmpdir} from "node:os";
+import {join} from "node:path";
 import {Check, Launch, OpenGame} from "./browser.mjs";
 
 const [pagePath, referencePath, keyPath, checkerPath] = process.argv.slice(2);
@@ -24,6 +27,11 @@ try {
     await tab.keyboard.press("Enter");
     Check(await spoken() === reference.startGame, `Start Game says "${await spoken()}"`);
     Check(await trace() === reference.start, "the start differs from the desktop's");
+    // The flight log stays open and follows the whole race; a click on the course hands the
+    // keys back to the game.
+    await tab.click("#OpenFlightLog");
+    Check(await tab.$eval("#FlightLog", (panel) => !panel.hidden), "the flight log does not open");
+    await tab.mouse.click(300, 150);
 
     let thrusts = 0;
     for (const [index, move] of reference.moves.entries()) {
@@ -75,6 +83,22 @@ try {
     });
     Check(selected === code, `selecting the code gives "${selected}"`);
     Check(await tab.$eval("#CopyCode", (button) => !button.hidden), "no Copy button beside the code");
+
+    // The log holds every second, and its CSV is the desktop's, byte for byte.
+    Check(await tab.$eval("#LogTable", (table) => table.tBodies[0].rows.length) === reference.seconds + 1,
+          "the flight log does not hold a row for every second");
+    const downloads = mkdtempSync(join(tmpdir(), "astrodrift-downloads-"));
+    try {
+        const cdp = await tab.createCDPSession();
+        await cdp.send("Browser.setDownloadBehavior", {behavior: "allow", downloadPath: downloads});
+        await tab.click("#ButSaveCsv");
+        for (let i = 0; i < 100 && !readdirSync(downloads).includes("astrodrift-flight-log.csv"); ++i)
+            await new Promise((resolve) => setTimeout(resolve, 50));
+        const csv = readFileSync(join(downloads, "astrodrift-flight-log.csv"), "utf8");
+        Check(csv === reference.csv, "the downloaded CSV differs from the desktop's");
+    } finally {
+        rmSync(downloads, {recursive: true, force: true});
+    }
 
     const checked = execFileSync(checkerPath, ["--key-file", keyPath, code], {encoding: "utf8"});
     Check(checked.includes(`${reference.seconds}`) && /\bA\b/.test(checked),

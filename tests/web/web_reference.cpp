@@ -7,7 +7,8 @@
 //
 // Prints JSON: the route's tokens, after each move the flight's trace (web/flight_trace.h) and
 // what the narrator says, and at the end the read-outs, the race-complete message, the code label
-// and the code.
+// and the code, and the flight log as CSV.
+#include "flightlog/flight_log.h"
 #include "game/announcements.h"
 #include "game/game_session.h"
 #include "model/random_source.h"
@@ -83,8 +84,12 @@ int main(int argc, char **argv)
     NullCanvas canvas;
     GameSession session(flight, course, canvas, random, &*key, DesktopRules());
     std::string out = "{";
+    // The log follows every action, as the log window does.
+    FlightLog log;
     out += "\"newGame\":" + Json(NewGameAnnouncement(session.NewGame().After));
+    log.Follow(flight);
     out += ",\"startGame\":" + Json(StartFlyingAnnouncement(session.StartGame().After));
+    log.Follow(flight);
     out += ",\"start\":" + Json(FlightTrace(flight));
 
     const PlannedRace race = PlanRace({flight.StepLog[1].PosX, flight.StepLog[1].PosY});
@@ -102,6 +107,7 @@ int main(int argc, char **argv)
             news = &session.Turn(false);
         else
             news = &session.TypeHeading(token.substr(1));
+        log.Follow(flight);
         out += std::string(i ? "," : "") + "{\"token\":" + Json(token)
             + ",\"trace\":" + Json(FlightTrace(flight))
             + ",\"sentence\":" + Json(MoveSentence(*news, flight)) + "}";
@@ -115,7 +121,10 @@ int main(int argc, char **argv)
     const GameNews &ok = session.PressOk();
     out += ",\"codeLabel\":" + Json(session.CodeLabel());
     out += ",\"code\":" + Json(session.Code());
-    out += ",\"codeSentence\":" + Json(ok.CodeMade ? ScoreCodeAnnouncement(session.CodeLabel()) : "");
+    log.Follow(flight);
+    out += ",\"csv\":" + Json(CsvText(log.Rows()));
+    out += ",\"codeSentence\":"
+        + Json(ok.CodeMade ? ScoreCodeAnnouncement(session.CodeLabel()) : "");
     out += "}\n";
     std::fputs(out.c_str(), stdout);
     return 0;
