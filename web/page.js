@@ -233,6 +233,7 @@
             $("CodeCaption").textContent = code && label.endsWith(code) ? label.slice(0, label.length - code.length) : label;
             $("Code").textContent = code && label.endsWith(code) ? code : "";
             $("CopyCode").hidden = !code;
+            $("OpenDemonstration").hidden = !page.FlightHasEnded();
 
             const explosion = $("ImgExplode");
             explosion.hidden = !page.ExplosionShown();
@@ -395,6 +396,155 @@
             event.stopPropagation();
         });
 
+        // The demonstration: the planner works in a worker of its own, a second copy of the
+        // module, so the page never waits for it; the flight is then shown move by move.
+        const StepMilliseconds = 250;
+        const demo = {player: null, timer: 0, worker: null, scale: 0};
+        const demoText = (text) => tr("astrodrift::Demonstration", text);
+
+        function PlannerWorker() {
+            if (!demo.worker) {
+                const main = () => {
+                    const ready = AstrodriftModule();
+                    onmessage = async (event) => {
+                        const module = await ready;
+                        const race = module.PlanBestRace(event.data.x, event.data.y);
+                        postMessage({moves: race.moves, seconds: race.seconds, x: event.data.x, y: event.data.y});
+                    };
+                };
+                const source = $("astrodrift-module").textContent + "\n;(" + main.toString() + ")();\n";
+                const address = URL.createObjectURL(new Blob([source], {type: "text/javascript"}));
+                demo.worker = new Worker(address);
+                URL.revokeObjectURL(address);
+                demo.worker.onmessage = (event) => ShowDemonstration(event.data);
+            }
+            return demo.worker;
+        }
+
+        function PaintDemonstration() {
+            const player = demo.player;
+            const rect = player.TakeDirtyRect();
+            if (rect.w === 0)
+                return;
+            const canvas = $("DemoCanvas");
+            const width = player.CanvasWidth();
+            const height = player.CanvasHeight();
+            const pixels = new Uint8ClampedArray(module.HEAPU8.buffer, player.CanvasPixels(), width * height * 4);
+            canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0, rect.x, rect.y, rect.w, rect.h);
+        }
+
+        function FitDemonstration() {
+            if (!demo.player)
+                return;
+            const room = Math.min((innerWidth - 12) / WindowWidth, (innerHeight - 90) / WindowHeight);
+            const scale = Math.max(0.25, room);
+            const canvas = $("DemoCanvas");
+            canvas.style.width = (WindowWidth * scale) + "px";
+            canvas.style.height = (WindowHeight * scale) + "px";
+            const deviceScale = scale * (window.devicePixelRatio || 1);
+            if (deviceScale !== demo.scale) {
+                demo.scale = deviceScale;
+                demo.player.SetScale(deviceScale);
+                canvas.width = demo.player.CanvasWidth();
+                canvas.height = demo.player.CanvasHeight();
+            }
+            PaintDemonstration();
+        }
+
+        function ShowDemonstrationState() {
+            const player = demo.player;
+            $("DemoVelocity").textContent = player.VelocityText();
+            $("DemoTime").textContent = player.TimeText();
+            $("DemoFuel").textContent = player.FuelText();
+            $("DemoHeading").textContent = player.HeadingText();
+            $("DemoStatus").textContent = player.StatusText(demo.timer !== 0);
+            $("DemoPause").textContent = demoText(demo.timer !== 0 ? "Pause" : "Continue");
+            $("DemoPause").disabled = player.Finished();
+            $("DemoStep").disabled = player.Finished();
+            PaintDemonstration();
+        }
+
+        function PlayDemonstration(playing) {
+            clearInterval(demo.timer);
+            demo.timer = 0;
+            if (playing && !demo.player.Finished()) {
+                demo.timer = setInterval(() => {
+                    demo.player.Step();
+                    if (demo.player.Finished())
+                        PlayDemonstration(false);
+                    ShowDemonstrationState();
+                }, StepMilliseconds);
+            }
+            ShowDemonstrationState();
+        }
+
+        function ShowDemonstration(race) {
+            document.body.removeAttribute("aria-busy");
+            $("OpenDemonstration").disabled = false;
+            // Every start of the game has a race; should planning fail all the same, nothing opens.
+            if (!race.moves || ended)
+                return;
+            if (demo.player)
+                demo.player.delete();
+            demo.scale = 0;
+            demo.player = new module.PageDemonstration(race.x, race.y, race.moves, 1);
+            demo.race = race;
+            $("DemoTitle").textContent = demo.player.Title();
+            $("Demonstration").hidden = false;
+            FitDemonstration();
+            PlayDemonstration(true);
+            $("DemoPause").focus();
+            document.dispatchEvent(new CustomEvent("astrodrift-demonstration"));
+        }
+
+        function CloseDemonstration() {
+            PlayDemonstration(false);
+            $("Demonstration").hidden = true;
+            $("OpenDemonstration").focus();
+        }
+
+        $("DemoVelocity").setAttribute("aria-description", demoText("Speed and direction of travel"));
+        $("DemoTime").setAttribute("aria-description", demoText("Seconds flown"));
+        $("DemoFuel").setAttribute("aria-description", demoText("Units of fuel left"));
+        $("DemoHeading").setAttribute("aria-description", demoText("The ship's heading"));
+        $("DemoStatus").setAttribute("aria-description", demoText("Whether the flight plays or waits"));
+        $("DemoPause").title = demoText("Pause or continue (Space)");
+        $("DemoStep").textContent = demoText("Step");
+        $("DemoStep").title = demoText("One move (Right arrow)");
+        $("DemoStartAgain").textContent = demoText("Start again");
+        $("DemoStartAgain").title = demoText("Fly again from the start (Home)");
+        $("DemoClose").textContent = demoText("Close");
+        $("DemoClose").title = demoText("Close (Esc)");
+        $("DemoPause").addEventListener("click", () => PlayDemonstration(demo.timer === 0));
+        $("DemoStep").addEventListener("click", () => {
+            PlayDemonstration(false);
+            demo.player.Step();
+            ShowDemonstrationState();
+        });
+        $("DemoStartAgain").addEventListener("click", () => {
+            demo.player.StartAgain();
+            PlayDemonstration(true);
+        });
+        $("DemoClose").addEventListener("click", CloseDemonstration);
+        $("Demonstration").addEventListener("keydown", (event) => {
+            const buttons = {" ": "DemoPause", "ArrowRight": "DemoStep", "Home": "DemoStartAgain", "Escape": "DemoClose"};
+            const id = buttons[event.key];
+            if (id && !(event.key === " " && document.activeElement instanceof HTMLButtonElement)) {
+                if (!$(id).disabled)
+                    $(id).click();
+                event.preventDefault();
+            }
+            // Keys in the demonstration stay there: they fly nothing.
+            event.stopPropagation();
+        });
+        $("OpenDemonstration").addEventListener("click", () => {
+            if (!page.FlightHasEnded())
+                return;
+            document.body.setAttribute("aria-busy", "true");
+            $("OpenDemonstration").disabled = true;
+            PlannerWorker().postMessage({x: page.StartX(), y: page.StartY()});
+        });
+
         function Run(command) {
             if (ended)
                 return;
@@ -538,6 +688,7 @@
 
         addEventListener("resize", () => {
             Fit();
+            FitDemonstration();
             log.dirty = true;
             FollowLog(null);
         });
@@ -556,7 +707,7 @@
 
         Fit();
         Show(page.NewGame());
-        window.astrodrift = {page, module, Show, language};
+        window.astrodrift = {page, module, Show, language, demo};
         document.documentElement.dataset.ready = "true";
         document.dispatchEvent(new CustomEvent("astrodrift-ready"));
     }

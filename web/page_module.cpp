@@ -12,8 +12,10 @@
 #include "model/course.h"
 #include "model/flight_state.h"
 #include "model/random_source.h"
+#include "page_demonstration.h"
 #include "page_texts.h"
 #include "page_translations.h"
+#include "planner/planner.h"
 #include "scoring/score_code.h"
 #include "web/pixel_canvas.h"
 
@@ -24,6 +26,84 @@
 
 namespace astrodrift {
 namespace {
+
+emscripten::val DirtyRect(PixelCanvas &canvas)
+{
+    const PixelCanvas::Rect rect = canvas.TakeDirtyRect();
+    emscripten::val answer = emscripten::val::object();
+    answer.set("x", rect.x);
+    answer.set("y", rect.y);
+    answer.set("w", rect.w);
+    answer.set("h", rect.h);
+    return answer;
+}
+
+// The planner's best race from a start, for the page's worker: the route's tokens separated by
+// blanks, or an empty route when planning fails (every start of the game has one).
+emscripten::val PlanBestRace(double x, double y)
+{
+    emscripten::val answer = emscripten::val::object();
+    std::string moves;
+    try {
+        const PlannedRace race = PlanRace({x, y});
+        for (const std::string &token : race.moves)
+            moves += (moves.empty() ? "" : " ") + token;
+        answer.set("seconds", race.seconds);
+        answer.set("fuel", race.fuel);
+    } catch (const std::exception &) {
+        moves.clear();
+    }
+    answer.set("moves", moves);
+    return answer;
+}
+
+// The demonstration as the page drives it: the route as blank-separated tokens.
+class PageDemonstrationPlayer
+{
+public:
+    PageDemonstrationPlayer(double x, double y, const std::string &moves, double scale)
+        : demonstration_({x, y}, Tokens(moves), scale, TranslateInPage)
+    {
+    }
+    bool Step() { return demonstration_.Step(); }
+    void StartAgain() { demonstration_.StartAgain(); }
+    bool Finished() const { return demonstration_.Finished(); }
+    std::string Title() const { return demonstration_.Title(); }
+    std::string VelocityText() const { return demonstration_.VelocityText(); }
+    std::string TimeText() const { return demonstration_.TimeText(); }
+    std::string FuelText() const { return demonstration_.FuelText(); }
+    std::string HeadingText() const { return demonstration_.HeadingText(); }
+    std::string StatusText(bool playing) const { return demonstration_.StatusText(playing); }
+    std::string Text(const std::string &english) const
+    {
+        return demonstration_.Text(english.c_str());
+    }
+    std::string Trace() const { return FlightTrace(demonstration_.Flight()); }
+    void SetScale(double scale) { demonstration_.Canvas().SetScale(scale); }
+    int CanvasWidth() { return demonstration_.Canvas().Width(); }
+    int CanvasHeight() { return demonstration_.Canvas().Height(); }
+    std::uintptr_t CanvasPixels()
+    {
+        return reinterpret_cast<std::uintptr_t>(demonstration_.Canvas().Pixels());
+    }
+    emscripten::val TakeDirtyRect() { return DirtyRect(demonstration_.Canvas()); }
+
+private:
+    static std::vector<std::string> Tokens(const std::string &moves)
+    {
+        std::vector<std::string> tokens;
+        std::size_t at = 0;
+        while (at < moves.size()) {
+            const std::size_t end = std::min(moves.find(' ', at), moves.size());
+            if (end > at)
+                tokens.push_back(moves.substr(at, end - at));
+            at = end + 1;
+        }
+        return tokens;
+    }
+
+    PageDemonstration demonstration_;
+};
 
 std::string Translate(const std::string &context, const std::string &source)
 {
@@ -121,16 +201,9 @@ public:
     {
         return reinterpret_cast<std::uintptr_t>(canvas_.Pixels());
     }
-    emscripten::val TakeDirtyRect()
-    {
-        const PixelCanvas::Rect rect = canvas_.TakeDirtyRect();
-        emscripten::val answer = emscripten::val::object();
-        answer.set("x", rect.x);
-        answer.set("y", rect.y);
-        answer.set("w", rect.w);
-        answer.set("h", rect.h);
-        return answer;
-    }
+    emscripten::val TakeDirtyRect() { return DirtyRect(canvas_); }
+    double StartX() const { return flight_.StepLog[1].PosX; }
+    double StartY() const { return flight_.StepLog[1].PosY; }
 
     // The flight log: the table's texts, its export and the two plots, drawn on the 2D context
     // the page puts in the module's plotContext.
@@ -255,6 +328,25 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
     emscripten::function("ClearTranslations", &ClearTranslations);
     emscripten::function("Translate", &Translate);
     emscripten::function("PageText", &PageText);
+    emscripten::function("PlanBestRace", &PlanBestRace);
+    emscripten::class_<PageDemonstrationPlayer>("PageDemonstration")
+        .constructor<double, double, std::string, double>()
+        .function("Step", &PageDemonstrationPlayer::Step)
+        .function("StartAgain", &PageDemonstrationPlayer::StartAgain)
+        .function("Finished", &PageDemonstrationPlayer::Finished)
+        .function("Title", &PageDemonstrationPlayer::Title)
+        .function("VelocityText", &PageDemonstrationPlayer::VelocityText)
+        .function("TimeText", &PageDemonstrationPlayer::TimeText)
+        .function("FuelText", &PageDemonstrationPlayer::FuelText)
+        .function("HeadingText", &PageDemonstrationPlayer::HeadingText)
+        .function("StatusText", &PageDemonstrationPlayer::StatusText)
+        .function("Text", &PageDemonstrationPlayer::Text)
+        .function("FlightTrace", &PageDemonstrationPlayer::Trace)
+        .function("SetScale", &PageDemonstrationPlayer::SetScale)
+        .function("CanvasWidth", &PageDemonstrationPlayer::CanvasWidth)
+        .function("CanvasHeight", &PageDemonstrationPlayer::CanvasHeight)
+        .function("CanvasPixels", &PageDemonstrationPlayer::CanvasPixels)
+        .function("TakeDirtyRect", &PageDemonstrationPlayer::TakeDirtyRect);
     emscripten::enum_<GameControl>("GameControl")
         .value("Coast", GameControl::Coast)
         .value("Thrust", GameControl::Thrust)
@@ -317,6 +409,8 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
         .function("CanvasHeight", &Page::CanvasHeight)
         .function("CanvasPixels", &Page::CanvasPixels)
         .function("TakeDirtyRect", &Page::TakeDirtyRect)
+        .function("StartX", &Page::StartX)
+        .function("StartY", &Page::StartY)
         .function("LogHeaders", &Page::LogHeaders)
         .function("LogRowCells", &Page::LogRowCells)
         .function("LogRowCount", &Page::LogRowCount)

@@ -99,6 +99,16 @@ try {
                 await tab.keyboard.press(i < 4 ? "ArrowUp" : "ArrowDown");
             await shot("crashed");
             Check(await tab.$eval("#ImgExplode", (picture) => !picture.hidden), `${language}: no explosion after flying into the rocks`);
+            await tab.click("#OpenFlightLog");
+            await shot("log");
+            await tab.keyboard.press("Escape");
+            await tab.click("#OpenDemonstration");
+            await tab.waitForFunction(() => !document.getElementById("Demonstration").hidden, {timeout: 10000});
+            await tab.keyboard.press("Space");
+            for (let i = 0; i < 30; ++i)
+                await tab.keyboard.press("ArrowRight");
+            await shot("demonstration");
+            await tab.keyboard.press("Escape");
             Check(outside().length === 0, `${language}: requests left the page: ${outside().join(", ")}`);
             Check(faults.length === 0, faults.join("\n"));
             await tab.close();

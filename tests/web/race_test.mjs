@@ -100,6 +100,23 @@ try {
         rmSync(downloads, {recursive: true, force: true});
     }
 
+    // After the race the best flight from this start is offered; the planner in its worker
+    // finds the desktop's route, and the demonstration flies it to the desktop's end.
+    Check(await tab.$eval("#OpenDemonstration", (button) => !button.hidden), "no demonstration is offered after the race");
+    await tab.click("#OpenDemonstration");
+    await tab.waitForFunction(() => !document.getElementById("Demonstration").hidden, {timeout: 10000});
+    const tokens = await tab.evaluate(() => window.astrodrift.demo.race.moves);
+    Check(tokens === reference.moves.map((move) => move.token).join(" "), `the demonstration's route differs from the planner's: ${tokens}`);
+    await tab.keyboard.press("Space");
+    for (let i = 0; i < reference.moves.length; ++i)
+        await tab.keyboard.press("ArrowRight");
+    const demoTrace = await tab.evaluate(() => window.astrodrift.demo.player.FlightTrace());
+    Check(demoTrace === reference.moves.at(-1).trace, "the demonstration's flight differs from the desktop's");
+    Check(await tab.$eval("#DemoStep", (button) => button.disabled), "the demonstration does not end");
+    await tab.keyboard.press("Escape");
+    Check(await tab.$eval("#Demonstration", (panel) => panel.hidden), "Esc does not close the demonstration");
+    Check(await text("Code") === code, "the demonstration changed the student's code");
+
     const checked = execFileSync(checkerPath, ["--key-file", keyPath, code], {encoding: "utf8"});
     Check(checked.includes(`${reference.seconds}`) && /\bA\b/.test(checked),
           `astrodrift-check reads ${code} as: ${checked}`);
