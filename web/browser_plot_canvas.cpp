@@ -21,11 +21,15 @@ EM_JS(void, AstrodriftPlotPen, (int r, int g, int b, int width), {
     context.lineCap = "square";
 });
 
-EM_JS(void, AstrodriftPlotLine, (float x1, float y1, float x2, float y2), {
+// count lines of four floats each (x1, y1, x2, y2) at lines, stroked as one path.
+EM_JS(void, AstrodriftPlotLines, (const float *lines, int count), {
     const context = Module["plotContext"];
+    const at = lines >> 2;
     context.beginPath();
-    context.moveTo(x1, y1);
-    context.lineTo(x2, y2);
+    for (let i = 0; i < count; ++i) {
+        context.moveTo(HEAPF32[at + 4 * i], HEAPF32[at + 4 * i + 1]);
+        context.lineTo(HEAPF32[at + 4 * i + 2], HEAPF32[at + 4 * i + 3]);
+    }
     context.stroke();
 });
 
@@ -40,13 +44,23 @@ EM_JS(void, AstrodriftPlotText, (float x, float y, const char *text, int align, 
 
 namespace astrodrift {
 
+void BrowserPlotCanvas::Flush()
+{
+    if (lines_.empty())
+        return;
+    AstrodriftPlotLines(lines_.data(), static_cast<int>(lines_.size() / 4));
+    lines_.clear();
+}
+
 void BrowserPlotCanvas::ApplyPen()
 {
+    Flush();
     AstrodriftPlotPen(pen_.r, pen_.g, pen_.b, penWidth_);
 }
 
 void BrowserPlotCanvas::Clear()
 {
+    lines_.clear();
     AstrodriftPlotClear(PlotPaper.r, PlotPaper.g, PlotPaper.b);
     ApplyPen();
 }
@@ -65,7 +79,7 @@ void BrowserPlotCanvas::SetPenWidth(int pixels)
 
 void BrowserPlotCanvas::Line(float x1, float y1, float x2, float y2)
 {
-    AstrodriftPlotLine(x1, y1, x2, y2);
+    lines_.insert(lines_.end(), {x1, y1, x2, y2});
 }
 
 void BrowserPlotCanvas::MoveTo(float x, float y)
@@ -83,6 +97,7 @@ void BrowserPlotCanvas::LineTo(float x, float y)
 void BrowserPlotCanvas::Text(float x, float y, std::string_view text, TextAlign align,
                              TextBaseline baseline)
 {
+    Flush();
     const std::string copy(text);
     AstrodriftPlotText(x, y, copy.c_str(), static_cast<int>(align), static_cast<int>(baseline));
 }

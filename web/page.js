@@ -279,10 +279,10 @@
         {
             const headers = page.LogHeaders(false);
             const spoken = page.LogHeaders(true);
-            const row = $("LogTable").tHead.rows[0];
+            const row = $("LogHead").firstElementChild;
             headers.forEach((header, column) => {
-                const cell = document.createElement("th");
-                cell.scope = "col";
+                const cell = document.createElement("div");
+                cell.setAttribute("role", "columnheader");
                 cell.textContent = header;
                 cell.setAttribute("aria-label", spoken[column]);
                 row.append(cell);
@@ -290,9 +290,12 @@
         }
 
         function LogRowElement(index) {
-            const row = document.createElement("tr");
+            const row = document.createElement("div");
+            row.className = "logRow";
+            row.setAttribute("role", "row");
             for (const text of page.LogRowCells(index)) {
-                const cell = document.createElement("td");
+                const cell = document.createElement("div");
+                cell.setAttribute("role", "cell");
                 cell.textContent = text;
                 row.append(cell);
             }
@@ -316,16 +319,30 @@
         }
 
         // Brings the open log up to the flight: rows below kept stay, the rest are written anew.
+        // Once a frame at most, before it is painted, so a burst of keys lays the table out once.
         function FollowLog(answer) {
-            if (answer)
+            if (answer) {
                 log.dirty = true;
+                if (answer.logNewFlight)
+                    log.kept = 0;
+                else
+                    log.kept = Math.min(log.kept ?? log.shownRows, answer.logKept);
+            }
+            if (!log.open || !log.dirty || log.frame)
+                return;
+            log.frame = requestAnimationFrame(UpdateLog);
+        }
+
+        function UpdateLog() {
+            log.frame = 0;
             if (!log.open || !log.dirty)
                 return;
             log.dirty = false;
-            const body = $("LogTable").tBodies[0];
+            const body = $("LogBody");
             const count = page.LogRowCount();
-            const kept = answer && !answer.logNewFlight ? Math.min(answer.logKept, log.shownRows) : 0;
-            while (body.rows.length > kept)
+            const kept = Math.min(log.kept ?? 0, log.shownRows);
+            log.kept = undefined;
+            while (body.childElementCount > kept)
                 body.lastChild.remove();
             for (let index = kept; index < count; ++index)
                 body.append(LogRowElement(index));
@@ -343,9 +360,10 @@
             log.open = true;
             log.dirty = true;
             log.shownRows = 0;
+            log.kept = 0;
             $("FlightLog").hidden = false;
             Fit();
-            FollowLog(null);
+            UpdateLog();
             $("LogTableBox").focus();
         }
 
@@ -526,7 +544,8 @@
             PlayDemonstration(true);
         });
         $("DemoClose").addEventListener("click", CloseDemonstration);
-        $("Demonstration").addEventListener("keydown", (event) => {
+        // The demonstration's keys work wherever the focus is while it is shown, as on the desktop.
+        function DemonstrationKey(event) {
             const buttons = {" ": "DemoPause", "ArrowRight": "DemoStep", "Home": "DemoStartAgain", "Escape": "DemoClose"};
             const id = buttons[event.key];
             if (id && !(event.key === " " && document.activeElement instanceof HTMLButtonElement)) {
@@ -534,6 +553,9 @@
                     $(id).click();
                 event.preventDefault();
             }
+        }
+        $("Demonstration").addEventListener("keydown", (event) => {
+            DemonstrationKey(event);
             // Keys in the demonstration stay there: they fly nothing.
             event.stopPropagation();
         });
@@ -636,6 +658,10 @@
         document.addEventListener("keydown", (event) => {
             if (ended)
                 return;
+            if (!$("Demonstration").hidden) {
+                DemonstrationKey(event);
+                return;
+            }
             // The desktop's Ctrl+R reads the state, where the browser lets the page have it
             // (Chromium does); Alt+R, which browsers leave to pages, does the same everywhere.
             const onlyCtrl = event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
@@ -690,6 +716,7 @@
             Fit();
             FitDemonstration();
             log.dirty = true;
+            log.kept = 0;
             FollowLog(null);
         });
         let ratioQuery = null;
@@ -707,7 +734,9 @@
 
         Fit();
         Show(page.NewGame());
-        window.astrodrift = {page, module, Show, language, demo};
+        // For the tests and the benchmark: the session, the module, and the log's update that
+        // otherwise waits for the next frame.
+        window.astrodrift = {page, module, Show, language, demo, updateLog: UpdateLog};
         document.documentElement.dataset.ready = "true";
         document.dispatchEvent(new CustomEvent("astrodrift-ready"));
     }

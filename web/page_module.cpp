@@ -230,10 +230,12 @@ public:
     void DrawLogSpeedPlot(float width, float height)
     {
         DrawSpeedPlot(log_.Rows(), {width, height}, plotCanvas_, TranslateInPage);
+        plotCanvas_.Flush();
     }
     void DrawLogVelocityPlot(float width, float height)
     {
         DrawVelocityPlot(log_.Rows(), {width, height}, plotCanvas_, TranslateInPage);
+        plotCanvas_.Flush();
     }
     std::string LogSpeedPlotDescription() const
     {

@@ -84,8 +84,10 @@ try {
     Check(selected === code, `selecting the code gives "${selected}"`);
     Check(await tab.$eval("#CopyCode", (button) => !button.hidden), "no Copy button beside the code");
 
-    // The log holds every second, and its CSV is the desktop's, byte for byte.
-    Check(await tab.$eval("#LogTable", (table) => table.tBodies[0].rows.length) === reference.seconds + 1,
+    // The log holds every second, and its CSV is the desktop's, byte for byte. It follows
+    // once a frame.
+    await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    Check(await tab.$eval("#LogBody", (body) => body.childElementCount) === reference.seconds + 1,
           "the flight log does not hold a row for every second");
     const downloads = mkdtempSync(join(tmpdir(), "astrodrift-downloads-"));
     try {
