@@ -11,7 +11,10 @@ astrodrift_install_web_packages
 # node modules (acorn and friends), which a node from elsewhere does not look for.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
+# The codes the page makes carry the shipped score key, or a school's own from the file that
+# ASTRODRIFT_SCORE_KEY_FILE names, as for the game and the checker.
+key="${ASTRODRIFT_SCORE_KEY_FILE:-$(pwd)/packaging/score-key}"
 emcmake cmake -S . -B build/web-wasm -G Ninja -DASTRODRIFT_WEB=ON -DCMAKE_BUILD_TYPE=Release \
-    >/dev/null
+    -DASTRODRIFT_WEB_SCORE_KEY="$(realpath "$key")" >/dev/null
 cmake --build build/web-wasm -j"${ASTRODRIFT_JOBS:-6}" --target astrodrift_page
 echo "astrodrift: the page is $(pwd)/build/web/astrodrift.html"

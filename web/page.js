@@ -662,8 +662,8 @@
                 DemonstrationKey(event);
                 return;
             }
-            // The desktop's Ctrl+R reads the state, where the browser lets the page have it
-            // (Chromium does); Alt+R, which browsers leave to pages, does the same everywhere.
+            // The desktop's Ctrl+R reads the state where the browser leaves it to the page;
+            // Alt+R, which browsers leave to pages, does the same everywhere.
             const onlyCtrl = event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
             const onlyAlt = event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
             if ((onlyCtrl || onlyAlt) && event.code === "KeyR") {

@@ -54,23 +54,27 @@ export function PageAddress(page, query = {}) {
 // Opens the page and waits until the game has shown its first frame. Collects what a test must
 // see as a fault: console errors and warnings, uncaught errors and every request that leaves
 // the page's own file (data: and blob: addresses are the page's own memory).
-export async function OpenGame(browser, pagePath, {query = {}, width = 760, height = 489, ratio = 1} = {}) {
+export async function OpenGame(browser, pagePath, {query = {}, width = 760, height = 489, ratio = 1, touch = false} = {}) {
     const tab = await browser.newPage();
     const faults = [];
     const requests = [];
+    const dialogs = [];
     tab.on("console", (message) => {
         if (message.type() === "error" || message.type() === "warn" || message.type() === "warning")
             faults.push(`console ${message.type()}: ${message.text()}`);
     });
     tab.on("pageerror", (error) => faults.push(`page error: ${error.message}`));
     tab.on("request", (request) => requests.push(request.url()));
-    tab.on("dialog", (dialog) => dialog.accept());
-    await tab.setViewport({width, height, deviceScaleFactor: ratio});
+    tab.on("dialog", (dialog) => {
+        dialogs.push(dialog.type());
+        dialog.accept();
+    });
+    await tab.setViewport({width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: false});
     const address = PageAddress(pagePath, query);
     await tab.goto(address, {waitUntil: "load"});
     await tab.waitForFunction(() => document.documentElement.dataset.ready === "true", {timeout: 20000});
     const outside = () => requests.filter((url) => url !== address && !url.startsWith("data:") && !url.startsWith("blob:"));
-    return {tab, faults, requests, outside};
+    return {tab, faults, requests, outside, dialogs};
 }
 
 export function Fail(message) {

@@ -114,6 +114,21 @@ try {
             await tab.close();
         }
     }
+
+    // Buttons work by touch, and a reload in the middle of a flight asks first.
+    const {tab, faults, dialogs} = await OpenGame(browser, pagePath, {query: {seed: 11}, width: 800, touch: true});
+    const tap = async (id) => {
+        const box = await (await tab.$(`#${id}`)).boundingBox();
+        await tab.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    };
+    await tap("ButOk0");
+    await tap("ButAcc1");
+    await tap("ButRotate0");
+    Check(await tab.$eval("#LabTime", (label) => label.textContent) === "Time: 1s", "a tap on the thrust button flies no second");
+    Check(await tab.$eval("#TextAngle", (box) => box.value) === "105°", "a tap on the turn button does not turn");
+    await tab.reload({waitUntil: "load"});
+    Check(dialogs.includes("beforeunload"), "a reload in the middle of a flight does not ask first");
+    Check(faults.length === 0, faults.join("\n"));
 } finally {
     await browser.close();
 }

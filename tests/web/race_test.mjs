@@ -62,6 +62,14 @@ try {
     }
 
     Check(await text("LabTime") === reference.time, `the time reads "${await text("LabTime")}"`);
+    // The whole state again, by the desktop's key and by the one every browser leaves to pages.
+    for (const modifier of ["Control", "Alt"]) {
+        await tab.evaluate(() => { document.getElementById("narrator").textContent = ""; });
+        await tab.keyboard.down(modifier);
+        await tab.keyboard.press("r");
+        await tab.keyboard.up(modifier);
+        Check(await spoken() === reference.state, `${modifier}+R says "${await spoken()}"`);
+    }
     Check(await tab.$eval("#FrameWin", (panel) => !panel.hidden), "the race-complete panel is not open");
     Check(await text("LabOver0") === reference.message, `the message is "${await text("LabOver0")}"`);
     Check(reference.message.includes(reference.rating), "the message holds the rating");

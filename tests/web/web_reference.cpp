@@ -115,6 +115,7 @@ int main(int argc, char **argv)
     out += "]";
     out += ",\"seconds\":" + std::to_string(ElapsedSeconds(flight));
     out += ",\"time\":" + Json(session.TimeText());
+    out += ",\"state\":" + Json(StateSummary(session.Facts()));
     out += ",\"message\":" + Json(session.RaceMessage());
     out += ",\"rating\":" + Json(session.Rating());
     session.TypeName(argv[2]);
