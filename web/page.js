@@ -580,7 +580,10 @@
             $("ended").tabIndex = -1;
             $("ended").focus();
             Say($("ended").textContent);
-            window.close();
+            // A browser lets a page close only a tab that it opened with nothing before it;
+            // elsewhere the page stays, saying that the game has ended.
+            if (history.length === 1 && !window.opener)
+                window.close();
         }
 
         // Presses a control's button the way a click would, when it is on and shown.

@@ -128,6 +128,12 @@ try {
     Check(await tab.$eval("#TextAngle", (box) => box.value) === "105°", "a tap on the turn button does not turn");
     await tab.reload({waitUntil: "load"});
     Check(dialogs.includes("beforeunload"), "a reload in the middle of a flight does not ask first");
+    // "Exit" ends the game; the page says so and takes no more keys.
+    await tab.waitForFunction(() => document.documentElement.dataset.ready === "true");
+    await tap("ButExit");
+    Check(await tab.$eval("#ended", (panel) => !panel.hidden && panel.textContent.length > 0), "Exit does not end the game");
+    await tab.keyboard.press("Enter");
+    Check(await tab.$eval("#FrameHelp", (panel) => !panel.hidden), "a key after Exit still plays");
     Check(faults.length === 0, faults.join("\n"));
 } finally {
     await browser.close();
