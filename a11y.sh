@@ -13,6 +13,8 @@
 #      pressed through AT-SPI while the box keeps the focus, the last into a rock.
 # It also reads from the events Orca logged that the heading box never sent its unchanged text
 # again (a deletion and insertion of the same text).
+# Orca speaks through the check's own speech server, whose sound goes to ALSA's null device, so
+# the check runs the same on a machine with no sound card, and is silent.
 # Takes about two minutes. Keeps its files (Orca's log among them) in build/a11y/.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -32,15 +34,49 @@ export XDG_DATA_HOME=$out/home/.local/share XDG_CACHE_HOME=$out/home/.cache
 export ASAN_OPTIONS=detect_leaks=0
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM DISPLAY
 
-pids=()
-cleanup() {
-    local pid
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        pid=${pids[i]}
+# Usage: stop_within SECONDS PID...
+# Asks each process to end and ends those still running after the given time: a speech server
+# waiting on its sound output does not answer the first request.
+stop_within() {
+    local seconds=$1 pid i running
+    shift
+    for pid in "$@"; do
         kill "$pid" 2>/dev/null || true
     done
+    for ((i = 0; i < seconds * 10; i++)); do
+        running=0
+        for pid in "$@"; do
+            if kill -0 "$pid" 2>/dev/null; then
+                running=1
+            fi
+        done
+        ((running)) || return 0
+        sleep 0.1
+    done
+    for pid in "$@"; do
+        kill -KILL "$pid" 2>/dev/null || true
+    done
+}
+stop() {
+    stop_within 5 "$@"
+}
+
+# What the check started, ended last first; the speech server's voices are its own children.
+pids=()
+speechd=
+cleanup() {
+    local i voices=()
+    if [[ -n $speechd ]]; then
+        mapfile -t voices < <(ps -o pid= --ppid "$speechd" 2>/dev/null | tr -d " ")
+    fi
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        stop "${pids[i]}"
+        if [[ ${pids[i]} == "$speechd" && ${#voices[@]} -gt 0 ]]; then
+            stop "${voices[@]}"
+        fi
+    done
     if [[ -n ${DBUS_SESSION_BUS_PID:-} ]]; then
-        kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
+        stop "$DBUS_SESSION_BUS_PID"
     fi
     wait 2>/dev/null || true
 }
@@ -82,6 +118,30 @@ fi
 eval "$(dbus-launch --sh-syntax)"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$out/at-spi.log" 2>&1 &
 pids+=($!)
+
+# The speech server, started here so that the check holds it and ends it. Its configuration is
+# the system's with the sound sent to ALSA's null device: with no sound card the server would
+# wait for ever on an output that never opens, and Orca with it. No client may start a server
+# of its own in its place.
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'END'
+Include "/etc/speech-dispatcher/speechd.conf"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+DisableAutoSpawn
+END
+speech-dispatcher --run-single --timeout 0 --log-dir "$out" >"$out/speech-dispatcher.out" 2>&1 &
+speechd=$!
+pids+=("$speechd")
+wait_for 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
+# Speaks a sentence through the check's speech server and waits until it has been spoken.
+server_speaks() {
+    kill -0 "$speechd" 2>/dev/null && timeout 10 spd-say --wait "$1" >/dev/null 2>&1
+}
+if ! server_speaks "The speech server is ready."; then
+    echo "a11y: the speech server does not speak; see $out/speech-dispatcher.log" >&2
+    exit 1
+fi
 
 orca --debug-file="$out/orca.log" >"$out/orca.out" 2>&1 &
 orca=$!
@@ -181,10 +241,14 @@ press "10 m/s/s"
 press "10 m/s/s"
 sleep 3
 
+# After all Orca said, the speech server still speaks: it never hung on its sound output.
+server_spoke_at_the_end=yes
+server_speaks "The check is over." || server_spoke_at_the_end=no
+
 # Orca writes out the rest of its log as it quits.
-kill "$game"
+stop "$game"
 wait "$game" 2>/dev/null || true
-kill "$orca"
+stop_within 30 "$orca"
 wait "$orca" 2>/dev/null || true
 grep -a "SPEECH OUTPUT" "$out/orca.log" | sed -E -e "s/^.*SPEECH OUTPUT: '//" -e "s/' ?\[?\{'established.*$//" >"$out/spoken.txt"
 echo "a11y: Orca spoke $(wc -l <"$out/spoken.txt") utterances; they are in $out/spoken.txt"
@@ -258,6 +322,21 @@ if [[ $rewrites -eq 0 ]]; then
     echo "  the heading box never sent its unchanged text again"
 else
     echo "  THE HEADING BOX SENT ITS UNCHANGED TEXT AGAIN $rewrites TIMES"
+    failures=$((failures + 1))
+fi
+
+# Orca spoke through the check's speech server, not into its log alone for want of a server.
+if grep -aqF "SPEECH DISPATCHER: Speaking" "$out/orca.log" &&
+    ! grep -aqE "SpawnError|SSIPCommunicationError" "$out/orca.log"; then
+    echo "  Orca spoke through the speech server"
+else
+    echo "  ORCA DID NOT SPEAK THROUGH THE SPEECH SERVER"
+    failures=$((failures + 1))
+fi
+if [[ $server_spoke_at_the_end == yes ]]; then
+    echo "  the speech server still spoke at the end"
+else
+    echo "  THE SPEECH SERVER NO LONGER SPOKE AT THE END; see $out/speech-dispatcher.log"
     failures=$((failures + 1))
 fi
 

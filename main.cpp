@@ -4,6 +4,7 @@
 #include "model/course.h"
 #include "model/flight_state.h"
 #include "model/random_source.h"
+#include "scoring/message_text.h"
 #include "scoring/score_code.h"
 #include "scoring/score_key_file.h"
 #include "translations/languages.h"
@@ -16,10 +17,15 @@
 #include <QScreen>
 #include <QStringList>
 #include <QStyleFactory>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -44,9 +50,47 @@ void SetUpOptions(QCommandLineParser &parser)
     parser.addOption(astrodrift::LanguageCommandLineOption());
 }
 
-// --help and --version answer before any display is opened, and so work without one. Other
-// options are checked once QApplication has taken out Qt's own (-platform, -style and so on).
-void AnswerHelpOrVersion(QCommandLineParser &parser, int argc, char **argv)
+// A closed standard stream gets /dev/null in its place, opened the wrong way round, so that
+// writing the help to a closed standard output fails as it would have, and so that no
+// descriptor QtCore opens is taken for it.
+void HoldClosedStandardStreams()
+{
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int held = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (held != -1 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+    }
+}
+
+// Writes the text to standard output; the exit status: 0, or 2 after saying on standard error
+// why it did not all get there (a full disk, a closed standard output).
+int PrintAnswer(const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    errno = 0;
+    const bool written
+        = std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout)
+            == static_cast<std::size_t>(bytes.size())
+        && std::fflush(stdout) == 0;
+    if (written)
+        return 0;
+    const int error = errno != 0 ? errno : EIO;
+    std::fprintf(stderr, "astrodrift: %s\n",
+                 QCoreApplication::translate("main", "cannot write standard output: %1")
+                     .arg(QString::fromLocal8Bit(std::strerror(error)))
+                     .toLocal8Bit()
+                     .constData());
+    return 2;
+}
+
+// --help and --version answer before any display is opened, and so work without one: the exit
+// status once answered, or nullopt for a run of the game. Other options are checked once
+// QApplication has taken out Qt's own (-platform, -style and so on).
+std::optional<int> AnswerHelpOrVersion(QCommandLineParser &parser, int argc, char **argv)
 {
     SetUpOptions(parser);
     QStringList arguments;
@@ -55,17 +99,19 @@ void AnswerHelpOrVersion(QCommandLineParser &parser, int argc, char **argv)
     parser.parse(arguments);
     const bool help = parser.isSet(QStringLiteral("help"));
     if (!help && !parser.isSet(QStringLiteral("version")))
-        return;
+        return std::nullopt;
     // The usage line names the program from the application object; this one opens nothing.
     const QCoreApplication commandLineOnly(argc, argv);
+    // The answer speaks the student's language, and so does a failure to write it: the help's
+    // texts are made again once it is in.
+    astrodrift::InstallTranslations(astrodrift::RequestedLanguage(arguments));
     if (help) {
-        // The help speaks the student's language: the texts are made again once it is in.
-        astrodrift::InstallTranslations(astrodrift::RequestedLanguage(arguments));
         QCommandLineParser translated;
         SetUpOptions(translated);
-        translated.showHelp();
+        return PrintAnswer(translated.helpText());
     }
-    parser.showVersion();
+    return PrintAnswer(QCoreApplication::applicationName() + QLatin1Char(' ')
+                       + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
 }
 
 // While QApplication connects to the display, Qt's messages are held back: a display that is
@@ -84,13 +130,15 @@ void HoldMessageWhileConnecting(QtMsgType type, const QMessageLogContext &contex
         HeldMessages.push_back(qFormatLogMessage(type, context, message).toStdString());
         return;
     }
+    // The variables' values, and Qt's message that repeats them, are shown with their controls
+    // escaped, so that a value cannot rewrite the terminal it is shown on.
     std::string line = "astrodrift: cannot open the display for the game window";
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         if (const char *value = std::getenv(name); value != nullptr && *value != '\0')
-            line += std::string(" (") + name + "=" + value + ")";
+            line += std::string(" (") + name + "=" + astrodrift::EscapeForMessage(value) + ")";
     }
     if (!FirstHeldText.empty())
-        line += ": " + FirstHeldText;
+        line += ": " + astrodrift::EscapeForMessage(FirstHeldText);
     std::fprintf(stderr, "%s\n", line.c_str());
     std::fflush(stderr);
     std::_Exit(1);
@@ -110,8 +158,10 @@ int main(int argc, char **argv)
 {
     QApplication::setApplicationName(QStringLiteral("Astrodrift"));
     QApplication::setApplicationVersion(QStringLiteral(ASTRODRIFT_VERSION));
+    HoldClosedStandardStreams();
     QCommandLineParser parser;
-    AnswerHelpOrVersion(parser, argc, argv);
+    if (const std::optional<int> answered = AnswerHelpOrVersion(parser, argc, argv))
+        return *answered;
     if (!DisplayAvailable()) {
         const QCoreApplication commandLineOnly(argc, argv);
         astrodrift::InstallTranslations(

@@ -8,11 +8,18 @@ astrodrift_install_packages
 
 cmake --preset asan
 cmake --build --preset asan
-ctest --preset asan
+# ctest's own summary line is kept for the verdict at the end, which the fuzzers' output would
+# otherwise push off the screen.
+log=build/asan/ctest.log
+ctest --preset asan | tee "$log"
+tests=$(sed -nE 's/^100% tests passed, 0 tests failed out of ([0-9]+)$/\1/p' "$log")
 
-# A short, fixed fuzzing run of the two readers of outside input, so a regression shows here.
-fuzz/run.sh
+# A short, fixed fuzzing run of the readers of outside input, so a regression shows here.
+runs=20000
+fuzz/run.sh "$runs"
 
 # The browser edition, a separate step: build the page (web.sh), then its tests in Chromium.
 ./web.sh
 ctest --preset web
+
+echo "test.sh: passed: all ${tests:-the} tests under ASan and UBSan, and $runs fuzzing runs of each reader with no finding"

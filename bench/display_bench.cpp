@@ -1,7 +1,7 @@
 #include "display/image_canvas.h"
 #include "display/scene.h"
 #include "display/ship.h"
-#include "tests/support/full_flight.h"
+#include "samples/full_flight.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,15 @@
 #include "model/course.h"
 #include "model/flight_state.h"
 #include "model/rounding.h"
+#include "model/route_moves.h"
 #include "model/time_step.h"
-#include "tests/support/routes.h"
-#include "tests/support/start_draws.h"
+#include "planner/route.h"
+#include "samples/record_route.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace astrodrift {
 namespace {
@@ -51,8 +54,7 @@ void BM_AdvanceOneSecondFastThroughRocks(benchmark::State &state)
 {
     FlightState flight;
     Course course;
-    ScriptedRandom random(TopEdgeStart);
-    NewGame(flight, course, random);
+    StartFlightAt(flight, course, {80.5, 13});
     SetHeading(flight, 195);
     const double h = DegreesToRadians(195);
     UsedHits hits;
@@ -69,8 +71,7 @@ void BM_AdvanceOneSecondCruisingInOpenSpace(benchmark::State &state)
 {
     FlightState flight;
     Course course;
-    ScriptedRandom random(TopEdgeStart);
-    NewGame(flight, course, random);
+    StartFlightAt(flight, course, {80.5, 13});
     UsedHits hits;
     for (auto _ : state) {
         Prepare(flight, 100, 10, 5, 0);
@@ -87,9 +88,13 @@ void BM_FullFlightOf499Moves(benchmark::State &state)
     FlightState flight;
     Course course;
     UsedHits hits;
+    std::string why;
+    const StartPoint start = *StartFromDraws(RecordRoute.startDraws, why);
+    const std::vector<RouteMove> moves = ParseRouteMoves(RecordRoute.moves);
     for (auto _ : state) {
-        StartRoute(RecordRoute, flight, course);
-        FlyRoute(RecordRoute, flight, course, hits);
+        StartFlightAt(flight, course, start);
+        for (const RouteMove &move : moves)
+            FlyRouteMove(move, flight, course, hits);
         while (MoveIsPossible(flight))
             AdvanceOneSecond(flight, course, CoastAcceleration, hits);
         benchmark::DoNotOptimize(flight.Now().PosX);

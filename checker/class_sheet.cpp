@@ -2,187 +2,359 @@
 
 #include "race_time.h"
 #include "scoring/message_text.h"
-#include "scoring/name_initial.h"
 #include "scoring/race_rating.h"
-#include "scoring/utf8.h"
+#include "sheet_text.h"
+#include "typed_code.h"
 
-#include <QCollator>
-#include <QLocale>
-#include <QString>
 #include <algorithm>
-#include <array>
-#include <clocale>
-#include <cwchar>
-#include <locale.h>
 #include <map>
+#include <unordered_map>
 
 namespace astrodrift {
 
 namespace {
 
-constexpr bool IsBlank(char ch)
+// Where the name and the code stand on each line of a sheet.
+struct Layout
 {
-    return ch == ' ' || ch == '\t';
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-struct Fields
-{
-    std::vector<std::string> values;
-    std::string problem; // set when the line cannot be split
+    char separator = ',';
+    std::size_t columns = 2; // cells a line has; empty cells past them are ignored
+    std::size_t nameColumn = 0;
+    std::size_t codeColumn = 1;
+    bool fromHeader = false;
 };
 
-// A tab outside quotes makes the line tab-separated, so that a name pasted from a spreadsheet
-// may hold commas without quotes; otherwise fields are separated by commas.
-char SeparatorOf(std::string_view line)
+std::string Lower(std::string_view text)
 {
-    bool quoted = false;
-    for (char ch : line) {
-        if (ch == '"')
-            quoted = !quoted;
-        else if (ch == '\t' && !quoted)
-            return '\t';
-    }
-    return ',';
+    std::string lower(text);
+    for (char &ch : lower)
+        ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+    return lower;
 }
 
-// The fields of one line as RFC 4180 has them, with blanks around each field trimmed. A field
-// is either wholly in double quotes, with "" standing for a quote, or plain text up to the next
-// separator.
-Fields SplitFields(std::string_view line)
+// The words of a heading in lower case: runs of letters, digits and any non-ASCII character.
+std::vector<std::string> Words(std::string_view heading)
 {
-    const char separator = SeparatorOf(line);
-    const auto isPad = [&](char ch) { return ch == ' ' || (ch == '\t' && separator != '\t'); };
-    Fields fields;
-    std::size_t at = 0;
-    while (true) {
-        while (at < line.size() && isPad(line[at]))
-            ++at;
-        std::string value;
-        if (at < line.size() && line[at] == '"') {
-            ++at;
-            bool closed = false;
-            while (at < line.size()) {
-                if (line[at] != '"') {
-                    value += line[at++];
-                } else if (at + 1 < line.size() && line[at + 1] == '"') {
-                    value += '"';
-                    at += 2;
-                } else {
-                    ++at;
-                    closed = true;
-                    break;
-                }
-            }
-            if (!closed)
-                return {{}, "a quote opened on the line is not closed"};
-            while (at < line.size() && isPad(line[at]))
-                ++at;
-            if (at < line.size() && line[at] != separator)
-                return {{}, "text follows a closing quote"};
-            value = std::string(Trimmed(value));
-        } else {
-            const std::size_t end = std::min(line.find(separator, at), line.size());
-            value = std::string(Trimmed(line.substr(at, end - at)));
-            at = end;
+    std::vector<std::string> words;
+    std::string word;
+    for (char ch : Lower(heading)) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if ((ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || byte >= 0x80) {
+            word += ch;
+        } else if (!word.empty()) {
+            words.push_back(std::move(word));
+            word.clear();
         }
-        fields.values.push_back(std::move(value));
-        if (at >= line.size())
-            return fields;
-        ++at; // the separator; a line ending in one has an empty last field
+    }
+    if (!word.empty())
+        words.push_back(std::move(word));
+    return words;
+}
+
+bool NamesOneOf(std::string_view heading, std::initializer_list<std::string_view> known)
+{
+    for (const std::string &word : Words(heading)) {
+        if (std::find(known.begin(), known.end(), word) != known.end())
+            return true;
+    }
+    return false;
+}
+
+// A heading for the names or the codes, in the languages the program speaks ("Name", "Your
+// name", "Nom de l'élève", "Código", "Score code").
+bool IsNameHeading(std::string_view heading)
+{
+    return NamesOneOf(heading,
+                      {"name", "names", "student", "nom", "élève", "eleve", "étudiant", "etudiant",
+                       "nombre", "alumno", "alumna", "estudiante"});
+}
+
+bool IsCodeHeading(std::string_view heading)
+{
+    return NamesOneOf(heading, {"code", "codes", "código", "codigo", "punktecode"});
+}
+
+// The columns a header line names, or nullopt when the line is not a header.
+std::optional<Layout> HeaderLayout(const std::vector<std::string> &cells)
+{
+    std::optional<std::size_t> name;
+    std::optional<std::size_t> code;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (!code && IsCodeHeading(cells[c]))
+            code = c;
+        else if (!name && IsNameHeading(cells[c]))
+            name = c;
+    }
+    if (!name || !code)
+        return std::nullopt;
+    Layout layout;
+    layout.columns = cells.size();
+    layout.nameColumn = *name;
+    layout.codeColumn = *code;
+    layout.fromHeader = true;
+    return layout;
+}
+
+// Trailing empty cells past the sheet's columns, as a spreadsheet pads short rows, are not
+// cells of the line.
+void DropPadding(std::vector<std::string> &cells, std::size_t columns)
+{
+    while (cells.size() > columns && cells.back().empty())
+        cells.pop_back();
+}
+
+bool IsBlankLine(const Cells &cells)
+{
+    return cells.problem.empty()
+        && std::all_of(cells.values.begin(), cells.values.end(),
+                       [](const std::string &value) { return value.empty(); });
+}
+
+// A cell that could hold a name: two letters or more, and no digit or @ as a time stamp, a
+// class or a mail address has.
+bool LooksLikeAName(std::string_view cell)
+{
+    std::size_t letters = 0;
+    for (char ch : cell) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if ((ch >= '0' && ch <= '9') || ch == '@')
+            return false;
+        letters += (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || byte >= 0xC0;
+    }
+    return letters >= 2;
+}
+
+// The layout of a sheet with no header: the code column is the one where the most cells read
+// as codes, the line has as many cells as most lines with a code there, and the name column is
+// the other one, or among several the one where the most cells look like names.
+Layout LayoutFromCells(const std::vector<Cells> &lines, char separator, const ScoreKey &key,
+                       const NameRules &rules)
+{
+    Layout layout;
+    layout.separator = separator;
+    std::vector<std::size_t> codes;
+    for (const Cells &cells : lines) {
+        if (codes.size() < cells.values.size())
+            codes.resize(cells.values.size());
+        for (std::size_t c = 0; c < cells.values.size(); ++c) {
+            if (!cells.values[c].empty()
+                && std::holds_alternative<DecodedScoreCode>(
+                    ReadTypedCode(cells.values[c], key, rules).reading))
+                ++codes[c];
+        }
+    }
+    const auto most = std::max_element(codes.begin(), codes.end());
+    if (most == codes.end() || *most == 0)
+        return layout;
+    layout.codeColumn = static_cast<std::size_t>(most - codes.begin());
+
+    std::map<std::size_t, std::size_t> widths; // cells a line has, and how many lines have them
+    for (const Cells &cells : lines) {
+        if (cells.values.size() > layout.codeColumn
+            && std::holds_alternative<DecodedScoreCode>(
+                ReadTypedCode(cells.values[layout.codeColumn], key, rules).reading)) {
+            std::vector<std::string> values = cells.values;
+            DropPadding(values, layout.codeColumn + 1);
+            ++widths[values.size()];
+        }
+    }
+    layout.columns = std::max_element(widths.begin(), widths.end(), [](auto a, auto b) {
+                         return a.second < b.second;
+                     })->first;
+    layout.columns = std::max<std::size_t>(layout.columns, 2);
+    if (layout.columns == 2) {
+        layout.nameColumn = layout.codeColumn == 0 ? 1 : 0;
+        return layout;
+    }
+    std::vector<std::size_t> names(layout.columns);
+    for (const Cells &cells : lines) {
+        for (std::size_t c = 0; c < std::min(cells.values.size(), layout.columns); ++c)
+            names[c] += c != layout.codeColumn && LooksLikeAName(cells.values[c]);
+    }
+    layout.nameColumn
+        = static_cast<std::size_t>(std::max_element(names.begin(), names.end()) - names.begin());
+    if (layout.nameColumn == layout.codeColumn)
+        layout.nameColumn = layout.codeColumn == 0 ? 1 : 0;
+    return layout;
+}
+
+std::string SeparatorName(char separator, bool plural)
+{
+    switch (separator) {
+    case '\t':
+        return plural ? "tabs" : "a tab";
+    case ';':
+        return plural ? "semicolons" : "a semicolon";
+    default:
+        return plural ? "commas" : "a comma";
     }
 }
 
-bool IsHeader(const std::vector<std::string> &fields)
+std::string NotInTheColumns(const Layout &layout)
 {
-    const auto lower = [](std::string text) {
-        for (char &ch : text)
-            ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
-        return text;
-    };
-    return fields.size() == 2 && lower(fields[0]) == "name" && lower(fields[1]) == "code";
+    if (layout.columns == 2)
+        return "not a name and a code separated by " + SeparatorName(layout.separator, false);
+    return "not the sheet's " + std::to_string(layout.columns) + " columns separated by "
+        + SeparatorName(layout.separator, true) + ", with the name in column "
+        + std::to_string(layout.nameColumn + 1) + " and the code in column "
+        + std::to_string(layout.codeColumn + 1);
 }
 
-std::string LinePrefix(int line)
+std::string LinePrefix(std::int64_t line)
 {
     return "line " + std::to_string(line) + ": ";
 }
 
-// The row for one line, or nullopt for a line that holds nothing.
-std::optional<ClassRow> ReadLine(std::string_view text, int line, const ScoreKey &key)
+ClassRow RefusedRow(std::int64_t line, std::string shown, std::string why)
 {
     ClassRow row;
     row.line = line;
-    if (const std::optional<std::size_t> bad = FirstInvalidUtf8Byte(text)) {
-        row.name = std::string(text);
-        row.remarks.push_back(LinePrefix(line) + "not UTF-8 text: byte " + std::to_string(*bad + 1)
-                              + " does not begin a valid character");
-        return row;
-    }
-    const Fields fields = SplitFields(text);
-    if (fields.problem.empty()
-        && std::all_of(fields.values.begin(), fields.values.end(),
-                       [](const std::string &value) { return value.empty(); }))
-        return std::nullopt;
-    if (IsHeader(fields.values))
-        return std::nullopt;
-    if (!fields.problem.empty() || fields.values.size() != 2 || fields.values[0].empty()) {
-        row.name = std::string(Trimmed(text));
-        row.remarks.push_back(LinePrefix(line)
-                              + (fields.problem.empty()
-                                     ? "not a name and a code separated by a comma or a tab"
-                                     : fields.problem));
-        return row;
-    }
-    row.name = fields.values[0];
-    row.code = fields.values[1];
-    const auto result = DecodeScoreCode(row.code, key);
-    if (const auto *error = std::get_if<ScoreCodeError>(&result))
-        row.remarks.push_back("cannot read the code: " + error->message);
-    else
-        row.decoded = std::get<DecodedScoreCode>(result);
+    row.name = std::move(shown);
+    row.remarks.push_back(LinePrefix(line) + why);
     return row;
 }
 
-QString Name(const ClassRow &row)
+// The row for one line that is text, or nullopt for a header or a line that holds nothing.
+std::optional<ClassRow> ReadLine(const SheetLine &line, Cells cells, const Layout &layout,
+                                 const ScoreKey &key, const NameRules &rules)
 {
-    return QString::fromUtf8(row.name);
+    if (IsBlankLine(cells))
+        return std::nullopt;
+    if (const std::optional<Layout> header = HeaderLayout(cells.values); header
+        && header->nameColumn == layout.nameColumn && header->codeColumn == layout.codeColumn)
+        return std::nullopt;
+    DropPadding(cells.values, layout.columns);
+    const std::size_t needed = std::max(layout.nameColumn, layout.codeColumn) + 1;
+    if (!cells.problem.empty() || cells.values.size() > layout.columns
+        || cells.values.size() < needed || cells.values[layout.nameColumn].empty())
+        return RefusedRow(line.number, std::string(TrimmedBlanks(line.text)),
+                          cells.problem.empty() ? NotInTheColumns(layout) : cells.problem);
+    ClassRow row;
+    row.line = line.number;
+    row.name = std::move(cells.values[layout.nameColumn]);
+    TypedCode typed = ReadTypedCode(cells.values[layout.codeColumn], key, rules);
+    row.code = std::move(typed.code);
+    if (typed.rewritten)
+        row.typed = std::move(cells.values[layout.codeColumn]);
+    if (const auto *error = std::get_if<ScoreCodeError>(&typed.reading))
+        row.remarks.push_back(typed.rewritten ? "cannot read the code, taken as "
+                                      + ShownInTable(row.code) + ": " + error->message
+                                              : "cannot read the code: " + error->message);
+    else
+        row.decoded = std::get<DecodedScoreCode>(typed.reading);
+    return row;
 }
 
-// Two lines name the same student when their names differ only in case, composition or
-// blanks, as when a student appears twice.
-bool SameStudent(const ClassRow &a, const ClassRow &b)
+std::vector<ClassRow> ReadRows(const std::vector<SheetLine> &lines, const ScoreKey &key,
+                               const NameRules &rules)
 {
-    const auto key = [](const ClassRow &row) {
-        return Name(row).normalized(QString::NormalizationForm_C).simplified();
-    };
-    return key(a).compare(key(b), Qt::CaseInsensitive) == 0;
+    const char separator = SheetSeparator(lines);
+    std::vector<Cells> cells;
+    cells.reserve(lines.size());
+    std::optional<Layout> layout;
+    for (const SheetLine &line : lines) {
+        cells.push_back(line.problem.empty() ? SplitCells(line.text, separator) : Cells {});
+        if (!layout && line.problem.empty() && !IsBlankLine(cells.back())) {
+            layout = HeaderLayout(cells.back().values);
+            if (!layout)
+                layout = Layout {}; // a first line with content that names no columns
+            else
+                layout->separator = separator;
+        }
+    }
+    if (!layout || !layout->fromHeader)
+        layout = LayoutFromCells(cells, separator, key, rules);
+
+    std::vector<ClassRow> rows;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].problem.empty())
+            rows.push_back(RefusedRow(lines[i].number, lines[i].text, lines[i].problem));
+        else if (std::optional<ClassRow> row
+                 = ReadLine(lines[i], std::move(cells[i]), *layout, key, rules))
+            rows.push_back(std::move(*row));
+    }
+    return rows;
 }
 
-std::string Named(const ClassRow &row)
+// 2998 as "2,998": the table reads the same in every language.
+std::string WithThousands(std::size_t count)
 {
-    return EscapeForMessage(row.name) + ", line " + std::to_string(row.line);
+    std::string digits = std::to_string(count);
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, ",");
+    return digits;
 }
 
-void AddRemarks(std::vector<ClassRow> &rows, int leastRaceSeconds)
+// The rows sharing a code, or a code but for its initial, and the first two of them that name
+// different students (or carry different initials), in the sheet's order.
+struct Group
 {
-    std::map<std::string, std::vector<const ClassRow *>> byCode;
+    std::size_t size = 0;
+    const ClassRow *first = nullptr;
+    const ClassRow *firstUnlike = nullptr; // the first unlike first, by the group's measure
+};
+
+void Add(Group &group, const ClassRow &row, const auto &like)
+{
+    ++group.size;
+    if (group.first == nullptr)
+        group.first = &row;
+    else if (group.firstUnlike == nullptr && !like(*group.first, row))
+        group.firstUnlike = &row;
+}
+
+// The first row of the group unlike row, and how many rows of the group are unlike it, given
+// how many are like it.
+std::string Remark(const Group &group, const ClassRow &row, std::size_t likeCount, const auto &like,
+                   const std::string &how)
+{
+    const std::size_t unlike = group.size - likeCount;
+    if (unlike == 0)
+        return {};
+    const ClassRow *other = like(*group.first, row) ? group.firstUnlike : group.first;
+    std::string remark = "same code as " + ShownInTable(other->name) + ", line "
+        + std::to_string(other->line) + how;
+    if (unlike > 1)
+        remark += ", and " + WithThousands(unlike - 1) + " more";
+    return remark;
+}
+
+// The code without its initial: what stays the same when a copied code gets another initial.
+std::string LettersOf(const ClassRow &row)
+{
+    constexpr std::size_t InitialAt = 5;
+    return row.code.substr(0, InitialAt) + row.code.substr(InitialAt + row.decoded->initial.size());
+}
+
+void AddRemarks(std::vector<ClassRow> &rows, int leastRaceSeconds, const NameRules &rules)
+{
+    std::unordered_map<const ClassRow *, std::string> students;
     for (const ClassRow &row : rows) {
         if (row.decoded)
-            byCode[row.code].push_back(&row);
+            students.emplace(&row, rules.StudentKey(row.name));
     }
+    const auto sameStudent
+        = [&](const ClassRow &a, const ClassRow &b) { return students.at(&a) == students.at(&b); };
+    const auto sameInitial = [](const ClassRow &a, const ClassRow &b) {
+        return a.decoded->initial == b.decoded->initial;
+    };
+
+    // Each code once: its rows, and its rows for each student; each code but for its initial.
+    std::unordered_map<std::string, Group> byCode;
+    std::unordered_map<std::string, std::size_t> byCodeAndStudent;
+    std::unordered_map<std::string, Group> byLetters;
+    for (const ClassRow &row : rows) {
+        if (!row.decoded)
+            continue;
+        Add(byCode[row.code], row, sameStudent);
+        ++byCodeAndStudent[row.code + '\n' + students.at(&row)];
+        Add(byLetters[LettersOf(row)], row, sameInitial);
+    }
+
     for (ClassRow &row : rows) {
         if (!row.decoded)
             continue;
-        const std::optional<std::string> initial = NameInitial(Name(row));
+        const std::optional<std::string> initial = rules.Initial(row.name);
         if (!initial)
             row.remarks.push_back("the code's initial is " + EscapeForMessage(row.decoded->initial)
                                   + ", but the name has no visible character");
@@ -190,13 +362,16 @@ void AddRemarks(std::vector<ClassRow> &rows, int leastRaceSeconds)
             row.remarks.push_back("the code's initial is " + EscapeForMessage(row.decoded->initial)
                                   + ", but the name's is " + EscapeForMessage(*initial));
 
-        std::string others;
-        for (const ClassRow *other : byCode[row.code]) {
-            if (!SameStudent(row, *other))
-                others += (others.empty() ? "same code as " : ", and as ") + Named(*other);
-        }
-        if (!others.empty())
-            row.remarks.push_back(others);
+        const Group &code = byCode.at(row.code);
+        if (std::string copied
+            = Remark(code, row, byCodeAndStudent.at(row.code + '\n' + students.at(&row)),
+                     sameStudent, "");
+            !copied.empty())
+            row.remarks.push_back(std::move(copied));
+        if (std::string copied = Remark(byLetters.at(LettersOf(row)), row, code.size, sameInitial,
+                                        ", with another initial");
+            !copied.empty())
+            row.remarks.push_back(std::move(copied));
 
         if (const auto notFromARace = NotFromARace(row.decoded->seconds, leastRaceSeconds))
             row.remarks.push_back(*notFromARace);
@@ -205,10 +380,8 @@ void AddRemarks(std::vector<ClassRow> &rows, int leastRaceSeconds)
     }
 }
 
-void SortForGrading(std::vector<ClassRow> &rows)
+void SortForGrading(std::vector<ClassRow> &rows, const NameRules &rules)
 {
-    QCollator collator(QLocale::system());
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(rows.begin(), rows.end(), [&](const ClassRow &a, const ClassRow &b) {
         if (a.decoded.has_value() != b.decoded.has_value())
             return a.decoded.has_value();
@@ -216,7 +389,7 @@ void SortForGrading(std::vector<ClassRow> &rows)
             return a.line < b.line;
         if (a.decoded->seconds != b.decoded->seconds)
             return a.decoded->seconds < b.decoded->seconds;
-        if (const int order = collator.compare(Name(a), Name(b)); order != 0)
+        if (const int order = rules.CompareNames(a.name, b.name); order != 0)
             return order < 0;
         return a.line < b.line;
     });
@@ -224,124 +397,19 @@ void SortForGrading(std::vector<ClassRow> &rows)
 
 } // namespace
 
-std::vector<ClassRow> GradeClassSheet(std::string_view text, const ScoreKey &key,
-                                      int leastRaceSeconds)
+GradedSheet GradeClassSheet(std::string_view bytes, const ScoreKey &key, int leastRaceSeconds,
+                            const NameRules &rules)
 {
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
-    std::vector<ClassRow> rows;
-    for (int line = 1; !text.empty(); ++line) {
-        const std::size_t end = text.find('\n');
-        std::string_view content = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (content.ends_with('\r'))
-            content.remove_suffix(1);
-        if (std::optional<ClassRow> row = ReadLine(content, line, key))
-            rows.push_back(std::move(*row));
-    }
-    AddRemarks(rows, leastRaceSeconds);
-    SortForGrading(rows);
-    return rows;
-}
-
-namespace {
-
-constexpr std::size_t ColumnCount = 6;
-using Cells = std::array<std::string, ColumnCount>;
-constexpr std::size_t TimeColumn = 3;
-
-const Cells Headings {"Name", "Code", "Initial", "Time (s)", "Rating", "Remark"};
-
-Cells CellsOf(const ClassRow &row)
-{
-    std::string remark;
-    for (const std::string &part : row.remarks)
-        remark += (remark.empty() ? "" : "; ") + part;
-    if (!row.decoded)
-        return {EscapeForMessage(row.name), EscapeForMessage(row.code), "", "", "", remark};
-    return {EscapeForMessage(row.name),
-            EscapeForMessage(row.code),
-            EscapeForMessage(row.decoded->initial),
-            std::to_string(row.decoded->seconds),
-            row.rating,
-            remark};
-}
-
-// Terminal columns the UTF-8 text takes: two for wide characters such as CJK and most emoji,
-// none for combining marks. The widths come from the C library's UTF-8 locale, whatever the
-// user's locale is.
-std::size_t DisplayWidth(std::string_view text)
-{
-    static const locale_t utf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0));
-    const locale_t previous = utf8 != locale_t(0) ? ::uselocale(utf8) : locale_t(0);
-    std::size_t width = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::optional<char32_t> ch = NextCodePoint(text, at);
-        if (!ch) {
-            ++at;
-            ++width;
-            continue;
-        }
-        const int columns = utf8 != locale_t(0) ? ::wcwidth(static_cast<wchar_t>(*ch)) : 1;
-        width += static_cast<std::size_t>(std::max(columns, 0));
-    }
-    if (previous != locale_t(0))
-        ::uselocale(previous);
-    return width;
-}
-
-std::string Aligned(const std::vector<Cells> &table)
-{
-    std::array<std::size_t, ColumnCount> widths {};
-    for (const Cells &cells : table) {
-        for (std::size_t c = 0; c < ColumnCount; ++c)
-            widths[c] = std::max(widths[c], DisplayWidth(cells[c]));
-    }
-    std::string out;
-    for (const Cells &cells : table) {
-        std::string line;
-        for (std::size_t c = 0; c < ColumnCount; ++c) {
-            const std::string padding(widths[c] - DisplayWidth(cells[c]), ' ');
-            if (c > 0)
-                line += "  ";
-            line += c == TimeColumn ? padding + cells[c] : cells[c] + padding;
-        }
-        while (line.ends_with(' '))
-            line.pop_back();
-        out += line + "\n";
-    }
-    return out;
-}
-
-std::string CsvField(const std::string &text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos && Trimmed(text) == text)
-        return text;
-    std::string quoted = "\"";
-    for (char ch : text)
-        quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-    return quoted + "\"";
-}
-
-std::string Csv(const std::vector<Cells> &table)
-{
-    std::string out;
-    for (const Cells &cells : table) {
-        for (std::size_t c = 0; c < ColumnCount; ++c)
-            out += (c > 0 ? "," : "") + CsvField(cells[c]);
-        out += "\r\n";
-    }
-    return out;
-}
-
-} // namespace
-
-std::string ClassTable(const std::vector<ClassRow> &rows, TableFormat format)
-{
-    std::vector<Cells> table {Headings};
-    for (const ClassRow &row : rows)
-        table.push_back(CellsOf(row));
-    return format == TableFormat::Csv ? Csv(table) : Aligned(table);
+    if (bytes.size() > LargestClassSheetBytes)
+        return {SheetRefusal::TooLarge, {}};
+    const SheetLines lines = SplitSheetLines(bytes, MostClassSheetLines);
+    if (lines.tooManyLines)
+        return {SheetRefusal::TooManyLines, {}};
+    GradedSheet sheet;
+    sheet.rows = ReadRows(lines.lines, key, rules);
+    AddRemarks(sheet.rows, leastRaceSeconds, rules);
+    SortForGrading(sheet.rows, rules);
+    return sheet;
 }
 
 } // namespace astrodrift

@@ -1,10 +1,14 @@
 #pragma once
 
 // The teacher's class sheet: a file of names and score codes, one student a line, read into a
-// graded table with a remark wherever a teacher should look closer.
+// graded table with a remark wherever a teacher should look closer. Plain C++: the questions
+// about names that need Unicode's data come in through NameRules.
 
+#include "name_rules.h"
 #include "scoring/score_code.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,39 +16,67 @@
 
 namespace astrodrift {
 
+// A class is at most some thousands of students; a sheet past either limit is refused whole,
+// so that no input can take the memory of the machine.
+inline constexpr std::size_t LargestClassSheetBytes = 4 * 1024 * 1024;
+inline constexpr std::int64_t MostClassSheetLines = 50'000;
+
 struct ClassRow
 {
-    int line = 0; // 1 for the file's first line
+    std::int64_t line = 0; // 1 for the sheet's first line
     std::string name; // UTF-8 as handed in; the whole line when it is not a name and a code
-    std::string code;
+    std::string code; // as the game shows it when it could be read so, else as handed in
+    std::string typed; // the code as handed in, when that differs from code
     std::optional<DecodedScoreCode> decoded; // set when the code can be read
     std::string rating; // the game's rating, for a code from a race
     std::vector<std::string> remarks; // for a row that cannot be read, the one reason
 };
 
-// Reads the text of a class sheet and grades it with the key. Each line holds a name and a
-// code, separated by a comma (CSV: a name in double quotes may hold commas, "" is a quote) or a
-// tab; blanks around each are trimmed. Blank lines and "name,code" header lines (in any case)
-// are skipped, and a UTF-8 byte order mark at the start is passed over. A line that is not
-// UTF-8, or not a name and a code, gives a row with a remark naming the line. A quoted name
-// ends on its own line.
+enum class SheetRefusal {
+    None,
+    TooLarge, // over LargestClassSheetBytes
+    TooManyLines, // over MostClassSheetLines
+};
+
+struct GradedSheet
+{
+    SheetRefusal refusal = SheetRefusal::None; // rows is empty unless None
+    std::vector<ClassRow> rows;
+};
+
+// Reads the bytes of a class sheet and grades it with the key.
+//
+// The sheet is UTF-8 (a byte order mark at the start is passed over) or UTF-16 with its byte
+// order mark. Cells are separated by commas, semicolons or tabs, whichever the sheet uses
+// (sheet_text.h); in CSV as RFC 4180 has it (a cell in double quotes may hold the separator,
+// "" is a quote), with blanks around each cell trimmed. The name and code columns are those a
+// header line names ("name" and "code", in any case, also in German, French or Spanish, among
+// other columns such as a time stamp or a class), or else the column whose cells are codes and,
+// beside it, the one that holds names. Header lines and blank lines are skipped. A code typed
+// in lower case, without its hyphens or with blanks is read as the code it plainly is. A line
+// that is not text, or has no name and code in their columns, gives a row with a remark naming
+// the line.
 //
 // Remarks on a readable code: its initial is not the one the game takes from the name; the
-// same code stands under another name (a code holds eight random letters, so two races do not
-// make the same code); its time is not from a race, with leastRaceSeconds the shortest one.
+// same code stands under another name, or with another initial (a code holds eight random
+// letters, so two races do not make the same code), naming the first such row and how many
+// more; its time is not from a race, with leastRaceSeconds the shortest one.
 //
 // The rows come sorted for grading: readable codes by time, fastest first, then by name in the
-// user's language; then the rest in the order of the file.
-std::vector<ClassRow> GradeClassSheet(std::string_view text, const ScoreKey &key,
-                                      int leastRaceSeconds);
+// user's language; then the rest in the order of the sheet.
+GradedSheet GradeClassSheet(std::string_view bytes, const ScoreKey &key, int leastRaceSeconds,
+                            const NameRules &rules);
 
 enum class TableFormat {
     Aligned, // plain text in columns, for a terminal
     Csv, // RFC 4180 with a header line, for a grade book
 };
 
-// The graded rows as a table with the columns Name, Code, Initial, Time (s), Rating and Remark.
-// Names and codes are shown with controls and invisible marks escaped as \xNN.
+// The graded rows as a table with the columns Name, Code, Typed as, Initial, Time (s), Rating
+// and Remark; Typed as is empty for a code handed in as the game showed it. Names and codes
+// are shown with controls and invisible marks escaped as \xNN, and cut to 100 characters. In
+// CSV a cell that a spreadsheet would take for a formula (one beginning with =, +, -, @, a tab
+// or a carriage return) is written after an apostrophe, so that no spreadsheet runs it.
 std::string ClassTable(const std::vector<ClassRow> &rows, TableFormat format);
 
 } // namespace astrodrift

@@ -3,6 +3,7 @@
 // with --class, grades a whole class sheet of names and codes at once.
 
 #include "class_sheet.h"
+#include "qt_name_rules.h"
 #include "race_time.h"
 #include "scoring/message_text.h"
 #include "scoring/name_initial.h"
@@ -12,16 +13,30 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <new>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <variant>
 #include <vector>
 
 namespace {
+
+// The language messages are written in, for the numbers in them: "50,000" in English,
+// "50.000" in German.
+QLocale MessageLocale(QLocale::English);
+
+std::string Count(std::int64_t count)
+{
+    return MessageLocale.toString(static_cast<qlonglong>(count)).toStdString();
+}
 
 constexpr int ExitMalformed = 1; // also a code not from a race, or a class row with a remark
 constexpr int ExitUsage = 2; // also an unreadable class sheet, or no key to read codes with
@@ -56,13 +71,21 @@ std::string Usage()
                   "\n"
                   "--class FILE reads a class sheet instead (\"-\" for standard input): one "
                   "student a\n"
-                  "line, a name and a code separated by a comma or a tab. It prints a table "
-                  "sorted by\n"
-                  "time with each code's initial, time and rating, and a remark where the initial "
-                  "is\n"
-                  "not the name's, the same code stands under another name, the time is not from "
-                  "a\n"
-                  "race, or a code or line cannot be read. --csv writes the table as CSV.\n"
+                  "line, a name and a code separated by a comma, a semicolon or a tab, in UTF-8 "
+                  "or in\n"
+                  "UTF-16 with a byte order mark, of at most %4 lines and %5 MiB. A header line "
+                  "naming\n"
+                  "the name and code columns lets the sheet have other columns too. Codes may be "
+                  "typed\n"
+                  "in lower case, without hyphens or with blanks. It prints a table sorted by time "
+                  "with\n"
+                  "each code's initial, time and rating, and a remark where the initial is not "
+                  "the\n"
+                  "name's, the same code stands under another name or with another initial, the "
+                  "time\n"
+                  "is not from a race, or a code or line cannot be read. --csv writes the table as "
+                  "CSV,\n"
+                  "with an apostrophe before any cell a spreadsheet would take for a formula.\n"
                   "\n"
                   "The key must be the one the game uses. It is read from the first of: the file "
                   "given\n"
@@ -79,19 +102,64 @@ std::string Usage()
                   "written to\n"
                   "standard error, or with --class in the remark); 2 for a usage error, a class "
                   "sheet\n"
-                  "that cannot be read, or when no key can be read.\n"
+                  "that cannot be read, when no key can be read, or when the output cannot be "
+                  "written.\n"
                   "\n"
                   "Messages are in the system's language; --lang LANGUAGE (de, es, fr or en) "
                   "chooses\n"
                   "another. The report of each code and the class table are the same in every\n"
                   "language.\n"),
               {std::to_string(astrodrift::LeastRaceSeconds),
-               std::to_string(astrodrift::LongestRaceSeconds), InstalledKey});
+               std::to_string(astrodrift::LongestRaceSeconds), InstalledKey,
+               Count(astrodrift::MostClassSheetLines),
+               std::to_string(astrodrift::LargestClassSheetBytes / (1024 * 1024))});
 }
+
+// The first failed write of standard output, as errno had it, or 0. A report that did not
+// reach its reader is a failure, whatever the codes said.
+int OutputError = 0;
 
 void Write(std::FILE *stream, std::string_view text)
 {
-    std::fwrite(text.data(), 1, text.size(), stream);
+    if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() && stream == stdout
+        && OutputError == 0)
+        OutputError = errno != 0 ? errno : EIO;
+}
+
+// Flushes standard output and gives the exit status: status itself once everything is written,
+// or ExitUsage after saying on standard error why the output is not whole.
+int Finish(int status)
+{
+    if (std::fflush(stdout) != 0 && OutputError == 0)
+        OutputError = errno != 0 ? errno : EIO;
+    if (OutputError == 0)
+        return status;
+    Write(stderr,
+          "astrodrift-check: "
+              + Tr(QT_TRANSLATE_NOOP("Checker", "cannot write standard output: %1"),
+                   {std::strerror(OutputError)})
+              + "\n");
+    return ExitUsage;
+}
+
+// Whether each standard stream was open when the program started; see main.
+bool StandardInputClosed = false;
+
+// A closed standard stream gets /dev/null in its place, opened the wrong way round, so that
+// reading or writing it fails as it would have, and so that no file or descriptor the program
+// opens later (QtCore opens one at once) is taken for it.
+void HoldClosedStandardStreams()
+{
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        StandardInputClosed |= fd == STDIN_FILENO;
+        const int held = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (held != -1 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+    }
 }
 
 std::string InitialText(const astrodrift::DecodedScoreCode &decoded)
@@ -146,17 +214,28 @@ std::string Shown(const std::string &path)
                        : astrodrift::EscapeForMessage(path);
 }
 
-// The whole class sheet, or nullopt after saying why it cannot be read.
+void SayOfSheet(const std::string &path, const std::string &what)
+{
+    Write(stderr, "astrodrift-check: " + Shown(path) + ": " + what + "\n");
+}
+
+// The whole class sheet, or nullopt after saying why it cannot be read. Reads at most one byte
+// past the largest sheet, so that an endless input (/dev/zero) ends at once.
 std::optional<std::string> ReadClassSheet(const std::string &path)
 {
     const bool standardInput = path == "-";
+    if (standardInput && StandardInputClosed) {
+        SayOfSheet(path,
+                   Tr(QT_TRANSLATE_NOOP("Checker",
+                                        "cannot read the class sheet: standard input "
+                                        "is closed")));
+        return std::nullopt;
+    }
     std::FILE *file = standardInput ? stdin : std::fopen(path.c_str(), "rb");
     const auto failed = [&](int error) {
-        Write(stderr,
-              "astrodrift-check: " + Shown(path) + ": "
-                  + Tr(QT_TRANSLATE_NOOP("Checker", "cannot read the class sheet: %1"),
-                       {std::strerror(error)})
-                  + "\n");
+        SayOfSheet(path,
+                   Tr(QT_TRANSLATE_NOOP("Checker", "cannot read the class sheet: %1"),
+                      {std::strerror(error)}));
         return std::nullopt;
     };
     if (file == nullptr)
@@ -164,7 +243,8 @@ std::optional<std::string> ReadClassSheet(const std::string &path)
     std::string text;
     char buffer[65536];
     std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    while (text.size() <= astrodrift::LargestClassSheetBytes
+           && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
         text.append(buffer, got);
     const int error = errno;
     const bool readFailed = std::ferror(file) != 0;
@@ -180,8 +260,28 @@ int CheckClass(const std::string &path, bool csv, const astrodrift::ScoreKey &ke
     const std::optional<std::string> text = ReadClassSheet(path);
     if (!text)
         return ExitUsage;
-    const std::vector<astrodrift::ClassRow> rows
-        = astrodrift::GradeClassSheet(*text, key, astrodrift::LeastRaceSeconds);
+    const astrodrift::QtNameRules rules;
+    const astrodrift::GradedSheet sheet
+        = astrodrift::GradeClassSheet(*text, key, astrodrift::LeastRaceSeconds, rules);
+    switch (sheet.refusal) {
+    case astrodrift::SheetRefusal::None:
+        break;
+    case astrodrift::SheetRefusal::TooLarge:
+        SayOfSheet(path,
+                   Tr(QT_TRANSLATE_NOOP("Checker",
+                                        "not a class sheet: larger than %1 MiB, the "
+                                        "most a class sheet may hold"),
+                      {std::to_string(astrodrift::LargestClassSheetBytes / (1024 * 1024))}));
+        return ExitUsage;
+    case astrodrift::SheetRefusal::TooManyLines:
+        SayOfSheet(path,
+                   Tr(QT_TRANSLATE_NOOP("Checker",
+                                        "not a class sheet: more than %1 "
+                                        "lines, the most a class sheet may hold"),
+                      {Count(astrodrift::MostClassSheetLines)}));
+        return ExitUsage;
+    }
+    const std::vector<astrodrift::ClassRow> &rows = sheet.rows;
     Write(stdout,
           astrodrift::ClassTable(
               rows, csv ? astrodrift::TableFormat::Csv : astrodrift::TableFormat::Aligned));
@@ -196,11 +296,9 @@ int CheckClass(const std::string &path, bool csv, const astrodrift::ScoreKey &ke
     return allClean ? 0 : ExitMalformed;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// The checker's work, given the application object; its exit status.
+int Run(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("astrodrift-check"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ASTRODRIFT_VERSION));
 
@@ -211,7 +309,8 @@ int main(int argc, char **argv)
         arguments.append(QString::fromLatin1(argv[i]));
     // The teacher's language, the system locale's or the one given with --lang, before any
     // message can be written.
-    astrodrift::InstallTranslations(astrodrift::RequestedLanguage(arguments));
+    MessageLocale
+        = QLocale(astrodrift::InstallTranslations(astrodrift::RequestedLanguage(arguments)));
 
     QCommandLineParser parser;
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -239,8 +338,10 @@ int main(int argc, char **argv)
         Write(stdout, Usage());
         return 0;
     }
-    if (parser.isSet(version))
-        parser.showVersion();
+    if (parser.isSet(version)) {
+        Write(stdout, "astrodrift-check " ASTRODRIFT_VERSION "\n");
+        return 0;
+    }
 
     std::vector<std::string> codes;
     for (const QString &code : parser.positionalArguments())
@@ -289,4 +390,21 @@ int main(int argc, char **argv)
     for (const std::string &code : codes)
         allWellFormed = Check(code, *loaded.key) && allWellFormed;
     return allWellFormed ? 0 : ExitMalformed;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    HoldClosedStandardStreams();
+    QCoreApplication app(argc, argv);
+    try {
+        return Finish(Run(argc, argv));
+    } catch (const std::bad_alloc &) {
+        Write(stderr,
+              "astrodrift-check: "
+                  + Tr(QT_TRANSLATE_NOOP("Checker", "not enough memory to grade the class sheet"))
+                  + "\n");
+        return ExitUsage;
+    }
 }

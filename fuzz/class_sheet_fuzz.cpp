@@ -1,9 +1,11 @@
 // Feeds arbitrary bytes to the checker as a class sheet. Beyond not crashing: every row is
 // either a readable code or carries the reason it is not; readable rows come first, fastest
 // first; and both tables hold one line a row after the header, with no control byte but the
-// line ends, so a hostile sheet cannot rewrite the teacher's terminal or break the grade book.
+// line ends, so a hostile sheet cannot rewrite the teacher's terminal or break the grade book;
+// and no CSV cell begins as a formula a spreadsheet would run.
 
 #include "checker/class_sheet.h"
+#include "checker/qt_name_rules.h"
 #include "scoring/utf8.h"
 
 #include <cstddef>
@@ -44,6 +46,36 @@ void CheckTable(const std::string &table, std::string_view lineEnd, std::size_t 
         Fail("a table without exactly one line a row after the header");
 }
 
+// No CSV cell, once its quotes are read, begins as a formula that a spreadsheet would run.
+void CheckNoFormulas(const std::string &csv)
+{
+    bool cellStart = true;
+    bool quoted = false;
+    for (std::size_t at = 0; at < csv.size(); ++at) {
+        const char ch = csv[at];
+        if (cellStart) {
+            cellStart = false;
+            if (ch == '"') {
+                quoted = true;
+                if (at + 1 < csv.size()
+                    && std::string_view("=+-@\t\r").find(csv[at + 1]) != std::string_view::npos)
+                    Fail("a quoted CSV cell that begins as a formula");
+                continue;
+            }
+            if (std::string_view("=+-@\t").find(ch) != std::string_view::npos)
+                Fail("a CSV cell that begins as a formula");
+        }
+        if (quoted) {
+            if (ch == '"' && at + 1 < csv.size() && csv[at + 1] == '"')
+                ++at;
+            else if (ch == '"')
+                quoted = false;
+        } else if (ch == ',' || ch == '\n') {
+            cellStart = true;
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -55,13 +87,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return *parsed;
     }();
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    const std::vector<ClassRow> rows = GradeClassSheet(text, key, 1);
+    static const QtNameRules rules;
+    const GradedSheet sheet = GradeClassSheet(text, key, 1, rules);
+    if (sheet.refusal != SheetRefusal::None) {
+        if (!sheet.rows.empty())
+            Fail("rows from a refused sheet");
+        return 0;
+    }
+    const std::vector<ClassRow> &rows = sheet.rows;
 
     bool readable = true;
     int lastSeconds = -1;
     int lastLine = 0;
     for (const ClassRow &row : rows) {
-        if (row.line < 1 || static_cast<std::size_t>(row.line) > size + 1)
+        if (row.line < 1 || row.line > static_cast<std::int64_t>(size) + 1)
             Fail("a row with a line number outside the sheet");
         if (row.decoded) {
             if (!readable)
@@ -81,7 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
     // The CSV's cells are quoted when they hold a comma or quote, and never hold a line break.
-    CheckTable(ClassTable(rows, TableFormat::Csv), "\r\n", rows.size());
+    const std::string csv = ClassTable(rows, TableFormat::Csv);
+    CheckTable(csv, "\r\n", rows.size());
+    CheckNoFormulas(csv);
     CheckTable(ClassTable(rows, TableFormat::Aligned), "\n", rows.size());
     return 0;
 }

@@ -31,3 +31,4 @@ for target in heading_text score_code class_sheet; do
     }
     grep -E '^stat::number_of_executed_units|^#[0-9]+.*DONE' "build/fuzz/$target.log" || true
 done
+echo "fuzz: no finding in $runs runs of each target"

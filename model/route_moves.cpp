@@ -52,6 +52,44 @@ std::vector<RouteMove> ParseRouteMoves(std::string_view moves)
     return parsed;
 }
 
+bool FlyRouteMove(const RouteMove &move, FlightState &flight, const Course &course,
+                  HitOperations &hits, MoveSides *sides)
+{
+    using Kind = RouteMove::Kind;
+    const bool timed = IsTimed(move);
+    if (timed && !MoveIsPossible(flight))
+        return false;
+    if (move.kind == Kind::Thrust && flight.Fuel < 1)
+        return false;
+    if (move.kind == Kind::Heading && (move.heading < 0 || move.heading > 359))
+        return false;
+    if (timed)
+        flight.Now().EngineOn = move.kind == Kind::Thrust;
+    if (sides)
+        sides->BeforeMove(flight, move);
+    switch (move.kind) {
+    case Kind::Thrust:
+        flight.Fuel -= 1;
+        AdvanceOneSecond(flight, course, ThrustAcceleration, hits);
+        break;
+    case Kind::Coast:
+        AdvanceOneSecond(flight, course, CoastAcceleration, hits);
+        break;
+    case Kind::TurnClockwise:
+        TurnClockwise(flight);
+        break;
+    case Kind::TurnCounterClockwise:
+        TurnCounterClockwise(flight);
+        break;
+    case Kind::Heading:
+        SetHeading(flight, move.heading);
+        break;
+    }
+    if (sides)
+        sides->AfterMove(flight, move);
+    return true;
+}
+
 std::string RouteMoveToken(const RouteMove &move)
 {
     switch (move.kind) {

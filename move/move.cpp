@@ -5,35 +5,61 @@
 
 namespace astrodrift {
 
+namespace {
+
+// The control bar's drawing around a move: the ship at the old position or heading becomes a
+// ghost, and the ship is drawn where the move left it, with the trail after a second of flight.
+class ControlBarDrawing final : public MoveSides
+{
+public:
+    explicit ControlBarDrawing(Canvas &canvas)
+        : canvas_(canvas)
+    {
+    }
+    void BeforeMove(const FlightState &flight, const RouteMove &) override
+    {
+        DrawShip(flight, canvas_, flight.StepIndex, GhostNoTrail);
+    }
+    void AfterMove(const FlightState &flight, const RouteMove &move) override
+    {
+        DrawShip(flight, canvas_, flight.StepIndex, IsTimed(move) ? ShipWithTrail : ShipAfterTurn);
+    }
+
+private:
+    Canvas &canvas_;
+};
+
+bool MakeDrawnMove(const RouteMove &move, FlightState &flight, const Course &course, Canvas &canvas,
+                   HitOperations &hits)
+{
+    ControlBarDrawing drawing(canvas);
+    return FlyRouteMove(move, flight, course, hits, &drawing);
+}
+
+} // namespace
+
 bool FlyOneSecond(FlightState &flight, const Course &course, Canvas &canvas, HitOperations &hits,
                   bool engineOn)
 {
-    if (!MoveIsPossible(flight))
-        return false;
-    flight.Now().EngineOn = engineOn;
-    DrawShip(flight, canvas, flight.StepIndex, GhostNoTrail);
-    if (engineOn)
-        flight.Fuel -= 1;
-    AdvanceOneSecond(flight, course, engineOn ? ThrustAcceleration : CoastAcceleration, hits);
-    DrawShip(flight, canvas, flight.StepIndex, ShipWithTrail);
-    return true;
+    return MakeDrawnMove({engineOn ? RouteMove::Kind::Thrust : RouteMove::Kind::Coast}, flight,
+                         course, canvas, hits);
 }
 
 void TurnShip(FlightState &flight, Canvas &canvas, bool clockwise)
 {
-    DrawShip(flight, canvas, flight.StepIndex, GhostNoTrail);
-    if (clockwise)
-        TurnClockwise(flight);
-    else
-        TurnCounterClockwise(flight);
-    DrawShip(flight, canvas, flight.StepIndex, ShipAfterTurn);
+    // A turn tests nothing against the course, so an empty one stands in.
+    const Course course {};
+    NoHits hits;
+    MakeDrawnMove(
+        {clockwise ? RouteMove::Kind::TurnClockwise : RouteMove::Kind::TurnCounterClockwise},
+        flight, course, canvas, hits);
 }
 
 void TakeHeading(FlightState &flight, Canvas &canvas, int degrees)
 {
-    DrawShip(flight, canvas, flight.StepIndex, GhostNoTrail);
-    SetHeading(flight, degrees);
-    DrawShip(flight, canvas, flight.StepIndex, ShipAfterTurn);
+    const Course course {};
+    NoHits hits;
+    MakeDrawnMove({RouteMove::Kind::Heading, degrees}, flight, course, canvas, hits);
 }
 
 bool DrawEndOfTurn(FlightState &flight, const Course &course, Canvas &canvas)
@@ -66,21 +92,11 @@ bool RaceIsComplete(const FlightState &flight)
 bool MakeRouteMove(const RouteMove &move, FlightState &flight, const Course &course, Canvas &canvas,
                    HitOperations &hits)
 {
-    switch (move.kind) {
-    case RouteMove::Kind::Thrust:
-    case RouteMove::Kind::Coast:
-        if (!FlyOneSecond(flight, course, canvas, hits, move.kind == RouteMove::Kind::Thrust))
-            return false;
-        break;
-    case RouteMove::Kind::TurnClockwise:
-    case RouteMove::Kind::TurnCounterClockwise:
-        TurnShip(flight, canvas, move.kind == RouteMove::Kind::TurnClockwise);
-        break;
-    case RouteMove::Kind::Heading:
-        TakeHeading(flight, canvas, move.heading);
-        return true;
-    }
-    DrawEndOfTurn(flight, course, canvas);
+    if (!MakeDrawnMove(move, flight, course, canvas, hits))
+        return false;
+    // A typed heading ends without the end-of-turn drawing, as the heading box does.
+    if (move.kind != RouteMove::Kind::Heading)
+        DrawEndOfTurn(flight, course, canvas);
     return true;
 }
 

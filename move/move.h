@@ -27,7 +27,8 @@ struct FlightControls
 
 // "10 m/s/s" (engineOn) or "Zero m/s/s": marks the engine in the current log entry, leaves a
 // ghost there, takes one unit of fuel for a thrust, flies the second and draws the ship at its
-// new position with the trail from the old one. With a full step log it does nothing and
+// new position with the trail from the old one: FlyRouteMove (model/route_moves.h) with the
+// drawing around it. With a full step log, or a thrust with no fuel left, it does nothing and
 // returns false: a refused move takes no fuel and leaves no ghost.
 bool FlyOneSecond(FlightState &flight, const Course &course, Canvas &canvas, HitOperations &hits,
                   bool engineOn);
@@ -52,7 +53,7 @@ bool RaceIsComplete(const FlightState &flight);
 
 // One route move as the control bar makes it, a click or a typed heading followed by the end
 // of the turn's drawing. A typed heading ends without the end-of-turn drawing, as the heading
-// box does. A move refused for a full step log changes nothing and returns false.
+// box does. A move FlyRouteMove refuses changes nothing and returns false.
 bool MakeRouteMove(const RouteMove &move, FlightState &flight, const Course &course, Canvas &canvas,
                    HitOperations &hits);
 

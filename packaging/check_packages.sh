@@ -6,8 +6,9 @@
 # - that each depends on exactly the packages listed below;
 # - that both carry the same score key;
 # - that the programs unpacked from them run: the game opens its window on Xvfb under openbox,
-#   with the class its desktop entry names, and ends with status 0 when the window manager closes
-#   it; the checker reads a code with the packaged key;
+#   with the class its desktop entry names, out of the task bar yet reached by Alt+Tab while its
+#   flight log is open, gets the keys back, raised, when the log closes, and ends with status 0
+#   when the window manager closes it; the checker reads a code with the packaged key;
 # - that the checker, run where no key is set up, finds its package's key beside itself, wherever
 #   the package is unpacked (so any install prefix works);
 # - that --version, the metainfo and the changelogs carry the package version, that no program
@@ -29,7 +30,7 @@ architecture=$(dpkg --print-architecture)
 # program's linked libraries, plus the font the game's window asks for.
 declare -A expected_depends=(
     [astrodrift]="fonts-liberation2 libc6 libgcc-s1 libqt6core6 libqt6dbus6 libqt6gui6 libqt6svg6
-                  libqt6widgets6 libstdc++6"
+                  libqt6widgets6 libstdc++6 libxcb1"
     [astrodrift-teacher]="libc6 libgcc-s1 libqt6core6 libstdc++6"
 )
 declare -A component_of=([astrodrift]=game [astrodrift-teacher]=teacher)
@@ -182,6 +183,116 @@ window_of() {
     done
     return 1
 }
+# Prints the id of a window of process $1 other than window $2, once the window manager lists it.
+other_window_of() {
+    local waited=0 id
+    while ((waited < WaitSeconds * 10)) && kill -0 "$1" 2>/dev/null; do
+        id=$(DISPLAY=$display wmctrl -lp 2>/dev/null |
+            awk -v pid="$1" -v not="$2" '$3 == pid && $1 != not {print $1; exit}')
+        if [[ -n "$id" ]]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    return 1
+}
+# Prints the id of the window titled $1, once the window manager lists it.
+window_titled() {
+    local waited=0 id
+    while ((waited < WaitSeconds * 10)); do
+        id=$(DISPLAY=$display wmctrl -l 2>/dev/null | awk -v title="$1" '$NF == title {print $1; exit}')
+        if [[ -n "$id" ]]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    return 1
+}
+# The window that has the focus, as the window manager says (_NET_ACTIVE_WINDOW), in decimal.
+active_window() {
+    DISPLAY=$display xprop -root _NET_ACTIVE_WINDOW | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p' |
+        xargs printf '%d\n'
+}
+# Whether window $1 is the active one within WaitSeconds.
+await_active() {
+    local waited=0 want
+    want=$(printf '%d' "$1")
+    until [[ "$(active_window)" == "$want" ]]; do
+        ((waited >= WaitSeconds * 10)) && return 1
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+}
+# Whether window $1 lies above window $2 in the window manager's stacking order.
+stacked_above() {
+    DISPLAY=$display xprop -root _NET_CLIENT_LIST_STACKING |
+        sed 's/.*# //; s/, /\n/g' | xargs -n1 printf '%d\n' |
+        awk -v a="$(printf '%d' "$1")" -v b="$(printf '%d' "$2")" \
+            '$1 == a {seen_a = NR} $1 == b {seen_b = NR} END {exit !(seen_a > seen_b && seen_b)}'
+}
+# Holds Alt and presses Tab $1 times, as a person switching windows does.
+alt_tab() {
+    local keys=() i
+    for ((i = 0; i < $1; i++)); do
+        keys+=(key Tab)
+    done
+    DISPLAY=$display xdotool keydown alt "${keys[@]}" keyup alt
+}
+# The game with its flight log open and another program's window over it: Alt+Tab from that
+# window must reach the game, and Esc in the log must give the keys back to the game, raised
+# over the other window so the student sees the ship the arrows fly.
+check_switching() {
+    local game_window=$1 log other other_pid tabs reached=
+    DISPLAY=$display xdotool windowactivate --sync "$game_window" 2>/dev/null
+    DISPLAY=$display xdotool key ctrl+l
+    if ! log=$(other_window_of "$game_pid" "$game_window"); then
+        fail "Ctrl+L opened no flight log window"
+        return
+    fi
+    DISPLAY=$display xmessage -title astrodrift-check-other -geometry 700x500+0+0 \
+        "another program" >/dev/null 2>&1 &
+    other_pid=$!
+    x_pids+=("$other_pid")
+    if ! other=$(window_titled astrodrift-check-other); then
+        fail "the other program's window did not open"
+        return
+    fi
+    for tabs in 1 2 3; do
+        DISPLAY=$display xdotool windowactivate --sync "$other" 2>/dev/null
+        await_active "$other" || continue
+        # The window manager starts its cycle from the window it last focused.
+        sleep 0.5
+        alt_tab "$tabs"
+        if await_active "$game_window"; then
+            reached=$tabs
+            break
+        fi
+    done
+    if [[ -z "$reached" ]]; then
+        fail "Alt+Tab from another program never reaches the game window while its flight log is open"
+    else
+        echo "Alt+Tab reaches the game window while its flight log is open"
+    fi
+    DISPLAY=$display xdotool windowactivate --sync "$other" 2>/dev/null
+    DISPLAY=$display xdotool windowactivate --sync "$log" 2>/dev/null
+    if ! await_active "$log"; then
+        fail "the flight log window could not be activated"
+    else
+        DISPLAY=$display xdotool key Escape
+        if ! await_active "$game_window"; then
+            fail "after Esc closed the flight log, the game window does not have the focus"
+        elif ! stacked_above "$game_window" "$other"; then
+            fail "after Esc closed the flight log, the game window has the focus under another window"
+        else
+            echo "Esc in the flight log gives the keys back to the game window, raised"
+        fi
+    fi
+    kill "$other_pid" 2>/dev/null || true
+}
 # Waits up to WaitSeconds for process $1 to end; then its exit status is in ended_status.
 await_end() {
     local waited=0
@@ -233,13 +344,22 @@ else
         else
             echo "the window's class $class is the desktop entry's StartupWMClass"
         fi
-        # Task bars leave out utility windows that are transient for their program's leader.
-        properties=$(DISPLAY=$display xprop -id "$window" _NET_WM_WINDOW_TYPE WM_TRANSIENT_FOR)
+        # Task bars leave out utility windows that are transient for their program's leader. The
+        # window is a group of its own (WM_HINTS) and does not ask to skip the task bar, so that
+        # openbox's Alt+Tab, which leaves out such windows and utility windows while a normal
+        # window of their group is open, reaches it with the flight log open.
+        properties=$(DISPLAY=$display xprop -id "$window" _NET_WM_WINDOW_TYPE WM_TRANSIENT_FOR \
+            WM_HINTS)
         if ! grep -q '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_UTILITY' <<<"$properties" ||
             ! grep -q 'WM_TRANSIENT_FOR(WINDOW): window id' <<<"$properties"; then
             fail "the window is not a transient utility window, so task bars list it:"
             sed 's/^/  /' <<<"$properties"
         fi
+        leader=$(sed -n 's/.*group leader: \(0x[0-9a-f]*\).*/\1/p' <<<"$properties")
+        if [[ -z "$leader" ]] || (($(printf '%d' "$leader") != $(printf '%d' "$window"))); then
+            fail "the window is not a group of its own (group leader '${leader}')"
+        fi
+        check_switching "$window"
         DISPLAY=$display wmctrl -i -c "$window"
         if ! await_end "$game_pid"; then
             fail "the packaged game still runs ${WaitSeconds} s after the window manager closed it"

@@ -5,21 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 
 namespace astrodrift {
 
 namespace {
-
-std::vector<std::string> SplitTokens(const char *moves)
-{
-    std::istringstream in(moves);
-    std::vector<std::string> tokens;
-    for (std::string token; in >> token;)
-        tokens.push_back(token);
-    return tokens;
-}
 
 bool OnSameEdge(StartPoint a, StartPoint b)
 {
@@ -122,7 +112,7 @@ PlannedRace PlanRace(StartPoint start)
     PlannedRace best;
     best.seconds = std::numeric_limits<int>::max();
     auto follow = [&](const TableRoute &route, const FollowSettings &settings) {
-        const std::vector<int> reference = TokensToMoves(SplitTokens(route.moves));
+        const std::vector<int> reference = SearchMoves(ParseRouteMoves(route.moves));
         std::optional<FoundRoute> found;
         if (route.x == start.x && route.y == start.y)
             found = FoundRoute {reference, route.fuel};

@@ -1,7 +1,7 @@
 #pragma once
 
-// The best flight we know from any start: the nearest routes of the table, repaired for the
-// exact start by a short search that follows each of them.
+// A fast flight from any start, the quickest we know: the nearest routes of the table,
+// repaired for the exact start by a short search that follows each of them.
 
 #include "route.h"
 #include "search.h"

@@ -4,8 +4,8 @@
 #include "model/route_moves.h"
 #include "model/time_step.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 namespace astrodrift {
@@ -27,11 +27,12 @@ private:
     std::size_t next_ = 0;
 };
 
+// The shortest digits that read back as v, so a position just off an edge (158.0001) shows why.
 std::string Figure(double v)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%g", v);
-    return text;
+    const auto [end, error] = std::to_chars(text, text + sizeof text, v);
+    return error == std::errc() ? std::string(text, end) : std::string("?");
 }
 
 } // namespace
@@ -100,52 +101,55 @@ void StartFlightAt(FlightState &flight, Course &course, StartPoint start)
     flight.StepLog[1].PosY = start.y;
 }
 
+std::vector<RouteMove> ParseRouteTokens(const std::vector<std::string> &tokens)
+{
+    std::vector<RouteMove> moves;
+    moves.reserve(tokens.size());
+    for (const std::string &token : tokens) {
+        const std::vector<RouteMove> one = ParseRouteMoves(token);
+        if (one.size() != 1)
+            throw std::invalid_argument("not one route move: " + token);
+        moves.push_back(one.front());
+    }
+    return moves;
+}
+
 void FlyToken(const std::string &token, FlightState &flight, const Course &course)
 {
-    const std::vector<RouteMove> moves = ParseRouteMoves(token);
-    if (moves.size() != 1)
-        throw std::invalid_argument("not one move: " + token);
     NoHits hits;
-    switch (moves[0].kind) {
-    case RouteMove::Kind::Thrust:
-    case RouteMove::Kind::Coast: {
-        const bool thrust = moves[0].kind == RouteMove::Kind::Thrust;
-        flight.Now().EngineOn = thrust;
-        if (thrust)
-            flight.Fuel -= 1;
-        AdvanceOneSecond(flight, course, thrust ? ThrustAcceleration : CoastAcceleration, hits);
-        break;
-    }
-    case RouteMove::Kind::TurnClockwise:
-        TurnClockwise(flight);
-        break;
-    case RouteMove::Kind::TurnCounterClockwise:
-        TurnCounterClockwise(flight);
-        break;
-    case RouteMove::Kind::Heading:
-        SetHeading(flight, moves[0].heading);
-        break;
-    }
+    FlyRouteMove(ParseRouteTokens({token}).front(), flight, course, hits);
 }
 
 RaceOutcome FlyTokens(StartPoint start, const std::vector<std::string> &tokens)
 {
+    NoHits hits;
+    return ReplayRoute(start, ParseRouteTokens(tokens), hits);
+}
+
+RaceOutcome ReplayRoute(StartPoint start, const std::vector<RouteMove> &moves, HitOperations &hits)
+{
     FlightState flight;
     Course course;
     StartFlightAt(flight, course, start);
-    for (const std::string &token : tokens) {
+    RaceOutcome outcome;
+    for (const RouteMove &move : moves) {
         if (flight.Crashed || flight.BeamsBroken == CourseBeamCount)
-            break;
-        FlyToken(token, flight, course);
+            outcome.secondsLeft += IsTimed(move);
+        else if (!FlyRouteMove(move, flight, course, hits))
+            ++outcome.refused;
     }
-    return {flight.Crashed, flight.BeamsBroken, ElapsedSeconds(flight), flight.Fuel};
+    outcome.crashed = flight.Crashed;
+    outcome.beamsBroken = flight.BeamsBroken;
+    outcome.seconds = ElapsedSeconds(flight);
+    outcome.fuel = flight.Fuel;
+    return outcome;
 }
 
 int TokenSeconds(const std::vector<std::string> &tokens)
 {
     int seconds = 0;
-    for (const std::string &token : tokens)
-        seconds += (token == "T" || token == "C");
+    for (const RouteMove &move : ParseRouteTokens(tokens))
+        seconds += IsTimed(move);
     return seconds;
 }
 

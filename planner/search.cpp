@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <unordered_map>
 
 namespace astrodrift {
@@ -59,11 +58,10 @@ Stepper::Stepper()
 
 bool Stepper::Step(const ShipState &from, int move, ShipState &next)
 {
-    if (move != CoastMove && from.fuel <= 0)
-        return false;
     flight_.StepIndex = 1;
     flight_.VelX = from.vx;
     flight_.VelY = from.vy;
+    flight_.Fuel = from.fuel;
     flight_.Crashed = false;
     flight_.BeamsBroken = 0;
     for (int k = 1; k <= CourseBeamCount; ++k) {
@@ -71,13 +69,14 @@ bool Stepper::Step(const ShipState &from, int move, ShipState &next)
         flight_.BeamsBroken += !flight_.BeamActive[k];
     }
     flight_.HeadingDeg = from.headingDeg;
-    flight_.StepLog[1] = {from.x, from.y, from.headingRad, move != CoastMove};
-    if (move != CoastMove && move != from.headingDeg)
-        SetHeading(flight_, move);
+    flight_.StepLog[1] = {from.x, from.y, from.headingRad, false};
     NoHits hits;
-    AdvanceOneSecond(flight_, course_, move != CoastMove ? ThrustAcceleration : CoastAcceleration,
-                     hits);
-    if (flight_.Crashed)
+    using Kind = RouteMove::Kind;
+    if (move != CoastMove && move != from.headingDeg
+        && !FlyRouteMove({Kind::Heading, move}, flight_, course_, hits))
+        return false;
+    if (!FlyRouteMove({move != CoastMove ? Kind::Thrust : Kind::Coast}, flight_, course_, hits)
+        || flight_.Crashed)
         return false;
     next.x = flight_.StepLog[2].PosX;
     next.y = flight_.StepLog[2].PosY;
@@ -85,7 +84,7 @@ bool Stepper::Step(const ShipState &from, int move, ShipState &next)
     next.vy = flight_.VelY;
     next.headingRad = flight_.StepLog[2].HeadingRad;
     next.headingDeg = flight_.HeadingDeg;
-    next.fuel = from.fuel - (move != CoastMove);
+    next.fuel = flight_.Fuel;
     next.mask = 0;
     for (int k = 1; k <= CourseBeamCount; ++k)
         if (!flight_.BeamActive[k])
@@ -151,43 +150,57 @@ std::optional<FoundRoute> BeamSearch(const ShipState &start, const BeamSearchSet
 
 std::vector<std::string> MovesToTokens(const std::vector<int> &moves)
 {
-    std::vector<std::string> tokens;
+    using Kind = RouteMove::Kind;
+    std::vector<RouteMove> route;
     int heading = 90;
     for (int m : moves) {
         if (m != CoastMove && m != heading) {
             const int clockwise = (m - heading + 360) % 360;
             if (clockwise == 15 || clockwise == 30)
-                tokens.insert(tokens.end(), clockwise / 15, "R");
+                route.insert(route.end(), clockwise / 15, {Kind::TurnClockwise});
             else if (clockwise == 345 || clockwise == 330)
-                tokens.insert(tokens.end(), (360 - clockwise) / 15, "L");
+                route.insert(route.end(), (360 - clockwise) / 15, {Kind::TurnCounterClockwise});
             else
-                tokens.push_back("H" + std::to_string(m));
+                route.push_back({Kind::Heading, m});
             heading = m;
         }
-        tokens.push_back(m != CoastMove ? "T" : "C");
+        route.push_back({m != CoastMove ? Kind::Thrust : Kind::Coast});
     }
+    std::vector<std::string> tokens;
+    for (const RouteMove &move : route)
+        tokens.push_back(RouteMoveToken(move));
     return tokens;
+}
+
+std::vector<int> SearchMoves(const std::vector<RouteMove> &route)
+{
+    std::vector<int> moves;
+    int heading = 90;
+    for (const RouteMove &move : route) {
+        switch (move.kind) {
+        case RouteMove::Kind::Thrust:
+            moves.push_back(heading);
+            break;
+        case RouteMove::Kind::Coast:
+            moves.push_back(CoastMove);
+            break;
+        case RouteMove::Kind::TurnClockwise:
+            heading = (heading + 15) % 360;
+            break;
+        case RouteMove::Kind::TurnCounterClockwise:
+            heading = (heading + 345) % 360;
+            break;
+        case RouteMove::Kind::Heading:
+            heading = move.heading;
+            break;
+        }
+    }
+    return moves;
 }
 
 std::vector<int> TokensToMoves(const std::vector<std::string> &tokens)
 {
-    std::vector<int> moves;
-    int heading = 90;
-    for (const std::string &token : tokens) {
-        if (token == "T")
-            moves.push_back(heading);
-        else if (token == "C")
-            moves.push_back(CoastMove);
-        else if (token == "R")
-            heading = (heading + 15) % 360;
-        else if (token == "L")
-            heading = (heading + 345) % 360;
-        else if (token.size() > 1 && token[0] == 'H')
-            heading = std::stoi(token.substr(1));
-        else
-            throw std::invalid_argument("unknown move: " + token);
-    }
-    return moves;
+    return SearchMoves(ParseRouteTokens(tokens));
 }
 
 std::vector<ShipState> Trajectory(const ShipState &start, const std::vector<int> &moves)

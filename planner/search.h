@@ -34,13 +34,15 @@ struct ShipState
 
 ShipState StartState(StartPoint start);
 
-// Flies one second from a state through the model. Holds one flight and the course, so a
-// search reuses them instead of building a 500-entry step log for every move.
+// Flies one second from a state through the model's FlyRouteMove, as the control bar would: a
+// typed heading, when the thrust's differs, then the thrust or coast. Holds one flight and the
+// course, so a search reuses them instead of building a 500-entry step log for every move.
 class Stepper
 {
 public:
     Stepper();
-    // False when the second crashes (or a thrust finds no fuel); next is then unspecified.
+    // False when the second crashes or the move is refused (a thrust with no fuel left); next
+    // is then unspecified.
     bool Step(const ShipState &from, int move, ShipState &next);
 
 private:
@@ -75,7 +77,9 @@ std::optional<FoundRoute> BeamSearch(const ShipState &start, const BeamSearchSet
 // Writes search moves as tokens from the start heading of 90 degrees: a change of 15 or 30
 // degrees as turns, any other as a typed heading; a thrust at the present heading needs none.
 std::vector<std::string> MovesToTokens(const std::vector<int> &moves);
-// The inverse, for routes kept as tokens.
+// The inverse, for routes kept as moves or as tokens (each read by ParseRouteMoves; an unknown
+// token throws std::invalid_argument).
+std::vector<int> SearchMoves(const std::vector<RouteMove> &route);
 std::vector<int> TokensToMoves(const std::vector<std::string> &tokens);
 
 // The states a list of moves passes through, the start first; stops early at a crash.

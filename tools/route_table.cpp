@@ -1,26 +1,21 @@
 // Builds the planner's route table, planner/route_table.cpp: a wide beam search from every start
-// of a grid along the three edges, then a local repair that tries each entry's neighbours' routes
-// from its own start and keeps whichever is faster. Built only on request:
+// of a grid along the three edges, then rounds of repair that try each entry's neighbours' routes
+// from its own start and keep whichever is faster. Built only on request:
 //   cmake --build <dir> --target route_table
-//   route_table OUTPUT [width] [edgeStarts] [leftStarts] [threads] [repairWidth] [limit]
+//   route_table OUTPUT [threads]
 //   route_table --compare [width] [threads]
-// edgeStarts are the grid's starts on the top and on the bottom edge, leftStarts those on the
-// left edge; repair rounds start only while fewer than limit seconds have passed.
-// The table built into the planner seeds the new one (its routes stand where the search does
-// no better), so each run can only improve it; width 0 skips the wide search and only repairs.
-// The checked-in table came from `route_table planner/route_table.cpp 2000 32 24 8 1000 380` in a
-// release build, seeded with the record route: the way map in 5 s, the wide search from the 88
-// grid starts by 175 s, then ten repair rounds, 382 s in all on 8 threads. The last rounds still
-// improved entries, so a further run with width 0 (repair only) makes it better still.
+// The table depends only on the settings below and on its seed, the record route
+// (samples/record_route.h), which joins the grid as one more entry: no clock, no earlier table
+// and no thread count changes what it writes, so every run writes the same table byte for byte
+// (the test RouteTableTool.WritesTheCheckedInTableBack checks that it writes the checked-in
+// one). A run takes about 3.5 minutes on 6 threads in a release build.
 // `route_table --compare 2000` runs the wide search alone from the benchmark's 30 starts and
-// prints it beside the planner's time there (72 s on 8 threads).
+// prints it beside the planner's time there.
 //
 // The search's estimate of the seconds still needed is the one the record route was found with:
 // the shortest way round the rock boxes (widened by a margin) that touches every standing beam,
 // at a cruising speed, plus a weight times the seconds of thrust needed to turn the present
 // velocity into cruising along that way.
-
-#include "planner/route_table.h"
 
 #include "model/course.h"
 #include "model/flight_state.h"
@@ -28,15 +23,18 @@
 #include "planner/planner.h"
 #include "planner/route.h"
 #include "planner/search.h"
+#include "samples/record_route.h"
 #include "way_map.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -45,6 +43,17 @@
 
 namespace astrodrift {
 namespace {
+
+// What the table is built with. Changing any of them changes the table: rebuild it and check the
+// planner's tests and figures (README, "The best flight from any start").
+struct Settings
+{
+    int width = 2000; // states the wide search keeps each second
+    int topBottom = 32; // grid starts on the top and on the bottom edge
+    int left = 24; // grid starts on the left edge
+    int repairWidth = 1000; // states each repair's search keeps
+    int rounds = 10; // repair rounds at the most; fewer once a round improves no entry
+};
 
 struct Entry
 {
@@ -94,9 +103,9 @@ bool Faster(const std::vector<int> &moves, int fuel, const Entry &entry)
         || (moves.size() == entry.moves.size() && fuel > entry.fuel);
 }
 
-int Run(const char *output, int width, int topBottom, int left, int threads, int repairWidth,
-        double limitSeconds)
+int Run(const char *output, int threads)
 {
+    const Settings settings;
     const auto began = std::chrono::steady_clock::now();
     auto elapsed = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
@@ -106,30 +115,17 @@ int Run(const char *output, int width, int topBottom, int left, int threads, int
     std::fprintf(stderr, "way map ready after %.0f s\n", elapsed());
 
     std::vector<Entry> entries;
-    for (StartPoint s : GridStarts(topBottom, left))
+    for (StartPoint s : GridStarts(settings.topBottom, settings.left))
         entries.push_back({s, {}, 0});
-    // The table this tool last wrote (built into the planner) seeds the new one: its starts join
-    // the grid, and its routes stand wherever the new search does no better.
-    std::vector<Entry> previous;
-    for (const TableRoute &route : RouteTable()) {
-        std::vector<std::string> tokens;
-        for (const char *p = route.moves; *p;) {
-            while (*p == ' ')
-                ++p;
-            const char *end = p;
-            while (*end && *end != ' ')
-                ++end;
-            if (end > p)
-                tokens.emplace_back(p, end);
-            p = end;
-        }
-        previous.push_back({{route.x, route.y}, TokensToMoves(tokens), route.fuel});
-        const bool known = std::any_of(entries.begin(), entries.end(), [&](const Entry &e) {
-            return e.start.x == route.x && e.start.y == route.y;
-        });
-        if (!known)
-            entries.push_back({{route.x, route.y}, {}, 0});
-    }
+    // The seed: the record route, from its own start, stands wherever the search does no better.
+    std::string why;
+    const StartPoint seedStart = *StartFromDraws(RecordRoute.startDraws, why);
+    const Entry seed {seedStart, SearchMoves(ParseRouteMoves(RecordRoute.moves)),
+                      RecordRoute.expectedFuel};
+    if (std::none_of(entries.begin(), entries.end(), [&](const Entry &e) {
+            return e.start.x == seedStart.x && e.start.y == seedStart.y;
+        }))
+        entries.push_back({seedStart, {}, 0});
     // Along each edge in order, so that neighbours in the list are neighbours on the edge.
     auto edge = [](StartPoint s) { return s.y == TopEdgeY ? 0 : s.y == BottomEdgeY ? 1 : 2; };
     std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
@@ -150,12 +146,9 @@ int Run(const char *output, int width, int topBottom, int left, int threads, int
     };
 
     parallel([&](std::size_t e) {
-        for (const Entry &old : previous)
-            if (old.start.x == entries[e].start.x && old.start.y == entries[e].start.y)
-                entries[e] = old;
-        if (width == 0)
-            return;
-        const auto found = WideSearch(map, entries[e].start, width);
+        if (entries[e].start.x == seed.start.x && entries[e].start.y == seed.start.y)
+            entries[e] = seed;
+        const auto found = WideSearch(map, entries[e].start, settings.width);
         std::lock_guard<std::mutex> guard(lock);
         if (found && Faster(found->moves, found->fuel, entries[e])) {
             entries[e].moves = found->moves;
@@ -168,8 +161,11 @@ int Run(const char *output, int width, int topBottom, int left, int threads, int
     // Written after the search and after every repair round, so a run cut short keeps its work.
     auto write = [&] {
         std::FILE *out = std::fopen(output, "w");
-        if (!out)
+        if (!out) {
+            std::fprintf(stderr, "route_table: cannot write %s: %s\n", output,
+                         std::strerror(errno));
             return false;
+        }
         std::fprintf(out,
                      "// Written by tools/route_table.cpp; rebuild it with that tool rather than "
                      "by hand.\n// clang-format off\n#include \"route_table.h\"\n\nnamespace "
@@ -187,7 +183,11 @@ int Run(const char *output, int width, int topBottom, int left, int threads, int
         std::fprintf(out,
                      "};\n\n} // namespace\n\nstd::span<const TableRoute> RouteTable()\n{\n"
                      "    return Routes;\n}\n\n} // namespace astrodrift\n");
-        std::fclose(out);
+        const bool written = !std::ferror(out);
+        if (std::fclose(out) != 0 || !written) {
+            std::fprintf(stderr, "route_table: writing %s failed\n", output);
+            return false;
+        }
         std::fprintf(stderr, "table written after %.0f s\n", elapsed());
         return true;
     };
@@ -198,20 +198,20 @@ int Run(const char *output, int width, int topBottom, int left, int threads, int
     // round only the neighbours of an entry that improved are tried again, so a good route
     // spreads along its edge as far as it keeps helping.
     std::vector<bool> changed(entries.size(), true);
-    for (int round = 0; round < 60 && elapsed() < limitSeconds; ++round) {
+    for (int round = 0; round < settings.rounds; ++round) {
         std::vector<Entry> before = entries;
         std::vector<bool> changedBefore = changed;
         changed.assign(entries.size(), false);
         std::atomic<int> improved {0};
         parallel([&](std::size_t e) {
-            FollowSettings settings;
-            settings.width = repairWidth;
+            FollowSettings follow;
+            follow.width = settings.repairWidth;
             for (std::size_t n : {e - 1, e + 1}) {
                 if (n >= before.size() || before[n].moves.empty() || !changedBefore[n]
                     || edge(before[n].start) != edge(before[e].start))
                     continue;
                 const auto found
-                    = FollowRoute(before[e].start, before[n].start, before[n].moves, settings);
+                    = FollowRoute(before[e].start, before[n].start, before[n].moves, follow);
                 std::lock_guard<std::mutex> guard(lock);
                 if (found && Faster(found->moves, found->fuel, entries[e])) {
                     entries[e].moves = found->moves;
@@ -267,17 +267,12 @@ int main(int argc, char **argv)
     if (argc >= 2 && std::string(argv[1]) == "--compare")
         return astrodrift::Compare(argc > 2 ? std::atoi(argv[2]) : 4000,
                                    argc > 3 ? std::atoi(argv[3]) : 8);
-    if (argc < 2) {
+    if (argc < 2 || argc > 3) {
         std::fprintf(stderr,
-                     "usage: route_table OUTPUT [width] [topBottomStarts] [leftStarts] "
-                     "[threads] [repairWidth] [limitSeconds]\n");
+                     "usage: route_table OUTPUT [threads]  or  route_table --compare "
+                     "[width] [threads]\n");
         return 2;
     }
-    const int width = argc > 2 ? std::atoi(argv[2]) : 2000;
-    const int topBottom = argc > 3 ? std::atoi(argv[3]) : 32;
-    const int left = argc > 4 ? std::atoi(argv[4]) : 24;
-    const int threads = argc > 5 ? std::atoi(argv[5]) : 8;
-    const int repairWidth = argc > 6 ? std::atoi(argv[6]) : 1000;
-    const double limitSeconds = argc > 7 ? std::atof(argv[7]) : 900;
-    return astrodrift::Run(argv[1], width, topBottom, left, threads, repairWidth, limitSeconds);
+    const int threads = argc > 2 ? std::max(1, std::atoi(argv[2])) : 6;
+    return astrodrift::Run(argv[1], threads);
 }

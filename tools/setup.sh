@@ -1,21 +1,21 @@
 # Installs the Debian packages that building, testing and packaging Astrodrift need.
 # Sourced by run.sh, test.sh and package.sh; does nothing when all are present.
 
-# Building and running the game (run.sh): the compiler, Qt with its translation tools and the
-# fonts the window asks for.
+# Building and running the game (run.sh): the compiler, Qt with its translation tools, xcb for
+# the game window's X11 window type and the fonts the window asks for.
 ASTRODRIFT_GAME_PACKAGES=(
     g++ cmake ninja-build pkgconf
-    qt6-base-dev qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libxcb1-dev
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     fontconfig fonts-liberation2
 )
 
-# The whole suite (test.sh): the game's packages, the test and benchmark libraries, python3 for
-# reading the flight log's CSV back, the desktop entry and metainfo checkers, and clang for the
-# fuzzers.
+# The whole suite (test.sh): the game's packages, the test and benchmark libraries, python3 and
+# LibreOffice Calc (headless, no desktop) for reading the flight log's CSV back, the desktop
+# entry and metainfo checkers, and clang for the fuzzers.
 ASTRODRIFT_PACKAGES=(
     "${ASTRODRIFT_GAME_PACKAGES[@]}"
-    libgtest-dev libgmock-dev libbenchmark-dev python3
+    libgtest-dev libgmock-dev libbenchmark-dev python3 libreoffice-calc-nogui
     desktop-file-utils appstream
     clang libclang-rt-14-dev
 )
@@ -23,18 +23,20 @@ ASTRODRIFT_PACKAGES=(
 # Building and checking the Debian packages (package.sh), on top of the game's packages:
 # dpkg-dev for dpkg-shlibdeps, which works out the library dependencies; file and lintian for
 # the package checks; and an X server with a window manager (xvfb, openbox, wmctrl, x11-utils)
-# to see the packaged game's window named as its desktop entry says and closed as a desktop
-# closes it.
+# and keys sent from outside (xdotool) to see the packaged game's window named as its desktop
+# entry says, reached by Alt+Tab and closed as a desktop closes it.
 ASTRODRIFT_PACKAGING_PACKAGES=(
     dpkg-dev file lintian
-    xvfb openbox wmctrl x11-utils
+    xvfb openbox wmctrl x11-utils xdotool
 )
 
 # The screen-reader check (a11y.sh), on top of the whole suite's packages: the screen reader,
-# the accessibility bus and its registry, a session bus, a virtual display, and keys and
-# accessible actions sent from outside the game.
+# the speech server with its ALSA output and a voice (the voice is only recommended by the speech
+# server, so an install without recommends leaves it out), the accessibility bus and its registry, a
+# session bus, a virtual display, and keys and accessible actions sent from outside the game.
 ASTRODRIFT_A11Y_PACKAGES=(
-    orca at-spi2-core dbus-x11 python3-pyatspi
+    orca speech-dispatcher speech-dispatcher-audio-plugins speech-dispatcher-espeak-ng
+    at-spi2-core dbus-x11 python3-pyatspi
     xvfb xauth xdotool
 )
 

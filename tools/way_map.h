@@ -1,9 +1,9 @@
 #pragma once
 
-// The estimate both offline route searches rank their states by: the shortest way round the rock
+// The estimate the offline route-table search ranks its states by: the shortest way round the rock
 // boxes (widened by a margin) that touches every standing beam, at a cruising speed, plus a
 // weight times the seconds of thrust needed to turn the present velocity into cruising along
-// that way. Used only by the tools that are run by hand.
+// that way. Used only by the tool that is run by hand.
 
 #include "model/course.h"
 

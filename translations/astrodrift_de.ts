@@ -227,10 +227,14 @@ characters in all. A code whose time no race can have (under %1 or over %2 secon
 is reported as faster than any race can be, or as not from a race.
 
 --class FILE reads a class sheet instead (&quot;-&quot; for standard input): one student a
-line, a name and a code separated by a comma or a tab. It prints a table sorted by
-time with each code&apos;s initial, time and rating, and a remark where the initial is
-not the name&apos;s, the same code stands under another name, the time is not from a
-race, or a code or line cannot be read. --csv writes the table as CSV.
+line, a name and a code separated by a comma, a semicolon or a tab, in UTF-8 or in
+UTF-16 with a byte order mark, of at most %4 lines and %5 MiB. A header line naming
+the name and code columns lets the sheet have other columns too. Codes may be typed
+in lower case, without hyphens or with blanks. It prints a table sorted by time with
+each code&apos;s initial, time and rating, and a remark where the initial is not the
+name&apos;s, the same code stands under another name or with another initial, the time
+is not from a race, or a code or line cannot be read. --csv writes the table as CSV,
+with an apostrophe before any cell a spreadsheet would take for a formula.
 
 The key must be the one the game uses. It is read from the first of: the file given
 with --key-file or named by ASTRODRIFT_SCORE_KEY_FILE; ~/.config/astrodrift/score-key
@@ -241,7 +245,7 @@ score-key in the program&apos;s folder.
 Exit status: 0 when every code is well formed and from a race (with --class: every
 row has a readable code and no remark); 1 when one is not (the reason is written to
 standard error, or with --class in the remark); 2 for a usage error, a class sheet
-that cannot be read, or when no key can be read.
+that cannot be read, when no key can be read, or when the output cannot be written.
 
 Messages are in the system&apos;s language; --lang LANGUAGE (de, es, fr or en) chooses
 another. The report of each code and the class table are the same in every
@@ -260,11 +264,16 @@ kann (unter %1 oder über %2 Sekunden), wird als schneller als jedes mögliche R
 als nicht aus einem Rennen gemeldet.
 
 --class DATEI liest stattdessen eine Klassenliste (&quot;-&quot; für die Standardeingabe): je Zeile
-eine Schülerin oder ein Schüler, Name und Code durch Komma oder Tabulator getrennt. Es wird
-eine nach Zeit sortierte Tabelle mit Initiale, Zeit und Bewertung jedes Codes ausgegeben,
-mit einer Bemerkung, wo die Initiale nicht die des Namens ist, derselbe Code unter einem
-anderen Namen steht, die Zeit nicht aus einem Rennen stammt oder ein Code oder eine Zeile
-nicht lesbar ist. --csv schreibt die Tabelle als CSV.
+eine Schülerin oder ein Schüler, Name und Code durch Komma, Semikolon oder Tabulator
+getrennt, in UTF-8 oder in UTF-16 mit Byte-Order-Mark, höchstens %4 Zeilen und %5 MiB.
+Nennt eine Kopfzeile die Spalten für Name und Code, darf die Liste weitere Spalten haben.
+Codes dürfen in Kleinbuchstaben, ohne Bindestriche oder mit Leerzeichen getippt sein. Es
+wird eine nach Zeit sortierte Tabelle mit Initiale, Zeit und Bewertung jedes Codes
+ausgegeben, mit einer Bemerkung, wo die Initiale nicht die des Namens ist, derselbe Code
+unter einem anderen Namen oder mit einer anderen Initiale steht, die Zeit nicht aus einem
+Rennen stammt oder ein Code oder eine Zeile nicht lesbar ist. --csv schreibt die Tabelle
+als CSV, mit einem Apostroph vor jeder Zelle, die eine Tabellenkalkulation sonst für eine
+Formel hielte.
 
 Der Schlüssel muss derselbe sein, den das Spiel verwendet. Er wird von der ersten dieser
 Stellen gelesen: der mit --key-file angegebenen oder von ASTRODRIFT_SCORE_KEY_FILE
@@ -275,11 +284,32 @@ astrodrift/score-key in jedem Ordner von $XDG_CONFIG_DIRS (standardmäßig /etc/
 Exit-Status: 0, wenn jeder Code wohlgeformt ist und aus einem Rennen stammt (mit --class:
 jede Zeile hat einen lesbaren Code und keine Bemerkung); 1, wenn einer es nicht ist (der
 Grund steht in der Standardfehlerausgabe, mit --class in der Bemerkung); 2 bei einem
-Aufruffehler, einer nicht lesbaren Klassenliste oder wenn kein Schlüssel lesbar ist.
+Aufruffehler, einer nicht lesbaren Klassenliste, wenn kein Schlüssel lesbar ist oder
+wenn die Ausgabe nicht geschrieben werden kann.
 
 Meldungen erscheinen in der Sprache des Systems; --lang SPRACHE (de, es, fr oder en) wählt
 eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Sprache gleich.
 </translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>Standardausgabe nicht schreibbar: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the class sheet: standard input is closed</source>
+        <translation>Klassenliste nicht lesbar: die Standardeingabe ist geschlossen</translation>
+    </message>
+    <message>
+        <source>not a class sheet: larger than %1 MiB, the most a class sheet may hold</source>
+        <translation>keine Klassenliste: größer als %1 MiB, das Höchstmaß einer Klassenliste</translation>
+    </message>
+    <message>
+        <source>not a class sheet: more than %1 lines, the most a class sheet may hold</source>
+        <translation>keine Klassenliste: mehr als %1 Zeilen, das Höchstmaß einer Klassenliste</translation>
+    </message>
+    <message>
+        <source>not enough memory to grade the class sheet</source>
+        <translation>nicht genug Speicher, um die Klassenliste auszuwerten</translation>
     </message>
 </context>
 <context>
@@ -318,7 +348,7 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     </message>
     <message>
         <source>fuel (units)</source>
-        <translation>Tank (Einheiten)</translation>
+        <translation>Treibstoff (Einheiten)</translation>
     </message>
     <message>
         <source>engine on</source>
@@ -495,7 +525,7 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     </message>
     <message>
         <source>Superior Flight!! You qualify as a Distinguished Expert Pilot.</source>
-        <translation>Überragender Flug!! Du erreichst den Rang Ausgezeichneter Meisterpilot.</translation>
+        <translation>Überragender Flug!! Du erreichst den Rang Meisterpilot mit Auszeichnung.</translation>
     </message>
     <message>
         <source>Excellent Flight!! You qualify as an Expert Pilot.</source>
@@ -511,7 +541,7 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     </message>
     <message>
         <source>Nice Flight!! You qualify for Helms Crew.</source>
-        <translation>Schöner Flug!! Du kommst in die Steuercrew.</translation>
+        <translation>Schöner Flug!! Du gehörst jetzt zur Brückenbesatzung.</translation>
     </message>
     <message>
         <source>You are getting the hang-of-it!  You qualify as a Cadet.</source>
@@ -669,10 +699,6 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
 <context>
     <name>astrodrift::Demonstration</name>
     <message>
-        <source>The best flight from this start: %1 s</source>
-        <translation>Der beste Flug von diesem Start aus: %1 s</translation>
-    </message>
-    <message>
         <source>Speed and direction of travel</source>
         <translation>Betrag und Richtung der Geschwindigkeit</translation>
     </message>
@@ -742,7 +768,7 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     </message>
     <message>
         <source>Fuel: %1</source>
-        <translation>Tank: %1</translation>
+        <translation>Treibstoff: %1</translation>
     </message>
     <message>
         <source>Heading: %1°</source>
@@ -756,12 +782,32 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
         <source>Continue</source>
         <translation>Weiter</translation>
     </message>
+    <message>
+        <source>A fast flight from this start: planning…</source>
+        <translation>Ein schneller Flug von diesem Start aus: wird geplant…</translation>
+    </message>
+    <message>
+        <source>A fast flight from this start: %1 s (no race from here can take under %2 s)</source>
+        <translation>Ein schneller Flug von diesem Start aus: %1 s (kein Rennen von hier aus dauert weniger als %2 s)</translation>
+    </message>
+    <message>
+        <source>A fast flight from this start: none found</source>
+        <translation>Ein schneller Flug von diesem Start aus: keiner gefunden</translation>
+    </message>
+    <message>
+        <source>Planning a fast flight…</source>
+        <translation>Ein schneller Flug wird geplant…</translation>
+    </message>
+    <message>
+        <source>No flight could be planned from this start.</source>
+        <translation>Von diesem Start aus ließ sich kein Flug planen.</translation>
+    </message>
 </context>
 <context>
     <name>astrodrift::DemonstrationOffer</name>
     <message>
-        <source>Show the best flight from this start</source>
-        <translation>Den besten Flug von diesem Start aus zeigen</translation>
+        <source>Show a fast flight from this start</source>
+        <translation>Einen schnellen Flug von diesem Start aus zeigen</translation>
     </message>
 </context>
 <context>
@@ -843,7 +889,7 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     </message>
     <message>
         <source>Fuel:</source>
-        <translation>Tank:</translation>
+        <translation>Treibst.:</translation>
     </message>
     <message>
         <source>Speed and direction of travel, updated after every move</source>
@@ -959,7 +1005,7 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     </message>
     <message>
         <source>Fuel: %1</source>
-        <translation>Tank: %1</translation>
+        <translation>Treibst.: %1</translation>
     </message>
     <message>
         <source>Your Code is: (no score key is installed)</source>
@@ -1038,8 +1084,8 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
         <translation>Flugprotokoll…</translation>
     </message>
     <message>
-        <source>The course and the flight; Ctrl+L or the context menu opens the flight log, and once the flight has ended Ctrl+D shows the best flight from this start</source>
-        <translation>Die Strecke und der Flug; Strg+L oder das Kontextmenü öffnet das Flugprotokoll, und wenn der Flug zu Ende ist, zeigt Strg+D den besten Flug von diesem Start aus</translation>
+        <source>The course and the flight; Ctrl+L or the context menu opens the flight log, and once the flight has ended Ctrl+D shows a fast flight from this start</source>
+        <translation>Die Strecke und der Flug; Strg+L oder das Kontextmenü öffnet das Flugprotokoll, und wenn der Flug zu Ende ist, zeigt Strg+D einen schnellen Flug von diesem Start aus</translation>
     </message>
     <message>
         <source>Ctrl+H goes to the heading box from anywhere in the window</source>
@@ -1191,6 +1237,10 @@ durch</translation>
     <message>
         <source>no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are not set)</source>
         <translation>kein Bildschirm, auf dem das Spielfenster aufgehen kann (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>Standardausgabe nicht schreibbar: %1</translation>
     </message>
 </context>
 </TS>

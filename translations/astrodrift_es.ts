@@ -227,10 +227,14 @@ characters in all. A code whose time no race can have (under %1 or over %2 secon
 is reported as faster than any race can be, or as not from a race.
 
 --class FILE reads a class sheet instead (&quot;-&quot; for standard input): one student a
-line, a name and a code separated by a comma or a tab. It prints a table sorted by
-time with each code&apos;s initial, time and rating, and a remark where the initial is
-not the name&apos;s, the same code stands under another name, the time is not from a
-race, or a code or line cannot be read. --csv writes the table as CSV.
+line, a name and a code separated by a comma, a semicolon or a tab, in UTF-8 or in
+UTF-16 with a byte order mark, of at most %4 lines and %5 MiB. A header line naming
+the name and code columns lets the sheet have other columns too. Codes may be typed
+in lower case, without hyphens or with blanks. It prints a table sorted by time with
+each code&apos;s initial, time and rating, and a remark where the initial is not the
+name&apos;s, the same code stands under another name or with another initial, the time
+is not from a race, or a code or line cannot be read. --csv writes the table as CSV,
+with an apostrophe before any cell a spreadsheet would take for a formula.
 
 The key must be the one the game uses. It is read from the first of: the file given
 with --key-file or named by ASTRODRIFT_SCORE_KEY_FILE; ~/.config/astrodrift/score-key
@@ -241,7 +245,7 @@ score-key in the program&apos;s folder.
 Exit status: 0 when every code is well formed and from a race (with --class: every
 row has a readable code and no remark); 1 when one is not (the reason is written to
 standard error, or with --class in the remark); 2 for a usage error, a class sheet
-that cannot be read, or when no key can be read.
+that cannot be read, when no key can be read, or when the output cannot be written.
 
 Messages are in the system&apos;s language; --lang LANGUAGE (de, es, fr or en) chooses
 another. The report of each code and the class table are the same in every
@@ -260,11 +264,15 @@ más de %2 segundos) se indica como más rápido que cualquier carrera posible, 
 procedente de una carrera.
 
 --class ARCHIVO lee en su lugar una hoja de clase («-» para la entrada estándar): un
-alumno por línea, un nombre y un código separados por una coma o un tabulador. Muestra una
-tabla ordenada por tiempo con la inicial, el tiempo y la valoración de cada código, y una
-observación cuando la inicial no es la del nombre, el mismo código aparece con otro nombre,
-el tiempo no procede de una carrera, o un código o una línea no se pueden leer. --csv
-escribe la tabla en formato CSV.
+alumno por línea, un nombre y un código separados por una coma, un punto y coma o un
+tabulador, en UTF-8 o en UTF-16 con marca de orden de bytes, de %4 líneas y %5 MiB como
+máximo. Si una línea de encabezado nombra las columnas del nombre y del código, la hoja
+puede tener otras columnas. Los códigos pueden escribirse en minúsculas, sin guiones o con
+espacios. Muestra una tabla ordenada por tiempo con la inicial, el tiempo y la valoración
+de cada código, y una observación cuando la inicial no es la del nombre, el mismo código
+aparece con otro nombre o con otra inicial, el tiempo no procede de una carrera, o un
+código o una línea no se pueden leer. --csv escribe la tabla en formato CSV, con un
+apóstrofo delante de cada celda que una hoja de cálculo tomaría por una fórmula.
 
 La clave debe ser la que usa el juego. Se lee del primero de estos lugares: el archivo
 indicado con --key-file o nombrado por ASTRODRIFT_SCORE_KEY_FILE;
@@ -275,11 +283,32 @@ score-key en la carpeta del programa.
 Estado de salida: 0 si todos los códigos están bien formados y proceden de una carrera
 (con --class: todas las filas tienen un código legible y ninguna observación); 1 si alguno
 no (el motivo se escribe en la salida de error, o con --class en la observación); 2 para un
-error de uso, una hoja de clase que no se puede leer, o si no se puede leer ninguna clave.
+error de uso, una hoja de clase que no se puede leer, si no se puede leer ninguna clave o
+si la salida no se puede escribir.
 
 Los mensajes están en el idioma del sistema; --lang IDIOMA (de, es, fr o en) elige otro.
 El informe de cada código y la tabla de la clase son iguales en todos los idiomas.
 </translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the class sheet: standard input is closed</source>
+        <translation>no se puede leer la hoja de clase: la entrada estándar está cerrada</translation>
+    </message>
+    <message>
+        <source>not a class sheet: larger than %1 MiB, the most a class sheet may hold</source>
+        <translation>no es una hoja de clase: ocupa más de %1 MiB, el máximo para una hoja de clase</translation>
+    </message>
+    <message>
+        <source>not a class sheet: more than %1 lines, the most a class sheet may hold</source>
+        <translation>no es una hoja de clase: tiene más de %1 líneas, el máximo para una hoja de clase</translation>
+    </message>
+    <message>
+        <source>not enough memory to grade the class sheet</source>
+        <translation>no hay memoria suficiente para evaluar la hoja de clase</translation>
     </message>
 </context>
 <context>
@@ -294,11 +323,11 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
     </message>
     <message>
         <source>Speed and fuel against time: no flight yet.</source>
-        <translation>Velocidad y combustible frente al tiempo: todavía no hay vuelo.</translation>
+        <translation>Rapidez y combustible frente al tiempo: todavía no hay vuelo.</translation>
     </message>
     <message>
         <source>Speed and fuel against time over %1: top speed %2 m/s at %3, %4 fuel left, %5 of %6 beams broken.</source>
-        <translation>Velocidad y combustible frente al tiempo durante %1: velocidad máxima %2 m/s a los %3, quedan %4 de combustible, %5 de %6 rayos rotos.</translation>
+        <translation>Rapidez y combustible frente al tiempo durante %1: rapidez máxima %2 m/s a los %3, quedan %4 de combustible, %5 de %6 rayos rotos.</translation>
     </message>
     <message>
         <source> The ship hit a rock between %1 and %2.</source>
@@ -314,7 +343,7 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
     </message>
     <message>
         <source>speed (m/s)</source>
-        <translation>velocidad (m/s)</translation>
+        <translation>rapidez (m/s)</translation>
     </message>
     <message>
         <source>fuel (units)</source>
@@ -511,7 +540,7 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
     </message>
     <message>
         <source>Nice Flight!! You qualify for Helms Crew.</source>
-        <translation>¡¡Bonito vuelo!! Entras en la tripulación del timón.</translation>
+        <translation>¡¡Bonito vuelo!! Obtienes el rango de timonel.</translation>
     </message>
     <message>
         <source>You are getting the hang-of-it!  You qualify as a Cadet.</source>
@@ -669,10 +698,6 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
 <context>
     <name>astrodrift::Demonstration</name>
     <message>
-        <source>The best flight from this start: %1 s</source>
-        <translation>El mejor vuelo desde esta salida: %1 s</translation>
-    </message>
-    <message>
         <source>Speed and direction of travel</source>
         <translation>Módulo y dirección de la velocidad</translation>
     </message>
@@ -756,12 +781,32 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
         <source>Continue</source>
         <translation>Seguir</translation>
     </message>
+    <message>
+        <source>A fast flight from this start: planning…</source>
+        <translation>Un vuelo rápido desde esta salida: calculando…</translation>
+    </message>
+    <message>
+        <source>A fast flight from this start: %1 s (no race from here can take under %2 s)</source>
+        <translation>Un vuelo rápido desde esta salida: %1 s (ninguna carrera desde aquí puede durar menos de %2 s)</translation>
+    </message>
+    <message>
+        <source>A fast flight from this start: none found</source>
+        <translation>Un vuelo rápido desde esta salida: no se encontró ninguno</translation>
+    </message>
+    <message>
+        <source>Planning a fast flight…</source>
+        <translation>Calculando un vuelo rápido…</translation>
+    </message>
+    <message>
+        <source>No flight could be planned from this start.</source>
+        <translation>No se pudo calcular ningún vuelo desde esta salida.</translation>
+    </message>
 </context>
 <context>
     <name>astrodrift::DemonstrationOffer</name>
     <message>
-        <source>Show the best flight from this start</source>
-        <translation>Mostrar el mejor vuelo desde esta salida</translation>
+        <source>Show a fast flight from this start</source>
+        <translation>Mostrar un vuelo rápido desde esta salida</translation>
     </message>
 </context>
 <context>
@@ -788,7 +833,7 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
     </message>
     <message>
         <source>Speed and fuel against time</source>
-        <translation>Velocidad y combustible frente al tiempo</translation>
+        <translation>Rapidez y combustible frente al tiempo</translation>
     </message>
     <message>
         <source>Velocity diagram</source>
@@ -1038,8 +1083,8 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
         <translation>Registro de vuelo…</translation>
     </message>
     <message>
-        <source>The course and the flight; Ctrl+L or the context menu opens the flight log, and once the flight has ended Ctrl+D shows the best flight from this start</source>
-        <translation>El recorrido y el vuelo; Ctrl+L o el menú contextual abre el registro de vuelo y, cuando el vuelo ha terminado, Ctrl+D muestra el mejor vuelo desde esta salida</translation>
+        <source>The course and the flight; Ctrl+L or the context menu opens the flight log, and once the flight has ended Ctrl+D shows a fast flight from this start</source>
+        <translation>El recorrido y el vuelo; Ctrl+L o el menú contextual abre el registro de vuelo y, cuando el vuelo ha terminado, Ctrl+D muestra un vuelo rápido desde esta salida</translation>
     </message>
     <message>
         <source>Ctrl+H goes to the heading box from anywhere in the window</source>
@@ -1191,6 +1236,10 @@ rotos</translation>
     <message>
         <source>no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are not set)</source>
         <translation>no hay ninguna pantalla en la que abrir la ventana del juego (DISPLAY y WAYLAND_DISPLAY no están definidas)</translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
     </message>
 </context>
 </TS>

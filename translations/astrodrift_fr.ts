@@ -227,10 +227,14 @@ characters in all. A code whose time no race can have (under %1 or over %2 secon
 is reported as faster than any race can be, or as not from a race.
 
 --class FILE reads a class sheet instead (&quot;-&quot; for standard input): one student a
-line, a name and a code separated by a comma or a tab. It prints a table sorted by
-time with each code&apos;s initial, time and rating, and a remark where the initial is
-not the name&apos;s, the same code stands under another name, the time is not from a
-race, or a code or line cannot be read. --csv writes the table as CSV.
+line, a name and a code separated by a comma, a semicolon or a tab, in UTF-8 or in
+UTF-16 with a byte order mark, of at most %4 lines and %5 MiB. A header line naming
+the name and code columns lets the sheet have other columns too. Codes may be typed
+in lower case, without hyphens or with blanks. It prints a table sorted by time with
+each code&apos;s initial, time and rating, and a remark where the initial is not the
+name&apos;s, the same code stands under another name or with another initial, the time
+is not from a race, or a code or line cannot be read. --csv writes the table as CSV,
+with an apostrophe before any cell a spreadsheet would take for a formula.
 
 The key must be the one the game uses. It is read from the first of: the file given
 with --key-file or named by ASTRODRIFT_SCORE_KEY_FILE; ~/.config/astrodrift/score-key
@@ -241,7 +245,7 @@ score-key in the program&apos;s folder.
 Exit status: 0 when every code is well formed and from a race (with --class: every
 row has a readable code and no remark); 1 when one is not (the reason is written to
 standard error, or with --class in the remark); 2 for a usage error, a class sheet
-that cannot be read, or when no key can be read.
+that cannot be read, when no key can be read, or when the output cannot be written.
 
 Messages are in the system&apos;s language; --lang LANGUAGE (de, es, fr or en) chooses
 another. The report of each code and the class table are the same in every
@@ -260,11 +264,16 @@ pour une course (moins de %1 ou plus de %2 secondes) est signalé comme plus rap
 toute course possible, ou comme ne venant pas d’une course.
 
 --class FICHIER lit à la place une feuille de classe («&#xa0;-&#xa0;» pour l’entrée standard)&#xa0;: un
-élève par ligne, un nom et un code séparés par une virgule ou une tabulation. Affiche un
-tableau trié par temps avec l’initiale, le temps et l’appréciation de chaque code, et une
-remarque lorsque l’initiale n’est pas celle du nom, que le même code figure sous un autre
-nom, que le temps ne vient pas d’une course, ou qu’un code ou une ligne est illisible.
---csv écrit le tableau au format CSV.
+élève par ligne, un nom et un code séparés par une virgule, un point-virgule ou une
+tabulation, en UTF-8 ou en UTF-16 avec indicateur d’ordre des octets, d’au plus %4 lignes
+et %5&#xa0;Mio. Si une ligne d’en-tête nomme les colonnes du nom et du code, la feuille peut
+avoir d’autres colonnes. Les codes peuvent être tapés en minuscules, sans traits d’union ou
+avec des espaces. Affiche un tableau trié par temps avec l’initiale, le temps et
+l’appréciation de chaque code, et une remarque lorsque l’initiale n’est pas celle du nom,
+que le même code figure sous un autre nom ou avec une autre initiale, que le temps ne vient
+pas d’une course, ou qu’un code ou une ligne est illisible. --csv écrit le tableau au
+format CSV, avec une apostrophe devant toute cellule qu’un tableur prendrait pour une
+formule.
 
 La clé doit être celle qu’utilise le jeu. Elle est lue au premier de ces endroits&#xa0;: le
 fichier donné par --key-file ou nommé par ASTRODRIFT_SCORE_KEY_FILE&#xa0;;
@@ -275,12 +284,33 @@ programme&#xa0;; score-key dans le dossier du programme.
 Code de sortie&#xa0;: 0 si chaque code est bien formé et vient d’une course (avec --class&#xa0;:
 chaque ligne a un code lisible et aucune remarque)&#xa0;; 1 sinon (la raison est écrite sur la
 sortie d’erreur, ou avec --class dans la remarque)&#xa0;; 2 pour une erreur d’utilisation, une
-feuille de classe illisible, ou si aucune clé ne peut être lue.
+feuille de classe illisible, si aucune clé ne peut être lue, ou si la sortie ne peut pas
+être écrite.
 
 Les messages sont dans la langue du système&#xa0;; --lang LANGUE (de, es, fr ou en) en choisit
 une autre. Le compte rendu de chaque code et le tableau de classe sont les mêmes dans
 toutes les langues.
 </translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>cannot read the class sheet: standard input is closed</source>
+        <translation>impossible de lire la feuille de classe&#xa0;: l’entrée standard est fermée</translation>
+    </message>
+    <message>
+        <source>not a class sheet: larger than %1 MiB, the most a class sheet may hold</source>
+        <translation>pas une feuille de classe&#xa0;: plus de %1&#xa0;Mio, la taille maximale d’une feuille de classe</translation>
+    </message>
+    <message>
+        <source>not a class sheet: more than %1 lines, the most a class sheet may hold</source>
+        <translation>pas une feuille de classe&#xa0;: plus de %1 lignes, le maximum pour une feuille de classe</translation>
+    </message>
+    <message>
+        <source>not enough memory to grade the class sheet</source>
+        <translation>pas assez de mémoire pour évaluer la feuille de classe</translation>
     </message>
 </context>
 <context>
@@ -512,7 +542,7 @@ toutes les langues.
     </message>
     <message>
         <source>Nice Flight!! You qualify for Helms Crew.</source>
-        <translation>Joli vol&#xa0;!! Tu rejoins l’équipage de barre.</translation>
+        <translation>Joli vol&#xa0;!! Tu obtiens le grade de timonier.</translation>
     </message>
     <message>
         <source>You are getting the hang-of-it!  You qualify as a Cadet.</source>
@@ -670,10 +700,6 @@ toutes les langues.
 <context>
     <name>astrodrift::Demonstration</name>
     <message>
-        <source>The best flight from this start: %1 s</source>
-        <translation>Le meilleur vol depuis ce départ&#xa0;: %1 s</translation>
-    </message>
-    <message>
         <source>Speed and direction of travel</source>
         <translation>Norme et direction du vecteur vitesse</translation>
     </message>
@@ -757,12 +783,32 @@ toutes les langues.
         <source>Continue</source>
         <translation>Reprendre</translation>
     </message>
+    <message>
+        <source>A fast flight from this start: planning…</source>
+        <translation>Un vol rapide depuis ce départ&#xa0;: calcul en cours…</translation>
+    </message>
+    <message>
+        <source>A fast flight from this start: %1 s (no race from here can take under %2 s)</source>
+        <translation>Un vol rapide depuis ce départ&#xa0;: %1 s (aucune course partie d’ici ne peut durer moins de %2 s)</translation>
+    </message>
+    <message>
+        <source>A fast flight from this start: none found</source>
+        <translation>Un vol rapide depuis ce départ&#xa0;: aucun trouvé</translation>
+    </message>
+    <message>
+        <source>Planning a fast flight…</source>
+        <translation>Calcul d’un vol rapide…</translation>
+    </message>
+    <message>
+        <source>No flight could be planned from this start.</source>
+        <translation>Aucun vol n’a pu être calculé depuis ce départ.</translation>
+    </message>
 </context>
 <context>
     <name>astrodrift::DemonstrationOffer</name>
     <message>
-        <source>Show the best flight from this start</source>
-        <translation>Montrer le meilleur vol depuis ce départ</translation>
+        <source>Show a fast flight from this start</source>
+        <translation>Montrer un vol rapide depuis ce départ</translation>
     </message>
 </context>
 <context>
@@ -1039,8 +1085,8 @@ toutes les langues.
         <translation>Journal de vol…</translation>
     </message>
     <message>
-        <source>The course and the flight; Ctrl+L or the context menu opens the flight log, and once the flight has ended Ctrl+D shows the best flight from this start</source>
-        <translation>Le parcours et le vol&#xa0;; Ctrl+L ou le menu contextuel ouvre le journal de vol, et une fois le vol terminé, Ctrl+D montre le meilleur vol depuis ce départ</translation>
+        <source>The course and the flight; Ctrl+L or the context menu opens the flight log, and once the flight has ended Ctrl+D shows a fast flight from this start</source>
+        <translation>Le parcours et le vol&#xa0;; Ctrl+L ou le menu contextuel ouvre le journal de vol, et une fois le vol terminé, Ctrl+D montre un vol rapide depuis ce départ</translation>
     </message>
     <message>
         <source>Ctrl+H goes to the heading box from anywhere in the window</source>
@@ -1176,11 +1222,11 @@ brisés</translation>
     </message>
     <message>
         <source>on</source>
-        <translation>oui</translation>
+        <translation>allumé</translation>
     </message>
     <message>
         <source>off</source>
-        <translation>non</translation>
+        <translation>éteint</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1238,10 @@ brisés</translation>
     <message>
         <source>no display to open the game window on (DISPLAY and WAYLAND_DISPLAY are not set)</source>
         <translation>aucun écran où ouvrir la fenêtre du jeu (DISPLAY et WAYLAND_DISPLAY ne sont pas définies)</translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,8 @@
 #include "layout.h"
 #include "model/route_moves.h"
 #include "move/move.h"
+#include "placement.h"
+#include "planner/bound.h"
 #include "planner/planner.h"
 
 #include <QAction>
@@ -16,9 +18,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <optional>
 
 namespace astrodrift {
 
@@ -50,13 +55,12 @@ QPushButton *Button(QWidget *parent, const char *name, const QString &caption, c
 
 } // namespace
 
-Demonstration::Demonstration(StartPoint start, std::vector<std::string> moves, QWidget *parent)
+Demonstration::Demonstration(StartPoint start, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , start_(start)
-    , moves_(std::move(moves))
 {
     setObjectName(QStringLiteral("Demonstration"));
-    setWindowTitle(tr("The best flight from this start: %1 s").arg(TokenSeconds(moves_)));
+    setWindowTitle(tr("A fast flight from this start: planning…"));
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -91,7 +95,7 @@ Demonstration::Demonstration(StartPoint start, std::vector<std::string> moves, Q
     }
     readouts->addStretch();
     int statusWidth = status_->fontMetrics().horizontalAdvance(FinishedText(888, 888));
-    for (const QString &state : {tr("Flying"), tr("Paused")})
+    for (const QString &state : {tr("Flying"), tr("Paused"), PlanningText(), FailedText()})
         statusWidth = std::max(statusWidth, status_->fontMetrics().horizontalAdvance(state));
     status_->setMinimumWidth(statusWidth);
     auto *controls = new QHBoxLayout;
@@ -110,10 +114,35 @@ Demonstration::Demonstration(StartPoint start, std::vector<std::string> moves, Q
 
     timer_.setInterval(StepMilliseconds);
     connect(&timer_, &QTimer::timeout, this, &Demonstration::FlyNext);
-    StartAgain();
+    ShowStart();
+    UpdateControls();
+}
+
+Demonstration::Demonstration(StartPoint start, std::vector<std::string> moves, int boundSeconds,
+                             QWidget *parent)
+    : Demonstration(start, parent)
+{
+    ShowPlan(std::move(moves), boundSeconds);
 }
 
 Demonstration::~Demonstration() = default;
+
+void Demonstration::ShowPlan(std::vector<std::string> moves, int boundSeconds)
+{
+    moves_ = std::move(moves);
+    planning_ = Planning::Done;
+    setWindowTitle(tr("A fast flight from this start: %1 s (no race from here can take under %2 s)")
+                       .arg(TokenSeconds(moves_))
+                       .arg(boundSeconds));
+    StartAgain();
+}
+
+void Demonstration::ShowPlanningFailed()
+{
+    planning_ = Planning::Failed;
+    setWindowTitle(tr("A fast flight from this start: none found"));
+    UpdateControls();
+}
 
 // The read-outs' texts, one place each, so the widths measured for them are of what is shown.
 QString Demonstration::VelocityText(int speed, int course)
@@ -141,7 +170,22 @@ QString Demonstration::FinishedText(int seconds, int fuel)
     return tr("All seven beams in %1 s, %2 fuel left").arg(seconds).arg(fuel);
 }
 
-void Demonstration::StartAgain()
+QString Demonstration::PlanningText()
+{
+    return tr("Planning a fast flight…");
+}
+
+QString Demonstration::FailedText()
+{
+    return tr("No flight could be planned from this start.");
+}
+
+QString Demonstration::StatusText() const
+{
+    return status_->text();
+}
+
+void Demonstration::ShowStart()
 {
     StartFlightAt(flight_, course_, start_);
     next_ = 0;
@@ -149,6 +193,13 @@ void Demonstration::StartAgain()
     DrawShip(flight_, canvas_, 1, ShipAtStart);
     DrawEndOfTurn(flight_, course_, canvas_);
     EndOfStep();
+}
+
+void Demonstration::StartAgain()
+{
+    if (planning_ != Planning::Done)
+        return;
+    ShowStart();
     timer_.start();
     UpdateControls();
 }
@@ -200,10 +251,17 @@ void Demonstration::EndOfStep()
 
 void Demonstration::UpdateControls()
 {
-    pause_->setText(timer_.isActive() ? tr("Pause") : tr("Continue"));
+    // It plays as soon as the race is planned: "Pause" until then.
+    pause_->setText(timer_.isActive() || planning_ == Planning::Running ? tr("Pause")
+                                                                        : tr("Continue"));
     pause_->setEnabled(!Finished());
     step_->setEnabled(!Finished());
-    if (Finished())
+    again_->setEnabled(planning_ == Planning::Done);
+    if (planning_ == Planning::Running)
+        status_->setText(PlanningText());
+    else if (planning_ == Planning::Failed)
+        status_->setText(FailedText());
+    else if (Finished())
         status_->setText(FinishedText(ElapsedSeconds(flight_), flight_.Fuel));
     else
         status_->setText(timer_.isActive() ? tr("Flying") : tr("Paused"));
@@ -255,7 +313,7 @@ DemonstrationOffer::DemonstrationOffer(QWidget &window, const FlightState &fligh
     , parent_(window)
     , flight_(flight)
 {
-    action_ = new QAction(tr("Show the best flight from this start"), this);
+    action_ = new QAction(tr("Show a fast flight from this start"), this);
     action_->setObjectName(QStringLiteral("ShowBestFlight"));
     action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     action_->setShortcutContext(Qt::WindowShortcut);
@@ -263,9 +321,19 @@ DemonstrationOffer::DemonstrationOffer(QWidget &window, const FlightState &fligh
     connect(action_, &QAction::triggered, this, &DemonstrationOffer::Open);
 }
 
+DemonstrationOffer::~DemonstrationOffer()
+{
+    for (const QPointer<QThread> &planner : planners_) {
+        if (planner) {
+            planner->wait();
+            delete planner.data();
+        }
+    }
+}
+
 bool DemonstrationOffer::Available() const
 {
-    return flight_.Crashed || flight_.BeamsBroken == flight_.BeamCount;
+    return flight_.Crashed || flight_.BeamsBroken == flight_.BeamCount || !MoveIsPossible(flight_);
 }
 
 void DemonstrationOffer::Open()
@@ -273,23 +341,43 @@ void DemonstrationOffer::Open()
     if (!Available())
         return;
     const StartPoint start {flight_.StepLog[1].PosX, flight_.StepLog[1].PosY};
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    PlannedRace race;
-    try {
-        race = PlanRace(start);
-    } catch (const std::exception &) {
-        // Every start of the game has a race; should planning fail all the same, the menu
-        // entry simply opens nothing rather than ending the game.
-        QApplication::restoreOverrideCursor();
-        return;
-    }
-    QApplication::restoreOverrideCursor();
     if (window_)
         window_->close();
-    window_ = new Demonstration(start, race.moves, &parent_);
+    window_ = new Demonstration(start, &parent_);
+    PlaceSecondWindow(*window_, window_->size(), window_->size());
     window_->show();
     window_->raise();
     window_->activateWindow();
+
+    // Planning takes up to a second; the window answers meanwhile. Every start of the game has a
+    // race, but should planning fail all the same the window says so.
+    struct Outcome
+    {
+        std::optional<PlannedRace> race;
+        int boundSeconds = 0;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    QThread *planner = QThread::create([start, outcome] {
+        try {
+            outcome->race = PlanRace(start);
+            outcome->boundSeconds = RaceTimeBound(start);
+        } catch (const std::exception &) {
+            outcome->race.reset();
+        }
+    });
+    const QPointer<Demonstration> shown = window_;
+    connect(planner, &QThread::finished, this, [shown, outcome] {
+        if (!shown)
+            return;
+        if (outcome->race)
+            shown->ShowPlan(outcome->race->moves, outcome->boundSeconds);
+        else
+            shown->ShowPlanningFailed();
+    });
+    connect(planner, &QThread::finished, planner, &QObject::deleteLater);
+    std::erase_if(planners_, [](const QPointer<QThread> &p) { return p.isNull(); });
+    planners_.emplace_back(planner);
+    planner->start();
 }
 
 } // namespace astrodrift

@@ -1,9 +1,10 @@
 #pragma once
 
-// The demonstration: a window of its own that flies the planner's best race from the student's
-// start, with the game's own drawing routines on a canvas of its own and the read-outs above,
-// about four moves a second. It keeps its own flight record, so the student's flight, fuel and
-// score code stay as they were; it has no way to make a code.
+// The demonstration: a window of its own that flies the planner's race from the student's start,
+// with the game's own drawing routines on a canvas of its own and the read-outs above, about four
+// moves a second. It keeps its own flight record, so the student's flight, fuel and score code
+// stay as they were; it has no way to make a code. The race is planned on a thread of its own
+// while the window shows the start and says that it is planning.
 
 #include "display/image_canvas.h"
 #include "model/course.h"
@@ -19,6 +20,7 @@
 #include <vector>
 
 class QAction;
+class QThread;
 class QLabel;
 class QPushButton;
 
@@ -29,19 +31,32 @@ class Demonstration final : public QWidget, private HitOperations
     Q_OBJECT
 
 public:
+    // Shows the start and waits for the race: ShowPlan or ShowPlanningFailed.
+    explicit Demonstration(StartPoint start, QWidget *parent = nullptr);
     // moves are route tokens (T, C, R, L, H<deg>) flown from start; each token is one step of
-    // the show, turns included, so the student sees every heading change.
-    Demonstration(StartPoint start, std::vector<std::string> moves, QWidget *parent = nullptr);
+    // the show, turns included, so the student sees every heading change. boundSeconds: no race
+    // from start can take fewer seconds (RaceTimeBound).
+    Demonstration(StartPoint start, std::vector<std::string> moves, int boundSeconds,
+                  QWidget *parent = nullptr);
     ~Demonstration() override;
+
+    // The planned race arrives: the title says how long it takes and what is known of any race
+    // from here, and the flight plays from the start.
+    void ShowPlan(std::vector<std::string> moves, int boundSeconds);
+    // Planning found no race: the window says so and stays at the start.
+    void ShowPlanningFailed();
+    enum class Planning { Running, Done, Failed };
+    Planning PlanningState() const { return planning_; }
 
     static constexpr int StepMilliseconds = 250;
 
     // Space, the Right arrow, "Start again" (Home) and Esc.
     void TogglePause();
     void StepOnce(); // one move, then paused
-    void StartAgain(); // from the start, playing
+    void StartAgain(); // from the start, playing; nothing before the race is planned
     bool Paused() const { return !timer_.isActive(); }
     bool Finished() const { return next_ >= moves_.size(); }
+    QString StatusText() const;
 
     const FlightState &Flight() const { return flight_; }
     const ImageCanvas &Canvas() const { return canvas_; }
@@ -59,7 +74,11 @@ private:
     static QString FuelText(int fuel);
     static QString HeadingText(int degrees);
     static QString FinishedText(int seconds, int fuel);
+    static QString PlanningText();
+    static QString FailedText();
 
+    // The start drawn, the race not begun.
+    void ShowStart();
     void FlyNext();
     // The read-outs and the repaint after each step.
     void EndOfStep();
@@ -68,6 +87,7 @@ private:
     StartPoint start_;
     std::vector<std::string> moves_;
     std::size_t next_ = 0;
+    Planning planning_ = Planning::Running;
     FlightState flight_;
     Course course_;
     ImageCanvas canvas_;
@@ -84,9 +104,10 @@ private:
     QPushButton *close_ = nullptr;
 };
 
-// The game window's offer of the demonstration: "Show the best flight from this start", for
-// the canvas menu and as Ctrl+D, once the student's flight has ended (a crash or the race
-// complete). It reads the flight record and never changes it.
+// The game window's offer of the demonstration: "Show a fast flight from this start", for the
+// canvas menu and as Ctrl+D, once the student's flight can go no further (a crash, the race
+// complete, or every second of the flight log used). It reads the flight record and never
+// changes it.
 class DemonstrationOffer final : public QObject
 {
     Q_OBJECT
@@ -94,13 +115,16 @@ class DemonstrationOffer final : public QObject
 public:
     // window: the game window, which gets the Ctrl+D shortcut; flight outlives this object.
     DemonstrationOffer(QWidget &window, const FlightState &flight);
+    // Waits for a race still being planned.
+    ~DemonstrationOffer() override;
 
-    // Whether the flight has ended, so that the demonstration is offered.
+    // Whether the flight can go no further, so that the demonstration is offered.
     bool Available() const;
     // The menu entry and shortcut; it does nothing while the flight goes on.
     QAction *Action() const { return action_; }
-    // Plans the race from the flight's start and opens the demonstration (a fresh one each
-    // time, replacing any still open). Does nothing while the flight goes on.
+    // Opens the demonstration at once (a fresh one each time, replacing any still open) and
+    // plans the race from the flight's start on a thread of its own; the window plays it when
+    // it arrives. Does nothing while the flight goes on.
     void Open();
     Demonstration *Window() const { return window_; }
 
@@ -109,6 +133,9 @@ private:
     const FlightState &flight_;
     QAction *action_ = nullptr;
     QPointer<Demonstration> window_;
+    // Planning threads still running or not yet deleted; each delivers to the window it was
+    // started for, if that is still open.
+    std::vector<QPointer<QThread>> planners_;
 };
 
 } // namespace astrodrift

@@ -3,6 +3,7 @@
 #include "flight_log_plots.h"
 #include "flight_log_table.h"
 #include "form1.h"
+#include "placement.h"
 #include "translations/languages.h"
 
 #include <QClipboard>
@@ -253,8 +254,8 @@ void FlightLogController::Open()
 {
     if (window_ == nullptr) {
         window_ = new FlightLogWindow(log_, &game_);
-        const QRect game = game_.frameGeometry();
-        window_->move(game.right() + 8, game.top());
+        // Made for 700 x 640; narrower beside the game down to 560 x 400 before it goes over it.
+        PlaceSecondWindow(*window_, QSize(700, 640), QSize(560, 400));
         window_->Show(log_.Follow(flight_));
     }
     window_->show();

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "demonstration.h"
+#include "desktop_window.h"
 #include "display/image_canvas.h"
 #include "display/palette.h"
 #include "display/scene.h"
@@ -84,7 +85,7 @@ Form1::Form1(FlightState &flight, Course &course, ImageCanvas &canvas, RandomSou
     flightLog_ = new FlightLogController(*this, flight_);
     setAccessibleDescription(
         tr("The course and the flight; Ctrl+L or the context menu opens the flight log, and once "
-           "the flight has ended Ctrl+D shows the best flight from this start"));
+           "the flight has ended Ctrl+D shows a fast flight from this start"));
     demonstration_ = new DemonstrationOffer(*this, flight_);
 
     ImgExplode->hide();
@@ -310,6 +311,8 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
 
 void Form1::showEvent(QShowEvent *event)
 {
+    // Reached by Alt+Tab while a second window is open; before Qt maps the window.
+    PresentAsGameWindow(*this);
     QWidget::showEvent(event);
     if (QWindow *window = windowHandle()) {
         connect(window, &QWindow::screenChanged, this, &Form1::AdoptDevicePixelRatio,

@@ -128,7 +128,7 @@ private:
     GameSession session_;
     // Follows every game from its start; opened by Ctrl+L and the canvas menu.
     FlightLogController *flightLog_ = nullptr;
-    // The best flight from this start, offered once the flight has ended.
+    // A fast flight from this start, offered once the flight has ended.
     DemonstrationOffer *demonstration_ = nullptr;
     qreal explosionRatio_ = 0; // the ratio ImgExplode's picture was drawn at; 0 before then
 

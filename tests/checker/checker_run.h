@@ -137,12 +137,20 @@ inline std::vector<std::string> ChildEnvironment(const Environment &overrides)
     return entries;
 }
 
+// Where the checker's standard streams lead: files the test reads back, unless a test closes
+// one or sends the output to a full disk.
+struct Streams
+{
+    bool inputClosed = false;
+    enum class Output { File, FullDisk, Closed } output = Output::File;
+};
+
 // Arguments go to the program as they are, without a shell, so any bytes can be passed.
 // standardInput is what the checker reads from its standard input.
 inline CheckerRun RunChecker(const std::vector<std::string> &args,
                              const Environment &overrides = {},
                              std::string program = ASTRODRIFT_CHECK_PATH,
-                             const std::string &standardInput = {})
+                             const std::string &standardInput = {}, Streams streams = {})
 {
     char inName[] = "/tmp/astrodrift-check-in-XXXXXX";
     char outName[] = "/tmp/astrodrift-check-out-XXXXXX";
@@ -173,8 +181,16 @@ inline CheckerRun RunChecker(const std::vector<std::string> &args,
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, inFd, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    if (streams.inputClosed)
+        posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
+    else
+        posix_spawn_file_actions_adddup2(&actions, inFd, STDIN_FILENO);
+    if (streams.output == Streams::Output::Closed)
+        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+    else if (streams.output == Streams::Output::FullDisk)
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, errFd, STDERR_FILENO);
     pid_t pid = 0;
     CheckerRun run;

@@ -269,5 +269,28 @@ TEST(Checker, FailsWithStatusTwoNamingAKeyFileItCannotUse)
     }
 }
 
+TEST(Checker, FailsWithStatusTwoWhenItsOutputCannotBeWritten)
+{
+    ScriptedRandom random(DrawsFor("KQPTWMRA"));
+    const std::string code = ScoreCode("J", 150, random, TestKey());
+    const std::string sheet = Folder().Write("class.csv", "Ann Lee," + code + "\n").string();
+    const std::vector<std::vector<std::string>> commands {
+        {code}, {"--class", sheet}, {"--csv", "--class", sheet}, {"--help"}, {"--version"}};
+    for (const auto &[output, reason] :
+         {std::pair {Streams::Output::FullDisk, "No space left on device"},
+          std::pair {Streams::Output::Closed, "Bad file descriptor"}}) {
+        for (const auto &args : commands) {
+            SCOPED_TRACE(args.front() + " " + reason);
+            Streams streams;
+            streams.output = output;
+            const CheckerRun run = RunChecker(args, {}, ASTRODRIFT_CHECK_PATH, {}, streams);
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.err,
+                      std::string("astrodrift-check: cannot write standard output: ") + reason
+                          + "\n");
+        }
+    }
+}
+
 } // namespace
 } // namespace astrodrift

@@ -1,8 +1,12 @@
 // The checker's class mode: class sheets of names and codes in, a graded table and an exit
 // status out.
 
+#include "checker/class_sheet.h"
 #include "checker_run.h"
 #include "scoring/race_rating.h"
+#include "scoring/utf8.h"
+
+#include <algorithm>
 
 namespace astrodrift {
 namespace {
@@ -25,13 +29,15 @@ const std::string Lee = Code("L", 110, "IIIIJJJJ");
 const std::string OBrien = Code("O", 140, "KKKKLLLL");
 const std::string Emile = Code("\u00C9", 140, "MMMMNNNN");
 const std::string AnnNoRace = Code("A", 0, "OOOOPPPP");
+const std::string AnnAsB = Code("B", 110, "AAAABBBB"); // Ann's code with another initial
+const std::string AnnAsC = Code("C", 110, "AAAABBBB");
 
 // The grade book's lines: the header, then one line a row with the rating the game gives.
-const std::string Header = "Name,Code,Initial,Time (s),Rating,Remark\r\n";
+const std::string Header = "Name,Code,Typed as,Initial,Time (s),Rating,Remark\r\n";
 std::string Row(const std::string &name, const std::string &code, const std::string &initial,
                 int seconds, const std::string &remark = "")
 {
-    return name + "," + code + "," + initial + "," + std::to_string(seconds) + ","
+    return name + "," + code + ",," + initial + "," + std::to_string(seconds) + ","
         + RatingText(seconds) + "," + remark + "\r\n";
 }
 
@@ -58,13 +64,31 @@ TEST(ClassSheet, GradesEachSheetIntoATableWithRemarksAndStatus)
              + Row("Bo Chan", Bo, "B", 140),
          1},
         {"a code copied twice", "Ann Lee," + Ann + "\nAmy Park," + Ann + "\nAl Ray," + Ann,
+         Header + Row("Al Ray", Ann, "A", 110, "\"same code as Ann Lee, line 1, and 1 more\"")
+             + Row("Amy Park", Ann, "A", 110, "\"same code as Ann Lee, line 1, and 1 more\"")
+             + Row("Ann Lee", Ann, "A", 110, "\"same code as Amy Park, line 2, and 1 more\""),
+         1},
+        {"a copied code with another initial",
+         "Ann Lee," + Ann + "\nBo Chan," + AnnAsB + "\nCy Ng," + AnnAsC,
          Header
-             + Row("Al Ray", Ann, "A", 110,
-                   "\"same code as Ann Lee, line 1, and as Amy Park, line 2\"")
-             + Row("Amy Park", Ann, "A", 110,
-                   "\"same code as Ann Lee, line 1, and as Al Ray, line 3\"")
              + Row("Ann Lee", Ann, "A", 110,
-                   "\"same code as Amy Park, line 2, and as Al Ray, line 3\""),
+                   "\"same code as Bo Chan, line 2, with another initial, and 1 more\"")
+             + Row("Bo Chan", AnnAsB, "B", 110,
+                   "\"same code as Ann Lee, line 1, with another initial, and 1 more\"")
+             + Row("Cy Ng", AnnAsC, "C", 110,
+                   "\"same code as Ann Lee, line 1, with another initial, and 1 more\""),
+         1},
+        {"a code copied once as it is and once with another initial",
+         "Ann Lee," + Ann + "\nAmy Park," + Ann + "\nBo Chan," + AnnAsB,
+         Header
+             + Row("Amy Park", Ann, "A", 110,
+                   "\"same code as Ann Lee, line 1; same code as Bo Chan, line 3, with another "
+                   "initial\"")
+             + Row("Ann Lee", Ann, "A", 110,
+                   "\"same code as Amy Park, line 2; same code as Bo Chan, line 3, with another "
+                   "initial\"")
+             + Row("Bo Chan", AnnAsB, "B", 110,
+                   "\"same code as Ann Lee, line 1, with another initial, and 1 more\""),
          1},
         {"one student handed in twice is no copy", "Ann Lee," + Ann + "\nann  lee," + Ann,
          Header + Row("ann  lee", Ann, "A", 110) + Row("Ann Lee", Ann, "A", 110), 0},
@@ -73,7 +97,7 @@ TEST(ClassSheet, GradesEachSheetIntoATableWithRemarksAndStatus)
          1},
         {"a malformed code goes last", "Ann Lee,KQPT-J-WMRA\nBo Chan," + Bo,
          Header + Row("Bo Chan", Bo, "B", 140)
-             + "Ann Lee,KQPT-J-WMRA,,,,\"cannot read the code: wrong length: a code has 13, 14 "
+             + "Ann Lee,KQPT-J-WMRA,,,,,\"cannot read the code: wrong length: a code has 13, 14 "
                "or 15 characters, this one has 11\"\r\n",
          1},
         {"a header, blank lines and empty cells",
@@ -87,7 +111,7 @@ TEST(ClassSheet, GradesEachSheetIntoATableWithRemarksAndStatus)
          Header + Row("\"Lee, Ann\"", Lee, "L", 110), 0},
         {"a line that is not UTF-8", "Ann Lee," + Ann + "\nB\xFFo," + Bo,
          Header + Row("Ann Lee", Ann, "A", 110) + "\"B\\xffo," + Bo
-             + "\",,,,,line 2: not UTF-8 text: byte 2 does not begin a valid character\r\n",
+             + "\",,,,,,line 2: not UTF-8 text: byte 2 does not begin a valid character\r\n",
          1},
         {"a byte order mark and CRLF line ends",
          "\xEF\xBB\xBFname,code\r\nAnn Lee," + Ann + "\r\nBo Chan," + Bo + "\r\n",
@@ -96,18 +120,20 @@ TEST(ClassSheet, GradesEachSheetIntoATableWithRemarksAndStatus)
          Header + Row("e\u0301mile Zola", Emile, "\u00C9", 140), 0},
         {"a time no race can have", "Ann Lee," + AnnNoRace,
          Header + "Ann Lee," + AnnNoRace
-             + ",A,0,,\"not from a race: the code carries 0 seconds, and a race takes at least "
+             + ",,A,0,,\"not from a race: the code carries 0 seconds, and a race takes at least "
                "one move\"\r\n",
          1},
         {"lines that are not a name and a code",
          "Ann Lee\nAnn Lee," + Ann + ",extra\n\"Bo Chan," + Bo + "\n," + Cy,
-         Header + "Ann Lee,,,,,line 1: not a name and a code separated by a comma or a tab\r\n"
+         Header + "Ann Lee,,,,,,line 1: not a name and a code separated by a comma\r\n"
              + "\"Ann Lee," + Ann
-             + ",extra\",,,,,line 2: not a name and a code separated by a comma or a tab\r\n"
-             + "\"\"\"Bo Chan," + Bo + "\",,,,,line 3: a quote opened on the line is not closed\r\n"
-             + "\"," + Cy
-             + "\",,,,,line 4: not a name and a code separated by a comma or a tab\r\n",
+             + ",extra\",,,,,,line 2: not a name and a code separated by a comma\r\n"
+             + "\"\"\"Bo Chan," + Bo
+             + "\",,,,,,line 3: a quote opened on the line is not closed\r\n" + "\"," + Cy
+             + "\",,,,,,line 4: not a name and a code separated by a comma\r\n",
          1},
+        {"a name too long to show whole", "A" + std::string(149, 'n') + "," + Ann,
+         Header + Row("A" + std::string(99, 'n') + "\u2026", Ann, "A", 110), 0},
         {"an empty sheet", "", Header, 0},
     };
     for (const ClassCase &c : cases) {
@@ -130,12 +156,12 @@ TEST(ClassSheet, AlignsTheTableForTheTerminalByHowWideEachNameShows)
     const CheckerRun run = RunChecker({"--class", "-"}, {}, ASTRODRIFT_CHECK_PATH, sheet);
     // clang-format off
     const std::string expected
-        = "Name       Code             Initial  Time (s)  Rating                                              Remark\n"
-          "Ann Lee    " + Ann + "   A             110  Beautful Flight!! You qualify as a Starhand.\n"
-          "Bo\\x1b[2J  " + Bo + "   B             140  Excellent Flight!! You qualify as an Expert Pilot.\n"
-          "e\u0301mile      " + Emile + "   \u00C9             140  Excellent Flight!! You qualify as an Expert Pilot.\n"
-          "\u674E\u56DB       " + Code("\u674E", 140, "QQQQRRRR") + "  \u674E            140  Excellent Flight!! You qualify as an Expert Pilot.\n"
-          "Cy         KQPT-J-WMRA                                                                             cannot read the code: wrong length: a code has 13, 14 or 15 characters, this one has 11\n";
+        = "Name       Code             Typed as  Initial  Time (s)  Rating                                              Remark\n"
+          "Ann Lee    " + Ann + "             A             110  Beautful Flight!! You qualify as a Starhand.\n"
+          "Bo\\x1b[2J  " + Bo + "             B             140  Excellent Flight!! You qualify as an Expert Pilot.\n"
+          "e\u0301mile      " + Emile + "             \u00C9             140  Excellent Flight!! You qualify as an Expert Pilot.\n"
+          "\u674E\u56DB       " + Code("\u674E", 140, "QQQQRRRR") + "            \u674E            140  Excellent Flight!! You qualify as an Expert Pilot.\n"
+          "Cy         KQPT-J-WMRA                                                                                       cannot read the code: wrong length: a code has 13, 14 or 15 characters, this one has 11\n";
     // clang-format on
     EXPECT_EQ(run.out, expected);
     EXPECT_EQ(run.status, 1);
@@ -153,6 +179,201 @@ TEST(ClassSheet, FailsWithStatusTwoOnASheetItCannotRead)
             << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "exactly one line";
     }
+}
+
+// The sheet in UTF-16 with its byte order mark, as some spreadsheets save "Unicode text".
+std::string Utf16(std::string_view utf8, bool bigEndian)
+{
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    const auto unit = [&](char32_t value) {
+        const char high = static_cast<char>(value >> 8);
+        const char low = static_cast<char>(value & 0xFF);
+        bytes += bigEndian ? std::string {high, low} : std::string {low, high};
+    };
+    for (std::size_t at = 0; at < utf8.size();) {
+        const char32_t ch = *NextCodePoint(utf8, at);
+        if (ch < 0x10000) {
+            unit(ch);
+        } else {
+            unit(0xD800 + ((ch - 0x10000) >> 10));
+            unit(0xDC00 + ((ch - 0x10000) & 0x3FF));
+        }
+    }
+    return bytes;
+}
+
+TEST(ClassSheet, ReadsSheetsAsSpreadsheetsInEveryLanguageSaveThem)
+{
+    const std::string twoRows
+        = Header + Row("Ann Lee", Ann, "A", 110) + Row("Bo Chan", Bo, "B", 140);
+    const std::vector<ClassCase> cases {
+        {"semicolons, with a comma in a name", "Name;Code\nLee, Ann;" + Lee + "\nBo Chan;" + Bo,
+         Header + Row("\"Lee, Ann\"", Lee, "L", 110) + Row("Bo Chan", Bo, "B", 140), 0},
+        {"a form's columns, named by its header",
+         "Zeitstempel;Klasse;Name;Code\n24.12.2026 10:00;3b;Ann Lee;" + Ann
+             + "\n24.12.2026 10:05;3b;Bo Chan;" + Bo + "\n24.12.2026 10:06;3b;Cy Ng",
+         twoRows
+             + "24.12.2026 10:06;3b;Cy Ng,,,,,,\"line 4: not the sheet's 4 columns separated by "
+               "semicolons, with the name in column 3 and the code in column 4\"\r\n",
+         1},
+        {"headings in French and Spanish, the code first",
+         "Code du score,Nom de l'\u00E9l\u00E8ve,Classe\n" + Ann + ",Ann Lee,3b\n" + Bo
+             + ",Bo Chan,3b",
+         twoRows, 0},
+        {"no header: the columns of codes and of names",
+         "2026-12-24 10:00,3b,Ann Lee," + Ann + ",\n2026-12-24 10:05,3b,Bo Chan," + Bo + "\n",
+         twoRows, 0},
+        {"UTF-16, little endian",
+         Utf16("Nombre\tC\u00F3digo\r\nAnn Lee\t" + Ann + "\r\n\u00C9mile Zola\t" + Emile
+                   + "\r\nBo Chan\t" + Bo + "\r\n",
+               false),
+         Header + Row("Ann Lee", Ann, "A", 110) + Row("Bo Chan", Bo, "B", 140)
+             + Row("\u00C9mile Zola", Emile, "\u00C9", 140),
+         0},
+        {"UTF-16, big endian, with a line of one cell",
+         Utf16("Ann Lee," + Ann + "\nBo Chan\n", true),
+         Header + Row("Ann Lee", Ann, "A", 110)
+             + "Bo Chan,,,,,,line 2: not a name and a code separated by a comma\r\n",
+         1},
+        {"UTF-16 with half a pair of units",
+         Utf16("Ann Lee," + Ann + "\n", false) + std::string("B\0\x00\xD8,\0", 6)
+             + Utf16("\n\U0001F680 Bo," + Code("\U0001F680", 140, "CCCCDDDD"), false).substr(2),
+         Header + Row("Ann Lee", Ann, "A", 110)
+             + Row("\U0001F680 Bo", Code("\U0001F680", 140, "CCCCDDDD"), "\U0001F680", 140)
+             + "\"B\uFFFD,\",,,,,,line 2: not UTF-16 text: character 2 is half of a pair of UTF-16 "
+               "units\r\n",
+         1},
+    };
+    for (const ClassCase &c : cases) {
+        SCOPED_TRACE(c.why);
+        const fs::path sheet = Folder().Write("class.csv", c.sheet);
+        const CheckerRun run = RunChecker({"--csv", "--class", sheet.string()});
+        EXPECT_EQ(run.out, c.csv);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+std::string Lower(std::string text)
+{
+    for (char &ch : text)
+        ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+    return text;
+}
+
+std::string Unhyphened(std::string text, const std::string &between)
+{
+    std::string out;
+    for (char ch : text)
+        out += ch == '-' ? between : std::string(1, ch);
+    return out;
+}
+
+TEST(ClassSheet, ReadsCodesAsStudentsTypeThemAndSaysHowEachWasTyped)
+{
+    const std::string emile = "\u00E9" + Emile.substr(Emile.find("\u00C9") + 2);
+    const std::vector<std::pair<std::string, std::string>> typings {
+        {Lower(Ann), Lower(Ann)},
+        {Unhyphened(Ann, ""), Unhyphened(Ann, "")},
+        {Unhyphened(Ann, " "), Unhyphened(Ann, " ")},
+        {Lower(Unhyphened(Ann, " - ")), Lower(Unhyphened(Ann, " - "))},
+        {Unhyphened(Ann, "\u2013"), Unhyphened(Ann, "\u2013")},
+    };
+    for (const auto &[typed, shown] : typings) {
+        SCOPED_TRACE(typed);
+        const fs::path sheet = Folder().Write("class.csv", "Ann Lee, " + typed + " \n");
+        const CheckerRun run = RunChecker({"--csv", "--class", sheet.string()});
+        EXPECT_EQ(run.out,
+                  Header + "Ann Lee," + Ann + "," + shown + ",A,110," + RatingText(110) + ",\r\n");
+        EXPECT_EQ(run.status, 0);
+    }
+    // A lower-case accented initial is upper-cased as the game does it; a copy typed otherwise
+    // is still a copy; a typo is reported on the code as it was taken.
+    const std::string sheet = "\u00C9mile Zola," + Lower(Emile.substr(0, 5)) + "\u00E9"
+        + Lower(Emile.substr(7)) + "\nAmy Park," + Lower(Unhyphened(Ann, "")) + "\nAnn Lee," + Ann
+        + "\nBo Chan,kqpt jx wmra\n";
+    const CheckerRun run
+        = RunChecker({"--csv", "--class", Folder().Write("class.csv", sheet).string()});
+    EXPECT_EQ(run.out,
+              Header + "Amy Park," + Ann + "," + Lower(Unhyphened(Ann, "")) + ",A,110,"
+                  + RatingText(110) + ",\"same code as Ann Lee, line 3\"\r\n"
+                  + Row("Ann Lee", Ann, "A", 110, "\"same code as Amy Park, line 2\"")
+                  + "\u00C9mile Zola," + Emile + "," + Lower(Emile.substr(0, 5)) + "\u00E9"
+                  + Lower(Emile.substr(7)) + ",\u00C9,140," + RatingText(140) + ",\r\n"
+                  + "Bo Chan,KQPT-JX-WMRA,kqpt jx wmra,,,,\"cannot read the code, taken as "
+                    "KQPT-JX-WMRA: wrong length: a code has 13, 14 or 15 characters, this one has "
+                    "12\"\r\n");
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(ClassSheet, WritesNoCsvCellThatASpreadsheetWouldRunAsAFormula)
+{
+    const std::string sheet = "\"=HYPERLINK(\"\"http://x.example\"\",\"\"A\"\")\"," + Ann
+        + "\n+Bo Chan," + Bo110 + "\n-Cy Ng," + Cy + "\n@SUM(A1:A9)," + Lee + "\n=1+1\n";
+    const CheckerRun run
+        = RunChecker({"--csv", "--class", Folder().Write("class.csv", sheet).string()});
+    EXPECT_EQ(
+        run.out,
+        Header
+            + Row("'+Bo Chan", Bo110, "B", 110, "\"the code's initial is B, but the name's is +\"")
+            + Row("\"'=HYPERLINK(\"\"http://x.example\"\",\"\"A\"\")\"", Ann, "A", 110,
+                  "\"the code's initial is A, but the name's is =\"")
+            + Row("'@SUM(A1:A9)", Lee, "L", 110, "\"the code's initial is L, but the name's is @\"")
+            + Row("'-Cy Ng", Cy, "C", 170, "\"the code's initial is C, but the name's is -\"")
+            + "'=1+1,,,,,,line 5: not a name and a code separated by a comma\r\n");
+    // A terminal runs no formulas: the aligned table shows the names as they are.
+    const CheckerRun aligned = RunChecker({"--class", Folder().Write("class.csv", sheet).string()});
+    EXPECT_TRUE(aligned.out.find("\n=HYPERLINK(") != std::string::npos) << aligned.out;
+}
+
+TEST(ClassSheet, NamesTheFirstOtherRowAndHowManyMoreForACodeHandedInByThousands)
+{
+    constexpr int Students = 3000;
+    std::string sheet = "name,code\n";
+    for (int i = 1; i <= Students; ++i)
+        sheet += "A" + std::to_string(i) + "," + Ann + "\n";
+    const CheckerRun run
+        = RunChecker({"--csv", "--class", Folder().Write("class.csv", sheet).string()});
+    EXPECT_EQ(run.status, 1);
+    // Sorted by name: A1, A10, A100, A1000, A1001...
+    EXPECT_TRUE(run.out.starts_with(
+        Header + Row("A1", Ann, "A", 110, "\"same code as A2, line 3, and 2,998 more\"")
+        + Row("A10", Ann, "A", 110, "\"same code as A1, line 2, and 2,998 more\"")))
+        << run.out.substr(0, 400);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), Students + 1);
+}
+
+TEST(ClassSheet, RefusesASheetPastItsLimitsInOneLine)
+{
+    std::string tooManyLines(MostClassSheetLines + 1, '\n');
+    const std::vector<std::pair<std::string, std::string>> cases {
+        {"/dev/zero", "not a class sheet: larger than 4 MiB, the most a class sheet may hold"},
+        {Folder().Write("long.csv", tooManyLines).string(),
+         "not a class sheet: more than 50,000 lines, the most a class sheet may hold"},
+    };
+    for (const auto &[path, message] : cases) {
+        SCOPED_TRACE(path);
+        const CheckerRun run = RunChecker({"--class", path});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "astrodrift-check: " + path + ": " + message + "\n");
+    }
+    tooManyLines.resize(MostClassSheetLines - 1);
+    const CheckerRun run = RunChecker(
+        {"--class", Folder().Write("long.csv", tooManyLines + "Ann Lee," + Ann).string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
+TEST(ClassSheet, SaysThatStandardInputIsClosed)
+{
+    Streams closed;
+    closed.inputClosed = true;
+    const CheckerRun run = RunChecker({"--class", "-"}, {}, ASTRODRIFT_CHECK_PATH, {}, closed);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "astrodrift-check: standard input: cannot read the class sheet: standard "
+              "input is closed\n");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "move/move.h"
 #include "pixel_probe.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/test_names.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,8 @@ protected:
     CanvasHits hits;
 };
 
-INSTANTIATE_TEST_SUITE_P(DevicePixelRatios, FlightDisplayTest, ::testing::Values(1.0, 2.0));
+INSTANTIATE_TEST_SUITE_P(DevicePixelRatios, FlightDisplayTest, ::testing::Values(1.0, 2.0),
+                         [](const auto &info) { return "Ratio" + TestName(info.param); });
 
 TEST_P(FlightDisplayTest, ShowsTheNewScreenAfterEachFlipWithOnlyStandingBeams)
 {

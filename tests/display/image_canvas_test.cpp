@@ -4,8 +4,9 @@
 #include "display/ship.h"
 #include "move/move.h"
 #include "pixel_probe.h"
-#include "tests/support/full_flight.h"
+#include "samples/full_flight.h"
 #include "tests/support/routes.h"
+#include "tests/support/test_names.h"
 
 #include <QLineF>
 #include <QPainter>
@@ -42,7 +43,8 @@ protected:
     ImageCanvas canvas;
 };
 
-INSTANTIATE_TEST_SUITE_P(DevicePixelRatios, ImageCanvasTest, ::testing::Values(1.0, 2.0));
+INSTANTIATE_TEST_SUITE_P(DevicePixelRatios, ImageCanvasTest, ::testing::Values(1.0, 2.0),
+                         [](const auto &info) { return "Ratio" + TestName(info.param); });
 
 TEST_P(ImageCanvasTest, StartsAsABlackImageOfTheLogicalSizeTimesTheRatio)
 {
@@ -234,7 +236,8 @@ class SameImageAsPerLinePainting : public ::testing::TestWithParam<qreal>
 };
 
 INSTANTIATE_TEST_SUITE_P(DevicePixelRatios, SameImageAsPerLinePainting,
-                         ::testing::Values(1.0, 1.5, 2.0));
+                         ::testing::Values(1.0, 1.5, 2.0),
+                         [](const auto &info) { return "Ratio" + TestName(info.param); });
 
 // A flip redraws 499 ships, ghosts and trails and the scene over them; then a move erases a
 // beam, reads the image half-way through its drawing, and draws the ghost, the ship and the
@@ -313,7 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<Batch> {{GreenDown, WhiteAcross, GreenDown},
                             {WhiteAcross},
                             {GreenDown, WhiteAcross},
-                            {GreenDown}}));
+                            {GreenDown}}),
+    [](const auto &info) { return "Script" + std::to_string(info.index + 1); });
 
 TEST_P(RedrawnLinesTest, ShowTheSameImageAsPerLinePaintingAfterEveryBatch)
 {

@@ -1,6 +1,7 @@
 #include "display/palette.h"
 #include "display/scene.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/test_names.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -56,7 +57,10 @@ class SceneRocksTest : public SceneTest, public ::testing::WithParamInterface<Sc
 // Rocks with first vertices at 13 to 138 belong to the left screen, 247 to 330 to the right.
 INSTANTIATE_TEST_SUITE_P(BothScreens, SceneRocksTest,
                          ::testing::Values(ScreenRocks {0, {1, 3, 4, 5, 7, 8}},
-                                           ScreenRocks {169, {2, 6, 9}}));
+                                           ScreenRocks {169, {2, 6, 9}}),
+                         [](const ::testing::TestParamInfo<ScreenRocks> &info) {
+                             return "ViewOffset" + TestName(info.param.viewOffset);
+                         });
 
 TEST_P(SceneRocksTest, DrawsOnlyTheCurrentScreensRocksAsClosedOutlinesThenTheBeams)
 {
@@ -113,7 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RockPlacement {0, 174.9, true}, RockPlacement {0, 175, false},
                       RockPlacement {0, 170, true}, RockPlacement {169, 165, false},
                       RockPlacement {169, 165.1, true}, RockPlacement {169, 170, true},
-                      RockPlacement {169, 13, false}));
+                      RockPlacement {169, 13, false}),
+    [](const ::testing::TestParamInfo<RockPlacement> &info) {
+        return "ViewOffset" + TestName(info.param.viewOffset) + "_FirstVertexX"
+            + TestName(info.param.firstVertexX);
+    });
 
 TEST_P(SceneRockPlacementTest, DecidesByTheRocksFirstVertexWhetherToDrawIt)
 {

@@ -1,6 +1,7 @@
 #include "display/palette.h"
 #include "display/ship.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/test_names.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -110,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  219,
                                  {{51.5, 60, 48.5, 59, ShipColor, 2},
                                   {51.5, 60, 48.5, 61, ShipColor, 2},
-                                  {49.5, 59.5, 49.5, 60.5, ShipColor, 2}}}));
+                                  {49.5, 59.5, 49.5, 60.5, ShipColor, 2}}}),
+    [](const ::testing::TestParamInfo<GlyphCase> &info) {
+        return "Heading" + TestName(info.param.headingDeg) + "_ViewOffset"
+            + TestName(info.param.viewOffset);
+    });
 
 TEST_P(ShipGlyphTest, PointsTheNoseAlongTheHeading)
 {
@@ -136,7 +141,22 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, ShipModeTest,
                                            ModeCase {ShipAtStart, ShipColor, false},
                                            ModeCase {ShipAfterTurn, ShipColor, false},
                                            ModeCase {GhostWithTrail, GhostColor, true},
-                                           ModeCase {ShipWithTrail, ShipColor, true}));
+                                           ModeCase {ShipWithTrail, ShipColor, true}),
+                         [](const ::testing::TestParamInfo<ModeCase> &info) -> std::string {
+                             switch (info.param.mode) {
+                             case GhostNoTrail:
+                                 return "GhostNoTrail";
+                             case ShipAtStart:
+                                 return "ShipAtStart";
+                             case ShipAfterTurn:
+                                 return "ShipAfterTurn";
+                             case GhostWithTrail:
+                                 return "GhostWithTrail";
+                             case ShipWithTrail:
+                                 return "ShipWithTrail";
+                             }
+                             return "Mode" + std::to_string(info.param.mode);
+                         });
 
 TEST_P(ShipModeTest, DrawsTrailFirstThenOutlineAndFlamesOnlyWhenTheEngineFired)
 {
@@ -192,7 +212,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Placement {0, 50, 135, true}, Placement {0, 175, 50, true},
                       Placement {169, 344, 50, true}, Placement {169, 344.1, 50, false},
                       // Left of the boundary on the right screen: drawn, the canvas hides it.
-                      Placement {169, 100, 50, true}, Placement {169, -0.1, 50, false}));
+                      Placement {169, 100, 50, true}, Placement {169, -0.1, 50, false}),
+    [](const ::testing::TestParamInfo<Placement> &info) {
+        return "ViewOffset" + TestName(info.param.viewOffset) + "_X" + TestName(info.param.px)
+            + "_Y" + TestName(info.param.py);
+    });
 
 TEST_P(ShipPlacementTest, LeavesOutShipsOffTheScreenTrailIncluded)
 {
@@ -223,7 +247,10 @@ INSTANTIATE_TEST_SUITE_P(
     AcrossTheBoundary, SyncViewTest,
     ::testing::Values(FlipCase {0, 168, false, 0}, FlipCase {0, 171, true, 169},
                       FlipCase {169, 171, false, 169}, FlipCase {169, 168, true, 0},
-                      FlipCase {0, 169, false, 0}, FlipCase {169, 169, false, 169}));
+                      FlipCase {0, 169, false, 0}, FlipCase {169, 169, false, 169}),
+    [](const ::testing::TestParamInfo<FlipCase> &info) {
+        return "ViewOffset" + TestName(info.param.viewOffset) + "_X" + TestName(info.param.x);
+    });
 
 TEST_P(SyncViewTest, FlipsOnlyWhenTheShipHasCrossedX169)
 {

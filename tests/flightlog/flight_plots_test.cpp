@@ -5,6 +5,7 @@
 #include "tests/support/recording_plot_canvas.h"
 #include "tests/support/routes.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/test_names.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -56,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(Steps, NiceStepTest,
                                            NiceStepCase {2, 2}, NiceStepCase {2.1, 5},
                                            NiceStepCase {7, 10}, NiceStepCase {12, 20},
                                            NiceStepCase {50, 50}, NiceStepCase {51, 100},
-                                           NiceStepCase {180, 200}));
+                                           NiceStepCase {180, 200}),
+                         [](const ::testing::TestParamInfo<NiceStepCase> &info) {
+                             return "Least" + TestName(info.param.least);
+                         });
 
 TEST(VelocityPlotTest, FiveThrustsDownAndFiveUpReturnTheArrowsToTheOrigin)
 {

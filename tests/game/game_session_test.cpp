@@ -198,5 +198,28 @@ TEST_F(GameSessionTest, RestartBringsBackTheIntroAndForgetsTheCode)
     EXPECT_TRUE(session->Exit().ExitRequested);
 }
 
+// Marks every text with its context, as a translation would find it.
+std::string Marked(SourceText source)
+{
+    return std::string("<") + source.context + ">" + source.text;
+}
+
+TEST_F(GameSessionTest, EveryTextItShowsGoesThroughTranslateInTheWindowsContext)
+{
+    random = std::make_unique<ScriptedRandom>(TopEdgeStart);
+    GameSession marked(flight, course, canvas, *random, &TestKey, rules, Marked);
+    marked.NewGame();
+    EXPECT_EQ(marked.VelocityText(), "<astrodrift::Form1>Velocity: 0 m/s at 0\u00B0");
+    EXPECT_EQ(marked.TimeText(), "<astrodrift::Form1>Time: 0s");
+    EXPECT_EQ(marked.FuelText(), "<astrodrift::Form1>Fuel: 200");
+    EXPECT_EQ(marked.CodeLabel(), "<astrodrift::Form1>Your Code is: ");
+    for (GameControl control : {GameControl::Coast, GameControl::Thrust, GameControl::Restart,
+                                GameControl::Exit, GameControl::Help, GameControl::InstructorInfo,
+                                GameControl::StartGame, GameControl::NameLabel, GameControl::Ok})
+        EXPECT_TRUE(marked.Caption(control).starts_with("<astrodrift::Form1>"))
+            << marked.Caption(control);
+    EXPECT_EQ(marked.HelpBox().text, IntroNotice(Marked));
+}
+
 } // namespace
 } // namespace astrodrift

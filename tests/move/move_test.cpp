@@ -145,6 +145,56 @@ TEST_F(MoveTest, AMoveWithAFullStepLogIsRefusedAndChangesNothing)
     EXPECT_TRUE(canvas.Empty());
 }
 
+TEST_F(MoveTest, AThrustWithNoFuelLeftIsRefusedAndChangesNothing)
+{
+    flight.Fuel = 0;
+    const FlightState before = flight;
+    EXPECT_FALSE(FlyOneSecond(flight, course, canvas, hits, true));
+    EXPECT_FALSE(MakeRouteMove({RouteMove::Kind::Thrust}, flight, course, canvas, hits));
+    EXPECT_TRUE(flight == before) << "no fuel taken, no second flown, no engine marked";
+    EXPECT_TRUE(canvas.Empty());
+    // A coast still flies.
+    EXPECT_TRUE(FlyOneSecond(flight, course, canvas, hits, false));
+    EXPECT_EQ(flight.StepIndex, 2);
+}
+
+// The one move on the model: what the drawing around it sees, and when.
+TEST_F(MoveTest, TheMoveTellsItsSidesBeforeAndAfterWithTheEngineMarkedFirst)
+{
+    struct Sides final : MoveSides
+    {
+        void BeforeMove(const FlightState &f, const RouteMove &) override
+        {
+            seen.push_back({f.StepIndex, f.Fuel, f.Now().EngineOn, f.HeadingDeg});
+        }
+        void AfterMove(const FlightState &f, const RouteMove &) override
+        {
+            seen.push_back({f.StepIndex, f.Fuel, f.Now().EngineOn, f.HeadingDeg});
+        }
+        struct Seen
+        {
+            int step, fuel;
+            bool engine;
+            int heading;
+            bool operator==(const Seen &) const = default;
+        };
+        std::vector<Seen> seen;
+    } sides;
+    ASSERT_TRUE(FlyRouteMove({RouteMove::Kind::Thrust}, flight, course, hits, &sides));
+    ASSERT_TRUE(FlyRouteMove({RouteMove::Kind::Heading, 200}, flight, course, hits, &sides));
+    ASSERT_TRUE(
+        FlyRouteMove({RouteMove::Kind::TurnCounterClockwise}, flight, course, hits, &sides));
+    EXPECT_FALSE(FlyRouteMove({RouteMove::Kind::Heading, 360}, flight, course, hits, &sides));
+    using S = Sides::Seen;
+    EXPECT_EQ(sides.seen,
+              (std::vector<S> {{1, StartingFuel, true, 90},
+                               {2, StartingFuel - 1, false, 90},
+                               {2, StartingFuel - 1, false, 90},
+                               {2, StartingFuel - 1, false, 200},
+                               {2, StartingFuel - 1, false, 200},
+                               {2, StartingFuel - 1, false, 185}}));
+}
+
 TEST_F(MoveTest, TheEndOfTheTurnRedrawsTheSceneAndFlipsOnlyPastTheBoundary)
 {
     EXPECT_FALSE(DrawEndOfTurn(flight, course, canvas));

@@ -2,6 +2,7 @@
 #include "planner/planner.h"
 #include "planner/route_table.h"
 #include "tests/planner/replay.h"
+#include "tests/support/test_names.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -18,13 +19,7 @@ TEST_P(PlanRaceTest, GivesACleanFullRaceNoFasterThanTheBound)
 {
     const StartPoint start = GetParam();
     const PlannedRace race = PlanRace(start);
-    const Replay replay = ReplayRace(start, race.moves);
-    EXPECT_FALSE(replay.crashed);
-    EXPECT_EQ(replay.explosions, 0);
-    EXPECT_EQ(replay.beamsBroken, CourseBeamCount);
-    EXPECT_EQ(replay.secondsAfterLastBeam, 0);
-    EXPECT_EQ(replay.seconds, race.seconds);
-    EXPECT_EQ(replay.fuel, race.fuel);
+    ExpectACleanFullRace(ReplayRace(start, race.moves), race.seconds, race.fuel);
     EXPECT_GE(race.seconds, RaceTimeBound(start));
 }
 
@@ -33,7 +28,10 @@ INSTANTIATE_TEST_SUITE_P(Starts, PlanRaceTest,
                          testing::Values(StartPoint {3, 13}, StartPoint {158, 13},
                                          StartPoint {5, 123}, StartPoint {41.75, 120},
                                          StartPoint {5, 71.3}, StartPoint {97.6, 13},
-                                         StartPoint {131.2, 120}));
+                                         StartPoint {131.2, 120}),
+                         [](const testing::TestParamInfo<StartPoint> &info) {
+                             return "X" + TestName(info.param.x) + "_Y" + TestName(info.param.y);
+                         });
 
 TEST(PlanRace, RefusesAPositionThatIsNoStart)
 {

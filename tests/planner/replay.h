@@ -1,16 +1,13 @@
 #pragma once
 
-// Flies a planned race the way the window's tests fly the record route, independently of the
-// planner's own replay: a new game from scripted draws, moved to the start, then every token
-// through the route helpers of tests/support.
+// The planner's replay (ReplayRoute) with the rock hits counted, for the tests of planned races
+// and of the route table.
 
-#include "model/course.h"
-#include "model/flight_state.h"
+#include "model/route_moves.h"
 #include "planner/route.h"
 #include "tests/model/recording_hits.h"
-#include "tests/support/routes.h"
-#include "tests/support/scripted_random.h"
 
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,56 +19,35 @@ inline void PrintTo(const StartPoint &start, std::ostream *out)
     *out << "(" << start.x << ", " << start.y << ")";
 }
 
-struct Replay
+struct Replay : RaceOutcome
 {
-    int seconds = 0;
-    int fuel = 0;
     int explosions = 0;
-    int beamsBroken = 0;
-    bool crashed = false;
-    int secondsAfterLastBeam = 0; // moves flown once every beam was down
 };
 
-inline Replay ReplayRace(StartPoint start, const std::vector<std::string> &tokens)
+inline Replay ReplayRace(StartPoint start, const std::vector<RouteMove> &moves)
 {
-    std::string moves;
-    for (const std::string &token : tokens)
-        moves += token + " ";
-    FlightState flight;
-    Course course;
-    ScriptedRandom random({0.1, 0.5});
-    NewGame(flight, course, random);
-    flight.StepLog[1].PosX = start.x;
-    flight.StepLog[1].PosY = start.y;
     RecordingHits hits;
-    Replay replay;
-    for (const RouteMove &move : ParseRouteMoves(moves)) {
-        const bool timed
-            = move.kind == RouteMove::Kind::Thrust || move.kind == RouteMove::Kind::Coast;
-        if (timed && flight.BeamsBroken == CourseBeamCount)
-            ++replay.secondsAfterLastBeam;
-        FlyRouteMove(move, flight, course, hits);
-    }
-    replay.seconds = ElapsedSeconds(flight);
-    replay.fuel = flight.Fuel;
+    Replay replay {ReplayRoute(start, moves, hits)};
     replay.explosions = hits.Explosions();
-    replay.beamsBroken = flight.BeamsBroken;
-    replay.crashed = flight.Crashed;
     return replay;
 }
 
-// Splits a table entry's moves.
-inline std::vector<std::string> Tokens(const std::string &moves)
+inline Replay ReplayRace(StartPoint start, const std::vector<std::string> &tokens)
 {
-    std::vector<std::string> tokens;
-    std::size_t i = 0;
-    while (i < moves.size()) {
-        const std::size_t end = std::min(moves.find(' ', i), moves.size());
-        if (end > i)
-            tokens.push_back(moves.substr(i, end - i));
-        i = end + 1;
-    }
-    return tokens;
+    return ReplayRace(start, ParseRouteTokens(tokens));
+}
+
+// Every beam broken, no rock touched, the last beam in the last second, nothing refused, and the
+// time and fuel the race claims.
+inline void ExpectACleanFullRace(const Replay &replay, int seconds, int fuel)
+{
+    EXPECT_FALSE(replay.crashed);
+    EXPECT_EQ(replay.explosions, 0);
+    EXPECT_EQ(replay.beamsBroken, CourseBeamCount);
+    EXPECT_EQ(replay.secondsLeft, 0);
+    EXPECT_EQ(replay.refused, 0);
+    EXPECT_EQ(replay.seconds, seconds);
+    EXPECT_EQ(replay.fuel, fuel);
 }
 
 } // namespace astrodrift

@@ -19,13 +19,8 @@ TEST(RouteTable, EveryEntryReplaysClean)
         const StartPoint start {entry.x, entry.y};
         SCOPED_TRACE(testing::Message() << "start " << entry.x << ", " << entry.y);
         EXPECT_EQ(WhyNotAStart(entry.x, entry.y), "");
-        const Replay replay = ReplayRace(start, Tokens(entry.moves));
-        EXPECT_FALSE(replay.crashed);
-        EXPECT_EQ(replay.explosions, 0);
-        EXPECT_EQ(replay.beamsBroken, CourseBeamCount);
-        EXPECT_EQ(replay.secondsAfterLastBeam, 0);
-        EXPECT_EQ(replay.seconds, entry.seconds);
-        EXPECT_EQ(replay.fuel, entry.fuel);
+        ExpectACleanFullRace(ReplayRace(start, ParseRouteMoves(entry.moves)), entry.seconds,
+                             entry.fuel);
         EXPECT_GE(entry.seconds, LeastRaceTime());
     }
 }

@@ -3,6 +3,7 @@
 #include "tests/planner/replay.h"
 #include "tests/support/routes.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/test_names.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -40,7 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Edges, WhyNotAStartTest,
                                          StartCase {2.99, 13, false},
                                          StartCase {158.01, 120, false}, StartCase {5, 12.9, false},
                                          StartCase {5, 123.1, false}, StartCase {200, 120, false},
-                                         StartCase {50, 50, false}, StartCase {50, 13.001, false}));
+                                         StartCase {50, 50, false}, StartCase {50, 13.001, false}),
+                         [](const testing::TestParamInfo<StartCase> &info) {
+                             return "X" + TestName(info.param.x) + "_Y" + TestName(info.param.y);
+                         });
 
 TEST(StartFromDraws, GivesTheStartNewGameMakesOnEachEdge)
 {
@@ -95,6 +99,21 @@ TEST(FlyTokens, FliesTheRecordRouteToItsKnownEnd)
     EXPECT_EQ(ReplayRace({41.75, 120}, again).explosions, 0);
 }
 
+// The replay ends with the race: moves after the last beam are counted, not flown.
+TEST(FlyTokens, StopsAtTheLastBeam)
+{
+    std::vector<std::string> tokens;
+    for (const RouteMove &move : ParseRouteMoves(RecordRoute.moves))
+        tokens.push_back(RouteMoveToken(move));
+    tokens.insert(tokens.end(), {"C", "R", "T"});
+    const RaceOutcome outcome = FlyTokens({41.75, 120}, tokens);
+    EXPECT_TRUE(outcome.Clean());
+    EXPECT_EQ(outcome.seconds, RecordRoute.expectedSeconds);
+    EXPECT_EQ(outcome.fuel, RecordRoute.expectedFuel);
+    EXPECT_EQ(outcome.secondsLeft, 2);
+    EXPECT_EQ(outcome.refused, 0);
+}
+
 TEST(FlyTokens, RefusesAnUnknownToken)
 {
     for (const char *token : {"X", "H", "H360", "H-5", "H12a", ""})
@@ -111,14 +130,15 @@ TEST(MovesToTokens, WritesSmallTurnsAsTurnsAndOthersAsHeadings)
 // The search's one-second step agrees with the model flown entry by entry.
 TEST(Stepper, FollowsTheModelSecondBySecond)
 {
-    const std::vector<int> moves = TokensToMoves(Tokens(std::string(RecordRoute.moves)));
+    const std::vector<int> moves = SearchMoves(ParseRouteMoves(RecordRoute.moves));
     const std::vector<ShipState> states = Trajectory(StartState({41.75, 120}), moves);
     ASSERT_EQ(states.size(), moves.size() + 1);
     FlightState flight;
     Course course;
     StartFlightAt(flight, course, {41.75, 120});
-    for (const std::string &token : Tokens(std::string(RecordRoute.moves)))
-        FlyToken(token, flight, course);
+    NoHits hits;
+    for (const RouteMove &move : ParseRouteMoves(RecordRoute.moves))
+        FlyRouteMove(move, flight, course, hits);
     for (int i = 0; i < static_cast<int>(states.size()); ++i) {
         EXPECT_EQ(states[i].x, flight.StepLog[i + 1].PosX) << "second " << i;
         EXPECT_EQ(states[i].y, flight.StepLog[i + 1].PosY) << "second " << i;

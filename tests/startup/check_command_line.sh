@@ -63,6 +63,38 @@ check() {
     fi
 }
 
+# check_unwritten NAME ARGS...: the answer to ARGS goes to a full disk and then to a closed
+# standard output; each run must say so in one line on standard error and end with status 2.
+check_unwritten() {
+    local name=$1
+    shift
+    local how status
+    for how in full closed; do
+        status=0
+        if [[ $how == full ]]; then
+            env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL \
+                -u LC_MESSAGES LANG=C.UTF-8 timeout 20 "$game" "$@" </dev/null >/dev/full \
+                2>"$work/err" || status=$?
+        else
+            env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL \
+                -u LC_MESSAGES LANG=C.UTF-8 timeout 20 "$game" "$@" </dev/null >&- \
+                2>"$work/err" || status=$?
+        fi
+        local problems=()
+        ((status == 2)) || problems+=("exit status $status, not 2")
+        [[ $(cat "$work/err") =~ ^astrodrift:\ cannot\ write\ standard\ output:\ [^$'\n']+$ ]] ||
+            problems+=("standard error is not one line saying that standard output failed")
+        if ((${#problems[@]} > 0)); then
+            echo "FAIL: $name, standard output $how:"
+            printf '  %s\n' "${problems[@]}"
+            echo "  standard error:" && sed 's/^/    /' "$work/err"
+            failures=$((failures + 1))
+        else
+            echo "ok: $name, standard output $how"
+        fi
+    done
+}
+
 v=${version//./\\.}
 check "--help prints the usage without a display" 0 'Usage: [^ ]*astrodrift \[options\].*' '' 0 \
     -- -- --help
@@ -78,6 +110,12 @@ check "--version prints the version without a display" 0 "Astrodrift $v" '' 0 --
 check "no display is one line and status 1" 1 '' 'astrodrift: no display .*' 1 -- --
 check "an unopenable display is one line and status 1" 1 '' \
     "astrodrift: cannot open the display .*DISPLAY=:${unopenable}.*" 1 -- DISPLAY=":$unopenable" --
+esc=$'\e'
+check "a display's controls are shown escaped" 1 '' \
+    "astrodrift: cannot open the display [^$esc]*DISPLAY=:${unopenable}\\\\x1b\\[2J[^$esc]*" 1 \
+    -- DISPLAY=":$unopenable$esc[2J" --
+check_unwritten "--help on a standard output that cannot be written" --help
+check_unwritten "--version on a standard output that cannot be written" --version
 check "an unknown option is refused with status 1" 1 '' ".*Unknown option 'no-such-option'.*" any \
     -- QT_QPA_PLATFORM=offscreen -- --no-such-option
 

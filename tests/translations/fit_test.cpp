@@ -195,18 +195,28 @@ TEST_P(FitTest, TheDemonstrationIsShotInTheLanguage)
     QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
     auto *demo = form->findChild<Demonstration *>(QStringLiteral("Demonstration"));
     ASSERT_NE(demo, nullptr);
+    // Every read-out and the status line show whole, at their font: while the race is being
+    // planned, and at its end.
+    auto expectWhole = [&] {
+        for (QLabel *label : demo->findChildren<QLabel *>()) {
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+                << label->objectName().toStdString() << ": \"" << label->text().toStdString()
+                << "\"";
+        }
+    };
+    ASSERT_EQ(demo->PlanningState(), Demonstration::Planning::Running);
+    expectWhole();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return demo->PlanningState() == Demonstration::Planning::Done; }, 20000));
     while (!demo->Finished())
         demo->StepOnce();
-    // Every read-out and the status line show whole, at their font.
-    for (QLabel *label : demo->findChildren<QLabel *>()) {
-        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
-            << label->objectName().toStdString() << ": \"" << label->text().toStdString() << "\"";
-    }
+    expectWhole();
     Shoot(demo->grab(), QStringLiteral("demonstration"));
     demo->close();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FitTest, ::testing::Values("en", "de", "es", "fr"));
+INSTANTIATE_TEST_SUITE_P(Languages, FitTest, ::testing::Values("en", "de", "es", "fr"),
+                         [](const auto &info) { return std::string(info.param); });
 
 } // namespace
 } // namespace astrodrift

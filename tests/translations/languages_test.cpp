@@ -1,3 +1,4 @@
+#include "tests/support/test_names.h"
 #include "translations/languages.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,20 @@ INSTANTIATE_TEST_SUITE_P(
                       RequestCase {{"astrodrift", "--lang"}, ""},
                       // The program's name is never an option, and "--" ends the options.
                       RequestCase {{"--lang=de"}, ""},
-                      RequestCase {{"astrodrift", "--", "--lang=de"}, ""}));
+                      RequestCase {{"astrodrift", "--", "--lang=de"}, ""}),
+    // "astrodrift_lang_de_lang_es": the arguments without their dashes, "--" as "DashDash".
+    [](const ::testing::TestParamInfo<RequestCase> &info) {
+        std::string name;
+        for (const QString &argument : info.param.arguments) {
+            if (!name.empty())
+                name += '_';
+            name += argument == QLatin1String("--")
+                ? std::string("DashDash")
+                : TestName(
+                    argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 0).toStdString());
+        }
+        return name;
+    });
 
 class InstallTranslationsTest : public ::testing::Test
 {
@@ -83,7 +97,10 @@ INSTANTIATE_TEST_SUITE_P(Languages, InstallCaseTest,
                                            // Unknown or nonsense: English.
                                            InstallCase {"it", "en", "Start Game"},
                                            InstallCase {"zz_ZZ", "en", "Start Game"},
-                                           InstallCase {"../de", "en", "Start Game"}));
+                                           InstallCase {"../de", "en", "Start Game"}),
+                         [](const ::testing::TestParamInfo<InstallCase> &info) {
+                             return TestName(info.param.requested);
+                         });
 
 TEST_F(InstallTranslationsTest, AnotherLanguageReplacesTheFirstAndRemovingLeavesEnglish)
 {

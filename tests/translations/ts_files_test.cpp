@@ -125,7 +125,8 @@ TEST_P(TsFileTest, TranslationsKeepTheLeadingAndTrailingBlanks)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TsFileTest, ::testing::Values("de", "es", "fr"));
+INSTANTIATE_TEST_SUITE_P(Languages, TsFileTest, ::testing::Values("de", "es", "fr"),
+                         [](const auto &info) { return std::string(info.param); });
 
 } // namespace
 } // namespace astrodrift

@@ -1,3 +1,4 @@
+#include "planner/bound.h"
 #include "planner/planner.h"
 #include "planner/route.h"
 #include "tests/support/window_fixture.h"
@@ -26,7 +27,7 @@ TEST(DemonstrationTest, FliesThePlannedRaceToTheModelsEndState)
 {
     const StartPoint start {97.6, 13};
     const PlannedRace race = PlanRace(start);
-    Demonstration demo(start, race.moves);
+    Demonstration demo(start, race.moves, RaceTimeBound(start));
     for (std::size_t i = 0; i < race.moves.size(); ++i)
         demo.StepOnce();
     ASSERT_TRUE(demo.Finished());
@@ -54,11 +55,17 @@ TEST(DemonstrationTest, FliesThePlannedRaceToTheModelsEndState)
     EXPECT_EQ(text("DemoHeading"), QStringLiteral("Heading: %1\u00B0").arg(shown.HeadingDeg));
     EXPECT_TRUE(text("DemoVelocity").startsWith(QStringLiteral("Velocity: ")));
     EXPECT_EQ(demo.objectName(), QStringLiteral("Demonstration"));
+    // The planner's race is a fast one, not known to be the best; the bound is what is known.
+    EXPECT_EQ(demo.windowTitle(),
+              QStringLiteral("A fast flight from this start: %1 s (no race from here can take "
+                             "under %2 s)")
+                  .arg(race.seconds)
+                  .arg(RaceTimeBound(start)));
 }
 
 TEST(DemonstrationTest, PausesStepsStartsAgainAndClosesFromTheKeys)
 {
-    auto *demo = new Demonstration(RecordStart, RecordTokens());
+    auto *demo = new Demonstration(RecordStart, RecordTokens(), RaceTimeBound(RecordStart));
     QPointer<Demonstration> alive(demo);
     demo->show();
     EXPECT_FALSE(demo->Paused()) << "it plays as it opens";
@@ -73,9 +80,8 @@ TEST(DemonstrationTest, PausesStepsStartsAgainAndClosesFromTheKeys)
     EXPECT_EQ(demo->Flight().StepIndex, before + 1);
     QTest::keyClick(demo, Qt::Key_Space);
     EXPECT_FALSE(demo->Paused());
-    // About four moves a second.
-    QTest::qWait(3 * Demonstration::StepMilliseconds + 100);
-    EXPECT_GE(demo->Flight().StepIndex, before + 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return demo->Flight().StepIndex >= before + 2; }))
+        << "it plays on by itself";
 
     QTest::keyClick(demo, Qt::Key_Home);
     EXPECT_EQ(demo->Flight().StepIndex, 1);
@@ -110,6 +116,22 @@ protected:
         return form->findChild<Demonstration *>(QStringLiteral("Demonstration"));
     }
 
+    // Opens the demonstration from the menu entry and waits until its race is planned, or
+    // planning has failed.
+    Demonstration *OpenPlanned()
+    {
+        QAction *show = form->findChild<QAction *>(QStringLiteral("ShowBestFlight"));
+        if (show == nullptr)
+            return nullptr;
+        show->trigger();
+        Demonstration *demo = Shown();
+        if (demo != nullptr) {
+            (void)QTest::qWaitFor(
+                [&] { return demo->PlanningState() != Demonstration::Planning::Running; }, 20000);
+        }
+        return demo;
+    }
+
     void CrashOnRock5()
     {
         Click("ButOk(0)");
@@ -126,7 +148,7 @@ TEST_F(DemonstrationOfferTest, IsNotOfferedWhileTheFlightGoesOn)
     Click("ButOk(0)");
     Click("ButAcc(1)");
     EXPECT_FALSE(
-        CanvasMenuEntries().contains(QStringLiteral("Show the best flight from this start")));
+        CanvasMenuEntries().contains(QStringLiteral("Show a fast flight from this start")));
     QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(Shown(), nullptr);
     EXPECT_EQ(flight.HeadingDeg, 90) << "Ctrl+D is no turn";
@@ -141,12 +163,10 @@ TEST_F(DemonstrationOfferTest, OpensAfterACrashFromTheMenuAndLeavesTheFlightAlon
     const double x = flight.Now().PosX, y = flight.Now().PosY;
 
     const QStringList entries = CanvasMenuEntries();
-    ASSERT_TRUE(entries.contains(QStringLiteral("Show the best flight from this start")));
-    QAction *show = form->findChild<QAction *>(QStringLiteral("ShowBestFlight"));
-    ASSERT_NE(show, nullptr);
-    show->trigger();
-    Demonstration *demo = Shown();
+    ASSERT_TRUE(entries.contains(QStringLiteral("Show a fast flight from this start")));
+    Demonstration *demo = OpenPlanned();
     ASSERT_NE(demo, nullptr);
+    ASSERT_EQ(demo->PlanningState(), Demonstration::Planning::Done);
     EXPECT_EQ(demo->Flight().StepLog[1].PosX, flight.StepLog[1].PosX);
     EXPECT_EQ(demo->Flight().StepLog[1].PosY, flight.StepLog[1].PosY);
     while (!demo->Finished())
@@ -171,6 +191,8 @@ TEST_F(DemonstrationOfferTest, OpensWithCtrlDAfterTheRaceIsComplete)
     QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
     Demonstration *demo = Shown();
     ASSERT_NE(demo, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return demo->PlanningState() == Demonstration::Planning::Done; }, 20000));
     demo->StepOnce();
     EXPECT_EQ(Caption("LabOver(2)"), code);
 
@@ -183,6 +205,61 @@ TEST_F(DemonstrationOfferTest, OpensWithCtrlDAfterTheRaceIsComplete)
     EXPECT_TRUE(shot.save(QStringLiteral(ASTRODRIFT_SCREENSHOT_DIR "/demonstration.png")));
     if (std::getenv("ASTRODRIFT_UPDATE_DOCS") != nullptr && shot.devicePixelRatio() == 1)
         shot.save(QStringLiteral(ASTRODRIFT_DOCS_DIR "/demonstration.png"));
+}
+
+// The planner may take most of a second: the window opens at once, says that it is planning
+// while the game stays responsive, and plays the race once it is planned.
+TEST_F(DemonstrationOfferTest, PlansOffTheGuiThreadAndSaysSoMeanwhile)
+{
+    Open(TopEdgeStart);
+    CrashOnRock5();
+    QTest::keyClick(form.get(), Qt::Key_D, Qt::ControlModifier);
+    Demonstration *demo = Shown();
+    ASSERT_NE(demo, nullptr) << "the window opens before the race is planned";
+    EXPECT_EQ(demo->PlanningState(), Demonstration::Planning::Running);
+    EXPECT_EQ(demo->StatusText(), QStringLiteral("Planning a fast flight…"));
+    EXPECT_EQ(demo->windowTitle(), QStringLiteral("A fast flight from this start: planning…"));
+    EXPECT_EQ(demo->Flight().StepIndex, 1) << "the start is shown meanwhile";
+    QTest::keyClick(demo, Qt::Key_Right);
+    QTest::keyClick(demo, Qt::Key_Home);
+    EXPECT_EQ(demo->Flight().StepIndex, 1) << "no step before there is a race";
+
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return demo->PlanningState() == Demonstration::Planning::Done; }, 20000));
+    EXPECT_TRUE(demo->windowTitle().startsWith(QStringLiteral("A fast flight from this start: ")));
+    EXPECT_TRUE(demo->windowTitle().contains(QStringLiteral("(no race from here can take under ")));
+    EXPECT_FALSE(demo->Paused()) << "the race plays once it is planned";
+}
+
+TEST_F(DemonstrationOfferTest, SaysSoWhenPlanningFails)
+{
+    Open(TopEdgeStart);
+    CrashOnRock5();
+    // A start no race can be planned from: the middle of the course is no start at all.
+    flight.StepLog[1].PosX = 169;
+    flight.StepLog[1].PosY = 64;
+    Demonstration *demo = OpenPlanned();
+    ASSERT_NE(demo, nullptr);
+    EXPECT_EQ(demo->PlanningState(), Demonstration::Planning::Failed);
+    EXPECT_EQ(demo->StatusText(), QStringLiteral("No flight could be planned from this start."));
+    EXPECT_EQ(demo->windowTitle(), QStringLiteral("A fast flight from this start: none found"));
+    EXPECT_FALSE(demo->findChild<QPushButton *>(QStringLiteral("DemoStartAgain"))->isEnabled());
+}
+
+// Every second of the flight log used, thrust and coast go off: the flight can go no further,
+// so the demonstration is offered as after a crash.
+TEST_F(DemonstrationOfferTest, IsOfferedOnceTheFlightHasUsedEverySecond)
+{
+    Open(TopEdgeStart);
+    Click("ButOk(0)");
+    while (Button("ButAcc(0)")->isEnabled())
+        Click("ButAcc(0)");
+    ASSERT_FALSE(flight.Crashed);
+    ASSERT_LT(flight.BeamsBroken, CourseBeamCount);
+    EXPECT_TRUE(CanvasMenuEntries().contains(QStringLiteral("Show a fast flight from this start")));
+    Demonstration *demo = OpenPlanned();
+    ASSERT_NE(demo, nullptr);
+    EXPECT_EQ(demo->PlanningState(), Demonstration::Planning::Done);
 }
 
 } // namespace

@@ -308,7 +308,20 @@ TEST_P(CloseTest, AWindowManagerCloseEndsTheEventLoop)
 
 INSTANTIATE_TEST_SUITE_P(EveryPhase, CloseTest,
                          ::testing::Values(Phase::Intro, Phase::Flying, Phase::Crashed,
-                                           Phase::RaceComplete));
+                                           Phase::RaceComplete),
+                         [](const ::testing::TestParamInfo<Phase> &info) -> std::string {
+                             switch (info.param) {
+                             case Phase::Intro:
+                                 return "Intro";
+                             case Phase::Flying:
+                                 return "Flying";
+                             case Phase::Crashed:
+                                 return "Crashed";
+                             case Phase::RaceComplete:
+                                 return "RaceComplete";
+                             }
+                             return "Phase" + std::to_string(static_cast<int>(info.param));
+                         });
 
 // At 499 seconds the step log is full: thrust and coast go off, and a line in the control bar
 // says why, fitting in every language; a new game takes it away.

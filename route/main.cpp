@@ -2,13 +2,18 @@
 //   astrodrift-route R1 R2 [R3]   the start NewGame makes from these random draws
 //   astrodrift-route --at X Y     a start position in world millimetres
 // Prints "time T fuel F bound B", then the moves one token per line, and exits 0; for a start
-// the game cannot use it says why on standard error and exits 1.
+// the game cannot use it says why on standard error and exits 1. Should planning fail, or the
+// output not be written whole (a full disk, a closed standard output), it says so on standard
+// error and exits 2.
 
 #include "planner/bound.h"
 #include "planner/planner.h"
+#include "scoring/message_text.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
@@ -31,6 +36,19 @@ int Fail(const std::string &why)
     return 1;
 }
 
+// Everything goes through standard output's buffer; a write that failed on the way, or fails
+// now at the last flush, is an output the reader does not have whole.
+int Finish()
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    const int error = errno;
+    std::fprintf(stderr, "astrodrift-route: the output could not be written%s%s\n",
+                 error ? ": " : "", error ? std::strerror(error) : "");
+    return 2;
+}
+
 const char Usage[] = "usage: astrodrift-route R1 R2 [R3]  or  astrodrift-route --at X Y";
 
 } // namespace
@@ -41,7 +59,11 @@ int main(int argc, char **argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         std::printf("%s\n", Usage);
-        return 0;
+        return Finish();
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::printf("astrodrift-route %s\n", ASTRODRIFT_VERSION);
+        return Finish();
     }
     StartPoint start;
     if (!args.empty() && args[0] == "--at") {
@@ -60,7 +82,7 @@ int main(int argc, char **argv)
         for (int i = 1; i < argc; ++i) {
             const auto draw = Number(argv[i]);
             if (!draw)
-                return Fail(std::string("not a number: ") + argv[i]);
+                return Fail("not a number: \"" + EscapeForMessage(argv[i]) + "\"");
             draws.push_back(*draw);
         }
         std::string why;
@@ -80,5 +102,5 @@ int main(int argc, char **argv)
     std::printf("time %d fuel %d bound %d\n", race.seconds, race.fuel, RaceTimeBound(start));
     for (const std::string &token : race.moves)
         std::printf("%s\n", token.c_str());
-    return 0;
+    return Finish();
 }
