@@ -11,7 +11,7 @@
 //   the flight coasts at its start (seed 81) for 470 s, then flies right across the boundary;
 //   then the same flight with the flight log open, its table and plots brought up to date and
 //   the page laid out within each move;
-// - plan: the best flight planned in its Web Worker, from the click to the demonstration shown,
+// - plan: a fast flight planned in its Web Worker, from the click to the demonstration flying,
 //   and the longest the main thread went without a frame meanwhile;
 // - size of astrodrift.html, and memory after the 499-second flight with the flight log open
 //   (the JavaScript heap as Chromium counts it, plus the module's memory).
@@ -130,7 +130,7 @@ try {
         return {time: performance.now() - start, longest};
     });
     if (planned) {
-        Report("plan the best flight in the worker", planned.time, "ms", 1500);
+        Report("plan a fast flight in the worker", planned.time, "ms", 1500);
         Report("longest main-thread gap while planning", planned.longest, "ms", 100);
     } else {
         console.log("plan: the flight did not end, so no demonstration was offered");

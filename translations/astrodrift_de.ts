@@ -680,8 +680,8 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
         <translation>Strg+R oder Alt+R liest Geschwindigkeit, Zeit, Treibstoff, Ausrichtung und verbleibende Strahlen vor</translation>
     </message>
     <message>
-        <source>The course and the flight; the flight log and the best flight from this start are in the bar beside the game</source>
-        <translation>Die Strecke und der Flug; das Flugprotokoll und der beste Flug von diesem Start aus sind in der Leiste neben dem Spiel</translation>
+        <source>The course and the flight; the flight log and a fast flight from this start are in the bar beside the game</source>
+        <translation>Die Strecke und der Flug; das Flugprotokoll und ein schneller Flug von diesem Start aus sind in der Leiste neben dem Spiel</translation>
     </message>
     <message>
         <source>Astrodrift has ended. Close this tab, or reload the page to play again.</source>

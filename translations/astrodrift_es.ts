@@ -679,8 +679,8 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
         <translation>Ctrl+R o Alt+R lee la velocidad, el tiempo, el combustible, la orientación y los rayos que quedan</translation>
     </message>
     <message>
-        <source>The course and the flight; the flight log and the best flight from this start are in the bar beside the game</source>
-        <translation>El recorrido y el vuelo; el registro de vuelo y el mejor vuelo desde esta salida están en la barra junto al juego</translation>
+        <source>The course and the flight; the flight log and a fast flight from this start are in the bar beside the game</source>
+        <translation>El recorrido y el vuelo; el registro de vuelo y un vuelo rápido desde esta salida están en la barra junto al juego</translation>
     </message>
     <message>
         <source>Astrodrift has ended. Close this tab, or reload the page to play again.</source>

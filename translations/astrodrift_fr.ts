@@ -681,8 +681,8 @@ toutes les langues.
         <translation>Ctrl+R ou Alt+R lit la vitesse, le temps, le carburant, l’orientation et les faisceaux restants</translation>
     </message>
     <message>
-        <source>The course and the flight; the flight log and the best flight from this start are in the bar beside the game</source>
-        <translation>Le parcours et le vol&#xa0;; le journal de vol et le meilleur vol depuis ce départ sont dans la barre à côté du jeu</translation>
+        <source>The course and the flight; the flight log and a fast flight from this start are in the bar beside the game</source>
+        <translation>Le parcours et le vol&#xa0;; le journal de vol et un vol rapide depuis ce départ sont dans la barre à côté du jeu</translation>
     </message>
     <message>
         <source>Astrodrift has ended. Close this tab, or reload the page to play again.</source>

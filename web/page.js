@@ -134,9 +134,9 @@
         $("Help").setAttribute("aria-label", formText("Help text"));
         $("FrameWin").setAttribute("aria-label", formText("Race complete"));
         $("TextOver").setAttribute("aria-description", formText("Type your name and press Enter or OK to get your score code"));
-        canvas.setAttribute("aria-label", pageText("The course and the flight; the flight log and the best flight from this start are in the bar beside the game"));
+        canvas.setAttribute("aria-label", pageText("The course and the flight; the flight log and a fast flight from this start are in the bar beside the game"));
         $("OpenFlightLog").textContent = formText("Flight log…");
-        $("OpenDemonstration").textContent = tr("astrodrift::DemonstrationOffer", "Show the best flight from this start");
+        $("OpenDemonstration").textContent = tr("astrodrift::DemonstrationOffer", "Show a fast flight from this start");
         $("CopyCode").textContent = pageText("Copy code");
         $("LanguageLabel").textContent = pageText("Language");
         for (const code of Languages) {
@@ -427,7 +427,8 @@
                     onmessage = async (event) => {
                         const module = await ready;
                         const race = module.PlanBestRace(event.data.x, event.data.y);
-                        postMessage({moves: race.moves, seconds: race.seconds, x: event.data.x, y: event.data.y});
+                        postMessage({moves: race.moves, seconds: race.seconds, bound: race.bound ?? 0,
+                                     x: event.data.x, y: event.data.y});
                     };
                 };
                 const source = $("astrodrift-module").textContent + "\n;(" + main.toString() + ")();\n";
@@ -485,6 +486,8 @@
         function PlayDemonstration(playing) {
             clearInterval(demo.timer);
             demo.timer = 0;
+            if (!demo.player)
+                return;
             if (playing && !demo.player.Finished()) {
                 demo.timer = setInterval(() => {
                     demo.player.Step();
@@ -496,16 +499,39 @@
             ShowDemonstrationState();
         }
 
+        // The panel opens at once, saying that the flight is being planned, as on the desktop.
+        function ShowPlanning() {
+            PlayDemonstration(false);
+            demo.race = null;
+            $("DemoTitle").textContent = demoText("A fast flight from this start: planning…");
+            $("DemoStatus").textContent = demoText("Planning a fast flight…");
+            for (const id of ["DemoVelocity", "DemoTime", "DemoFuel", "DemoHeading"])
+                $(id).textContent = "";
+            $("DemoCanvas").hidden = true;
+            for (const id of ["DemoPause", "DemoStep", "DemoStartAgain"])
+                $(id).disabled = true;
+            $("Demonstration").hidden = false;
+            $("DemoClose").focus();
+        }
+
         function ShowDemonstration(race) {
             document.body.removeAttribute("aria-busy");
             $("OpenDemonstration").disabled = false;
-            // Every start of the game has a race; should planning fail all the same, nothing opens.
-            if (!race.moves || ended)
+            if (ended || $("Demonstration").hidden)
                 return;
+            // Every start of the game has a race; should planning fail all the same, the panel
+            // says so.
+            if (!race.moves) {
+                $("DemoTitle").textContent = demoText("A fast flight from this start: none found");
+                $("DemoStatus").textContent = demoText("No flight could be planned from this start.");
+                return;
+            }
             if (demo.player)
                 demo.player.delete();
             demo.scale = 0;
-            demo.player = new module.PageDemonstration(race.x, race.y, race.moves, 1);
+            demo.player = new module.PageDemonstration(race.x, race.y, race.moves, race.bound, 1);
+            $("DemoCanvas").hidden = false;
+            $("DemoStartAgain").disabled = false;
             demo.race = race;
             $("DemoTitle").textContent = demo.player.Title();
             $("Demonstration").hidden = false;
@@ -516,7 +542,8 @@
         }
 
         function CloseDemonstration() {
-            PlayDemonstration(false);
+            if (demo.player)
+                PlayDemonstration(false);
             $("Demonstration").hidden = true;
             $("OpenDemonstration").focus();
         }
@@ -564,6 +591,7 @@
                 return;
             document.body.setAttribute("aria-busy", "true");
             $("OpenDemonstration").disabled = true;
+            ShowPlanning();
             PlannerWorker().postMessage({x: page.StartX(), y: page.StartY()});
         });
 

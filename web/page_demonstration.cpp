@@ -30,14 +30,22 @@ constexpr std::array Captions {
     ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Fly again from the start (Home)"),
     ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Close"),
     ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Close (Esc)"),
+    ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration",
+                              "A fast flight from this start: planning…"),
+    ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration",
+                              "A fast flight from this start: none found"),
+    ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Planning a fast flight…"),
+    ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration",
+                              "No flight could be planned from this start."),
 };
 
 } // namespace
 
-PageDemonstration::PageDemonstration(StartPoint start, std::vector<std::string> moves, double scale,
-                                     TranslateText translate)
+PageDemonstration::PageDemonstration(StartPoint start, std::vector<std::string> moves,
+                                     int boundSeconds, double scale, TranslateText translate)
     : start_(start)
     , moves_(std::move(moves))
+    , boundSeconds_(boundSeconds)
     , canvas_(scale)
     , translate_(translate)
 {
@@ -64,8 +72,10 @@ bool PageDemonstration::Step()
 
 std::string PageDemonstration::Title() const
 {
-    return FillIn(translate_({Context, "The best flight from this start: %1 s"}),
-                  {std::to_string(TokenSeconds(moves_))});
+    return FillIn(
+        translate_({Context,
+                    "A fast flight from this start: %1 s (no race from here can take under %2 s)"}),
+        {std::to_string(TokenSeconds(moves_)), std::to_string(boundSeconds_)});
 }
 
 std::string PageDemonstration::VelocityText() const

@@ -1,6 +1,6 @@
 #pragma once
 
-// The demonstration in the page: the planner's best race from the student's start, flown move
+// The demonstration in the page: the planner's fast race from the student's start, flown move
 // by move with the game's own move and drawing routines on a canvas of its own, as the
 // desktop's demonstration window flies it. Its own flight record, so the student's flight, fuel
 // and code stay as they were.
@@ -20,16 +20,18 @@ namespace astrodrift {
 class PageDemonstration final : private HitOperations
 {
 public:
-    // moves are route tokens flown from start; scale as for PixelCanvas.
-    PageDemonstration(StartPoint start, std::vector<std::string> moves, double scale,
-                      TranslateText translate);
+    // moves are route tokens flown from start, boundSeconds the least time any race from there
+    // can take; scale as for PixelCanvas.
+    PageDemonstration(StartPoint start, std::vector<std::string> moves, int boundSeconds,
+                      double scale, TranslateText translate);
 
     // One token (a turn included, so every heading change is seen); false once finished.
     bool Step();
     void StartAgain();
     bool Finished() const { return next_ >= moves_.size(); }
 
-    std::string Title() const; // "The best flight from this start: 72 s"
+    // "A fast flight from this start: 72 s (no race from here can take under 70 s)"
+    std::string Title() const;
     std::string VelocityText() const;
     std::string TimeText() const;
     std::string FuelText() const;
@@ -47,6 +49,7 @@ private:
 
     StartPoint start_;
     std::vector<std::string> moves_;
+    int boundSeconds_ = 0;
     std::size_t next_ = 0;
     FlightState flight_;
     Course course_;

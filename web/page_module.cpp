@@ -15,6 +15,7 @@
 #include "page_demonstration.h"
 #include "page_texts.h"
 #include "page_translations.h"
+#include "planner/bound.h"
 #include "planner/planner.h"
 #include "scoring/score_code.h"
 #include "web/pixel_canvas.h"
@@ -38,7 +39,8 @@ emscripten::val DirtyRect(PixelCanvas &canvas)
     return answer;
 }
 
-// The planner's best race from a start, for the page's worker: the route's tokens separated by
+// The planner's fast race from a start and the least time any race from there can take, for
+// the page's worker: the route's tokens separated by
 // blanks, or an empty route when planning fails (every start of the game has one).
 emscripten::val PlanBestRace(double x, double y)
 {
@@ -50,6 +52,7 @@ emscripten::val PlanBestRace(double x, double y)
             moves += (moves.empty() ? "" : " ") + token;
         answer.set("seconds", race.seconds);
         answer.set("fuel", race.fuel);
+        answer.set("bound", RaceTimeBound({x, y}));
     } catch (const std::exception &) {
         moves.clear();
     }
@@ -61,8 +64,9 @@ emscripten::val PlanBestRace(double x, double y)
 class PageDemonstrationPlayer
 {
 public:
-    PageDemonstrationPlayer(double x, double y, const std::string &moves, double scale)
-        : demonstration_({x, y}, Tokens(moves), scale, TranslateInPage)
+    PageDemonstrationPlayer(double x, double y, const std::string &moves, int boundSeconds,
+                            double scale)
+        : demonstration_({x, y}, Tokens(moves), boundSeconds, scale, TranslateInPage)
     {
     }
     bool Step() { return demonstration_.Step(); }
@@ -332,7 +336,7 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
     emscripten::function("PageText", &PageText);
     emscripten::function("PlanBestRace", &PlanBestRace);
     emscripten::class_<PageDemonstrationPlayer>("PageDemonstration")
-        .constructor<double, double, std::string, double>()
+        .constructor<double, double, std::string, int, double>()
         .function("Step", &PageDemonstrationPlayer::Step)
         .function("StartAgain", &PageDemonstrationPlayer::StartAgain)
         .function("Finished", &PageDemonstrationPlayer::Finished)

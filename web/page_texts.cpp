@@ -18,7 +18,7 @@ constexpr std::array Texts {
                               "Ctrl+R or Alt+R reads out velocity, time, fuel, heading and beams "
                               "left"),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage",
-                              "The course and the flight; the flight log and the best flight "
+                              "The course and the flight; the flight log and a fast flight "
                               "from this start are in the bar beside the game"),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage",
                               "Astrodrift has ended. Close this tab, or reload the page to "

@@ -103,7 +103,7 @@ try {
             await shot("log");
             await tab.keyboard.press("Escape");
             await tab.click("#OpenDemonstration");
-            await tab.waitForFunction(() => !document.getElementById("Demonstration").hidden, {timeout: 10000});
+            await tab.waitForFunction(() => window.astrodrift.demo.race, {timeout: 10000});
             await tab.keyboard.press("Space");
             for (let i = 0; i < 30; ++i)
                 await tab.keyboard.press("ArrowRight");

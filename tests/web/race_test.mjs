@@ -110,11 +110,11 @@ try {
         rmSync(downloads, {recursive: true, force: true});
     }
 
-    // After the race the best flight from this start is offered; the planner in its worker
+    // After the race a fast flight from this start is offered; the planner in its worker
     // finds the desktop's route, and the demonstration flies it to the desktop's end.
     Check(await tab.$eval("#OpenDemonstration", (button) => !button.hidden), "no demonstration is offered after the race");
     await tab.click("#OpenDemonstration");
-    await tab.waitForFunction(() => !document.getElementById("Demonstration").hidden, {timeout: 10000});
+    await tab.waitForFunction(() => window.astrodrift.demo.race, {timeout: 10000});
     const tokens = await tab.evaluate(() => window.astrodrift.demo.race.moves);
     Check(tokens === reference.moves.map((move) => move.token).join(" "), `the demonstration's route differs from the planner's: ${tokens}`);
     await tab.keyboard.press("Space");
