@@ -695,6 +695,34 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
         <source>The table is copied.</source>
         <translation>Die Tabelle ist kopiert.</translation>
     </message>
+    <message>
+        <source>Astrodrift – class sheet</source>
+        <translation>Astrodrift – Klassenliste</translation>
+    </message>
+    <message>
+        <source>Open a class sheet…</source>
+        <translation>Klassenliste öffnen…</translation>
+    </message>
+    <message>
+        <source>Or paste the sheet, one student a line: a name and a code, separated by a comma or a tab</source>
+        <translation>Oder die Liste hier einfügen, eine Zeile pro Schülerin oder Schüler: ein Name und ein Code, getrennt durch ein Komma oder einen Tabulator</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Auswerten</translation>
+    </message>
+    <message>
+        <source>Download CSV</source>
+        <translation>CSV herunterladen</translation>
+    </message>
+    <message>
+        <source>The table as astrodrift-check --class prints it</source>
+        <translation>Die Tabelle, wie astrodrift-check --class sie ausgibt</translation>
+    </message>
+    <message>
+        <source>This page holds no score key to read codes with.</source>
+        <translation>Diese Seite enthält keinen Schlüssel, mit dem sich Codes lesen lassen.</translation>
+    </message>
 </context>
 <context>
     <name>astrodrift::Demonstration</name>

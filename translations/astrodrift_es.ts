@@ -694,6 +694,34 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
         <source>The table is copied.</source>
         <translation>La tabla está copiada.</translation>
     </message>
+    <message>
+        <source>Astrodrift – class sheet</source>
+        <translation>Astrodrift – hoja de clase</translation>
+    </message>
+    <message>
+        <source>Open a class sheet…</source>
+        <translation>Abrir una hoja de clase…</translation>
+    </message>
+    <message>
+        <source>Or paste the sheet, one student a line: a name and a code, separated by a comma or a tab</source>
+        <translation>O pegue la hoja aquí, un alumno por línea: un nombre y un código, separados por una coma o un tabulador</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Evaluar</translation>
+    </message>
+    <message>
+        <source>Download CSV</source>
+        <translation>Descargar CSV</translation>
+    </message>
+    <message>
+        <source>The table as astrodrift-check --class prints it</source>
+        <translation>La tabla tal como la muestra astrodrift-check --class</translation>
+    </message>
+    <message>
+        <source>This page holds no score key to read codes with.</source>
+        <translation>Esta página no contiene ninguna clave para leer los códigos.</translation>
+    </message>
 </context>
 <context>
     <name>astrodrift::Demonstration</name>

@@ -696,6 +696,34 @@ toutes les langues.
         <source>The table is copied.</source>
         <translation>Le tableau est copié.</translation>
     </message>
+    <message>
+        <source>Astrodrift – class sheet</source>
+        <translation>Astrodrift – feuille de classe</translation>
+    </message>
+    <message>
+        <source>Open a class sheet…</source>
+        <translation>Ouvrir une feuille de classe…</translation>
+    </message>
+    <message>
+        <source>Or paste the sheet, one student a line: a name and a code, separated by a comma or a tab</source>
+        <translation>Ou collez la feuille ici, un élève par ligne&#xa0;: un nom et un code, séparés par une virgule ou une tabulation</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Évaluer</translation>
+    </message>
+    <message>
+        <source>Download CSV</source>
+        <translation>Télécharger le CSV</translation>
+    </message>
+    <message>
+        <source>The table as astrodrift-check --class prints it</source>
+        <translation>Le tableau tel que l’affiche astrodrift-check --class</translation>
+    </message>
+    <message>
+        <source>This page holds no score key to read codes with.</source>
+        <translation>Cette page ne contient aucune clé pour lire les codes.</translation>
+    </message>
 </context>
 <context>
     <name>astrodrift::Demonstration</name>

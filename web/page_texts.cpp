@@ -25,6 +25,14 @@ constexpr std::array Texts {
                               "play again."),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "Close"),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "The table is copied."),
+    ASTRODRIFT_TRANSLATE_NOOP("WebPage", "Astrodrift – class sheet"),
+    ASTRODRIFT_TRANSLATE_NOOP("WebPage", "Open a class sheet…"),
+    ASTRODRIFT_TRANSLATE_NOOP("WebPage",
+                              "Or paste the sheet, one student a line: a name and a code, "
+                              "separated by a comma or a tab"),
+    ASTRODRIFT_TRANSLATE_NOOP("WebPage", "Grade"),
+    ASTRODRIFT_TRANSLATE_NOOP("WebPage", "Download CSV"),
+    ASTRODRIFT_TRANSLATE_NOOP("WebPage", "The table as astrodrift-check --class prints it"),
 };
 
 } // namespace

@@ -51,7 +51,7 @@ export function PageAddress(page, query = {}) {
     return address.href;
 }
 
-// Opens the page and waits until the game has shown its first frame. Collects what a test must
+// Opens a page and waits until it is ready (the game has shown its first frame). Collects what a test must
 // see as a fault: console errors and warnings, uncaught errors and every request that leaves
 // the page's own file (data: and blob: addresses are the page's own memory).
 export async function OpenGame(browser, pagePath, {query = {}, width = 760, height = 489, ratio = 1, touch = false} = {}) {
