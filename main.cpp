@@ -9,8 +9,10 @@
 #include "scoring/score_key_file.h"
 #include "translations/languages.h"
 #include "window/announcer.h"
+#include "window/first_frame.h"
 #include "window/form1.h"
 #include "window/narrator.h"
+#include "window/pictures.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -21,10 +23,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -152,6 +156,22 @@ void PassOnHeldMessages()
     HeldMessages.clear();
 }
 
+// Qt reads the desktop's font configuration (fontconfig's files and font cache, some ten
+// milliseconds) only when the first text is laid out. Read on a thread of its own while Qt
+// connects to the display, it is ready by then. Qt's GUI library loads fontconfig with itself;
+// without it this does nothing.
+std::thread ReadFontConfigurationMeanwhile()
+{
+    void *fontconfig = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD);
+    if (fontconfig == nullptr)
+        return {};
+    using FcInitFunction = int (*)();
+    const auto fcInit = reinterpret_cast<FcInitFunction>(dlsym(fontconfig, "FcInit"));
+    if (fcInit == nullptr)
+        return {};
+    return std::thread(fcInit);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -174,16 +194,21 @@ int main(int argc, char **argv)
                          .constData());
         return 1;
     }
+    std::thread fontConfiguration = ReadFontConfigurationMeanwhile();
     DefaultMessageHandler = qInstallMessageHandler(HoldMessageWhileConnecting);
     QApplication app(argc, argv);
     PassOnHeldMessages();
     // The student's language, the system locale's or the one given with --lang, before the
     // command line is checked so that its complaints are in it too.
     astrodrift::InstallTranslations(astrodrift::RequestedLanguage(QCoreApplication::arguments()));
+    // Joined before the command line is checked, which may end the program.
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
     parser.process(app);
     QApplication::setDesktopFileName(QStringLiteral("io.github.astrodrift.Astrodrift"));
     // One look on every desktop, so the layout's sizes hold everywhere.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    astrodrift::PreloadGroupBoxFrame();
 
     // The score code's key is a setting shared with the teachers' checker, not part of the
     // program; without one the game still plays, and "OK" says that no key is installed.
@@ -205,6 +230,8 @@ int main(int argc, char **argv)
     astrodrift::WindowNameAnnouncer announcer(form);
     astrodrift::Narrator narrator(form, *flight, announcer);
     QObject::connect(&form, &astrodrift::Form1::ExitRequested, &app, &QApplication::quit);
+    astrodrift::ExitAtFirstFrameIfAsked(form);
+    astrodrift::AfterFirstFrame(form, [&form] { form.setWindowIcon(astrodrift::WindowIcon()); });
     form.show();
     return app.exec();
 }

@@ -1,11 +1,20 @@
 // The window's costs: one click on "10 m/s/s" handled and painted with a long history behind
 // it, the same click with the flight log open, the same click when it flips the screen (to the
 // right, where the history lies out of view, and back to the left, where it is all in view), and
-// building the window up to its first frame, beside a bare Qt window of the same size with one
-// label as the baseline. Runs on Qt's offscreen platform.
+// building the window up to its first painted frame, beside a bare Qt window of the same size
+// with one label as the baseline. Runs on Qt's offscreen platform unless QT_QPA_PLATFORM names
+// another (xcb with a DISPLAY); bench/run_window_bench.sh runs it on both.
+//
+// "Painted" means what a person sees: the window is shown and exposed, and each timed iteration
+// runs the event loop until no paint is pending, so the paint events, the painting and the
+// frame's hand-over to the display are inside the timing. An iteration that has no paint event
+// fails the benchmark.
 //
 // Each benchmark reports peak_rss_MB, the process's peak resident memory so far: run one
-// benchmark per process (--benchmark_filter) to compare the game window with the bare one.
+// benchmark per process (--benchmark_filter) to compare the game window with the bare one. The
+// start as a person feels it, from starting the program to its first frame, is
+// astrodrift_bench_startup's (bench/startup_bench.cpp); the first-frame benchmarks here are
+// its breakdown inside one process.
 
 #include "display/image_canvas.h"
 #include "model/random_source.h"
@@ -13,10 +22,13 @@
 #include "window/layout.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <memory>
@@ -41,6 +53,77 @@ void ReportPeakMemory(benchmark::State &state, double firstPeakMB)
     state.counters["peak_rss_MB"] = firstPeakMB;
 }
 
+// Counts the paint events that reach a window or any of its controls.
+class PaintCounter final : public QObject
+{
+public:
+    explicit PaintCounter(const QWidget *window = nullptr)
+        : window_(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    void Watch(const QWidget *window) { window_ = window; }
+    int Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<const QWidget *>(watched)->window() == window_)
+            ++count_;
+        return false;
+    }
+
+private:
+    const QWidget *window_;
+    int count_ = 0;
+};
+
+// Runs the event loop, waiting for the display, until the window is exposed; false when it is
+// not within five seconds. Exposing it paints its first frame.
+bool WaitUntilExposed(const QWidget &window)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // Wakes the wait below now and then, should the display never answer.
+    QTimer wake;
+    wake.start(50);
+    while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) {
+        if (clock.hasExpired(5000))
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// Delivers what is posted, the widgets' update requests among it, and what the display has
+// sent, pass after pass, until a pass paints nothing: each frame is then painted and handed to
+// the display.
+void PaintPendingFrames(const PaintCounter &paints)
+{
+    for (int before = -1; paints.Count() != before;) {
+        before = paints.Count();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// One timed step that should paint: fails the benchmark when it painted nothing.
+template<typename Step>
+bool StepPainted(benchmark::State &state, const PaintCounter &paints, Step step)
+{
+    const int before = paints.Count();
+    step();
+    PaintPendingFrames(paints);
+    if (paints.Count() != before)
+        return true;
+    state.SkipWithError("an iteration had no paint event");
+    return false;
+}
+
+// The game window, shown, exposed and painted, the intro panel closed.
 struct Session
 {
     ClockSeededRandom random {1};
@@ -48,12 +131,26 @@ struct Session
     Course course;
     ImageCanvas canvas;
     std::unique_ptr<Form1> form;
+    PaintCounter paints;
 
     Session()
     {
         form = std::make_unique<Form1>(flight, course, canvas, random, nullptr);
+        paints.Watch(form.get());
         form->show();
         form->ShowPanel(0);
+        exposed = WaitUntilExposed(*form);
+        PaintPendingFrames(paints);
+    }
+
+    bool exposed = false;
+
+    // Fails the benchmark unless the window is on the screen.
+    bool Shown(benchmark::State &state) const
+    {
+        if (!exposed)
+            state.SkipWithError("the game window was not exposed");
+        return exposed;
     }
 
     // A logged flight of `steps` seconds drifting right along y = 60 from x = 0 at
@@ -92,17 +189,30 @@ struct Session
     QPushButton *Thrust() { return form->findChild<QPushButton *>(QStringLiteral("ButAcc(1)")); }
 };
 
+// The thrust click, pressed and released, and the frame it leads to painted.
+bool ClickThrustPainted(benchmark::State &state, Session &session)
+{
+    return StepPainted(state, session.paints,
+                       [&] { QTest::mouseClick(session.Thrust(), Qt::LeftButton); });
+}
+
 void BM_ThrustClickWithLongHistory(benchmark::State &state)
 {
     Session session;
+    if (!session.Shown(state))
+        return;
+    bool odd = false;
     for (auto _ : state) {
         state.PauseTiming();
-        // 0.3 mm/s keeps all 498 ghosts on the left screen and the ship far from x = 169.
-        session.FakeHistory(498, 0.3);
+        // 0.3 mm/s keeps all 498 ghosts on the left screen and the ship far from x = 169. One
+        // second more or less each time, so that each click moves the ship and changes the
+        // time on the screen, as a move does.
+        odd = !odd;
+        session.FakeHistory(odd ? 497 : 498, 0.3);
         session.flight.ViewOffset = 0;
         state.ResumeTiming();
-        QTest::mouseClick(session.Thrust(), Qt::LeftButton);
-        session.form->repaint();
+        if (!ClickThrustPainted(state, session))
+            break;
     }
 }
 BENCHMARK(BM_ThrustClickWithLongHistory)->Unit(benchmark::kMicrosecond);
@@ -243,6 +353,8 @@ BENCHMARK(BM_EventLoopPass)->Iterations(LogIterations)->Unit(benchmark::kMicrose
 void BM_ThrustClickThatFlipsTheScreen(benchmark::State &state)
 {
     Session session;
+    if (!session.Shown(state))
+        return;
     for (auto _ : state) {
         state.PauseTiming();
         // 498 steps ending just short of x = 169, so the click crosses it and redraws them all.
@@ -250,8 +362,8 @@ void BM_ThrustClickThatFlipsTheScreen(benchmark::State &state)
         session.flight.ViewOffset = 0;
         session.flight.VelX = 1;
         state.ResumeTiming();
-        QTest::mouseClick(session.Thrust(), Qt::LeftButton);
-        session.form->repaint();
+        if (!ClickThrustPainted(state, session))
+            break;
     }
 }
 BENCHMARK(BM_ThrustClickThatFlipsTheScreen)->Unit(benchmark::kMicrosecond);
@@ -259,20 +371,41 @@ BENCHMARK(BM_ThrustClickThatFlipsTheScreen)->Unit(benchmark::kMicrosecond);
 void BM_ThrustClickThatFlipsBackOverItsHistory(benchmark::State &state)
 {
     Session session;
+    if (!session.Shown(state))
+        return;
     for (auto _ : state) {
         state.PauseTiming();
         // 498 steps, the last one right of x = 169, so the click crosses back and redraws all
         // the ghosts on the left screen.
         session.FakeHistoryBackToTheLeft(498);
         state.ResumeTiming();
-        QTest::mouseClick(session.Thrust(), Qt::LeftButton);
-        session.form->repaint();
+        if (!ClickThrustPainted(state, session))
+            break;
     }
 }
 BENCHMARK(BM_ThrustClickThatFlipsBackOverItsHistory)->Unit(benchmark::kMicrosecond);
 
-// Start-up as main.cpp makes it: the canvas and the window, which runs the new-game sequence
-// and opens the intro panel, shown and painted once; that first frame shows the panel.
+// Shows `window`, waits until it is exposed and paints what is pending: its first frame. False,
+// with the benchmark failed, when it was not exposed or painted nothing.
+bool ShowToFirstFrame(benchmark::State &state, QWidget &window)
+{
+    PaintCounter paints(&window);
+    window.show();
+    if (!WaitUntilExposed(window)) {
+        state.SkipWithError("the window was not exposed");
+        return false;
+    }
+    PaintPendingFrames(paints);
+    if (paints.Count() == 0) {
+        state.SkipWithError("an iteration had no paint event");
+        return false;
+    }
+    return true;
+}
+
+// Start-up as main.cpp makes it, inside one process: the canvas and the window, which runs the
+// new-game sequence and opens the intro panel, shown, exposed and painted; that first frame
+// shows the panel. The font database and the style are made by the first iteration and kept.
 void BM_WindowToFirstFrame(benchmark::State &state)
 {
     static double firstPeakMB = 0;
@@ -282,9 +415,8 @@ void BM_WindowToFirstFrame(benchmark::State &state)
         Course course;
         ImageCanvas canvas;
         Form1 form(flight, course, canvas, random, nullptr);
-        form.show();
-        form.repaint();
-        benchmark::DoNotOptimize(canvas.Image().constBits());
+        if (!ShowToFirstFrame(state, form))
+            break;
         if (firstPeakMB == 0)
             firstPeakMB = PeakMemoryMB();
     }
@@ -293,7 +425,7 @@ void BM_WindowToFirstFrame(benchmark::State &state)
 BENCHMARK(BM_WindowToFirstFrame)->Unit(benchmark::kMillisecond);
 
 // The baseline for the one above: a plain window of the game window's size showing one label in
-// the read-outs' font, shown and painted once.
+// the read-outs' font, shown, exposed and painted.
 void BM_BareWindowWithOneLabelToFirstFrame(benchmark::State &state)
 {
     static double firstPeakMB = 0;
@@ -303,9 +435,8 @@ void BM_BareWindowWithOneLabelToFirstFrame(benchmark::State &state)
         QLabel label(QStringLiteral("Velocity: 0 m/s at 0°"), &window);
         label.setFont(MsSansSerifFont(8.25, true));
         label.move(10, 8);
-        window.show();
-        window.repaint();
-        benchmark::DoNotOptimize(label.width());
+        if (!ShowToFirstFrame(state, window))
+            break;
         if (firstPeakMB == 0)
             firstPeakMB = PeakMemoryMB();
     }

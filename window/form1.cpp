@@ -12,6 +12,7 @@
 #include "scoring/name_initial.h"
 #include "translations/languages.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -56,6 +57,26 @@ void SetBoxText(QLineEdit *box, const QString &text)
     box->setText(text);
 }
 
+// A text box lays its empty text out the moment it is made, first in the application's font and
+// then in its parent's, before it is given its own; either would load the desktop's default
+// face, which nothing in this window shows. The window's own font is therefore the read-outs'
+// face (no text is drawn in it), and so is the application's while the controls are made.
+class ReadoutFontWhileBuilding
+{
+public:
+    ReadoutFontWhileBuilding()
+        : desktopFont_(QApplication::font())
+    {
+        QApplication::setFont(MsSansSerifFont(8.25));
+    }
+    ~ReadoutFontWhileBuilding() { QApplication::setFont(desktopFont_); }
+    ReadoutFontWhileBuilding(const ReadoutFontWhileBuilding &) = delete;
+    ReadoutFontWhileBuilding &operator=(const ReadoutFontWhileBuilding &) = delete;
+
+private:
+    const QFont desktopFont_;
+};
+
 } // namespace
 
 Form1::Form1(FlightState &flight, Course &course, ImageCanvas &canvas, RandomSource &random,
@@ -74,12 +95,15 @@ Form1::Form1(FlightState &flight, Course &course, ImageCanvas &canvas, RandomSou
     setFixedSize(TwipsToPixels(WindowWidthTwips), TwipsToPixels(WindowHeightTwips));
     canvas_.SetPenColor({255, 255, 255});
     setWindowTitle(QStringLiteral("Starhand"));
-    setWindowIcon(WindowIcon());
     SetColors(this, ToQColor(SpaceColor), QColor(255, 255, 255));
 
-    BuildControlBar();
-    BuildIntroPanel();
-    BuildRaceCompletePanel();
+    setFont(MsSansSerifFont(8.25));
+    {
+        const ReadoutFontWhileBuilding readoutFont;
+        BuildControlBar();
+        BuildIntroPanel();
+        BuildRaceCompletePanel();
+    }
     RenderPictures();
     SetUpKeyboard();
     flightLog_ = new FlightLogController(*this, flight_);

@@ -1,8 +1,13 @@
 #include "pictures.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QSvgRenderer>
+#include <cstddef>
 
 namespace astrodrift {
 
@@ -65,6 +70,53 @@ QIcon BendingArrowIcon(ArrowBend bend, QSize logicalSize, qreal devicePixelRatio
 QIcon WindowIcon()
 {
     return QIcon(QStringLiteral(":/icon.svg"));
+}
+
+namespace {
+
+// A number as QPixmap::load writes it into its cache keys: its bytes in memory order, each as
+// two lower-case hex digits, the low one first.
+template<typename T> QString CacheKeyHex(T value)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    const auto *bytes = reinterpret_cast<const unsigned char *>(&value);
+    QString text;
+    for (std::size_t i = 0; i < sizeof(T); ++i) {
+        text += QLatin1Char(digits[bytes[i] & 0xf]);
+        text += QLatin1Char(digits[bytes[i] >> 4]);
+    }
+    return text;
+}
+
+} // namespace
+
+QString GroupBoxFramePath()
+{
+    return QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+}
+
+QString LoadedPixmapCacheKey(const QString &path)
+{
+    const QFileInfo info(path);
+    // The last part is the kind of pixmap: 0, a colour pixmap rather than a bitmap.
+    return QStringLiteral("qt_pixmap") + info.absoluteFilePath()
+        + CacheKeyHex(static_cast<unsigned>(info.lastModified().toSecsSinceEpoch()))
+        + CacheKeyHex(static_cast<quint64>(info.size())) + CacheKeyHex(0U);
+}
+
+void PreloadGroupBoxFrame()
+{
+    const QString path = GroupBoxFramePath();
+    const QString key = LoadedPixmapCacheKey(path);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return;
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage frame = reader.read();
+    // Without the picture (another Qt), Fusion's own load goes on as before.
+    if (!frame.isNull())
+        QPixmapCache::insert(key, QPixmap::fromImage(frame));
 }
 
 } // namespace astrodrift

@@ -16,7 +16,18 @@ QPixmap RenderPicture(const QString &resource, QSize logicalSize, qreal devicePi
 enum class ArrowBend { Left, Right };
 QIcon BendingArrowIcon(ArrowBend bend, QSize logicalSize, qreal devicePixelRatio);
 
-// The window icon, at the sizes a window manager asks for.
+// The window icon, at the sizes a window manager asks for. Made once the window's first frame is
+// painted: the window manager wants it, the frame does not.
 QIcon WindowIcon();
+
+// Fusion draws every group box's frame from one of Qt's own pictures, which it loads by file
+// name; a file name makes Qt offer the picture to every installed image format plugin (GIF, ICO,
+// JPEG, SVG) before its own PNG reader, loading them all. Read here by the PNG reader alone and
+// left in the pixmap cache under the key that load looks for first, the frame loads no plugin;
+// its pixels are the same. Call it before the first group box is painted.
+void PreloadGroupBoxFrame();
+// The picture, and the key under which QPixmap::load caches what it loads from a file.
+QString GroupBoxFramePath();
+QString LoadedPixmapCacheKey(const QString &path);
 
 } // namespace astrodrift
