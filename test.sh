@@ -18,4 +18,8 @@ tests=$(sed -nE 's/^100% tests passed, 0 tests failed out of ([0-9]+)$/\1/p' "$l
 runs=20000
 fuzz/run.sh "$runs"
 
+# The browser edition, a separate step: build the page (web.sh), then its tests in Chromium.
+./web.sh
+ctest --preset web
+
 echo "test.sh: passed: all ${tests:-the} tests under ASan and UBSan, and $runs fuzzing runs of each reader with no finding"

@@ -1,5 +1,6 @@
 #include "ship.h"
 
+#include "model/trig_table.h"
 #include "palette.h"
 
 #include <array>
@@ -55,8 +56,9 @@ void RotatePoint(double &x, double &y, double h)
 {
     const double x0 = x;
     const double y0 = y;
-    x = x0 * std::cos(h) - y0 * std::sin(h);
-    y = x0 * std::sin(h) + y0 * std::cos(h);
+    const SineCosine r = HeadingSineCosine(h);
+    x = x0 * r.Cos - y0 * r.Sin;
+    y = x0 * r.Sin + y0 * r.Cos;
 }
 
 void DrawShip(const FlightState &flight, Canvas &canvas, int step, int mode)

@@ -1,10 +1,11 @@
 #include "flight_log.h"
 
+#include "model/number_text.h"
 #include "model/rounding.h"
 #include "model/time_step.h"
+#include "model/trig_table.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <system_error>
 
@@ -24,9 +25,7 @@ std::string Number(double value)
 {
     if (value == 0)
         value = 0; // no "-0" in a spreadsheet
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    return ShortestNumberText(value);
 }
 
 // A field quoted as RFC 4180 says, when it holds the separator, a quote or a line break.
@@ -161,8 +160,9 @@ LogChange FlightLog::Follow(const FlightState &flight)
             const double accel = left.EngineOn ? ThrustAcceleration : CoastAcceleration;
             const WorldVelocity &old = velocities_[index - 1];
             // The time step's own sums, so each second's velocity is the one it flew with.
-            velocity.x = old.x + accel * std::sin(left.HeadingRad);
-            velocity.y = old.y - accel * std::cos(left.HeadingRad);
+            const SineCosine h = HeadingSineCosine(left.HeadingRad);
+            velocity.x = old.x + accel * h.Sin;
+            velocity.y = old.y - accel * h.Cos;
             row.Fuel = before.Fuel - (left.EngineOn ? 1 : 0);
             row.BeamsBroken = before.BeamsBroken + static_cast<int>(before.BeamsHit.size());
         }

@@ -1,10 +1,7 @@
 #include "heading_text.h"
 
+#include "number_text.h"
 #include "rounding.h"
-
-#include <charconv>
-#include <cmath>
-#include <limits>
 
 namespace astrodrift {
 
@@ -43,18 +40,7 @@ double ReadLeadingNumber(std::string_view text)
     if (integerDigits == 0 && fractionDigits == 0)
         return 0;
 
-    // from_chars in fixed format reads exactly digits with an optional fraction, never an
-    // exponent or a radix prefix, and does not depend on the locale.
-    const std::string_view number = text.substr(start, i - start);
-    double magnitude = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(),
-                                              magnitude, std::chars_format::fixed);
-    if (error == std::errc::result_out_of_range) {
-        // Either more whole digits than a double holds, or a fraction too small to matter.
-        const bool wholePartNonZero
-            = text.substr(start, integerDigits).find_first_not_of('0') != std::string_view::npos;
-        magnitude = wholePartNonZero ? std::numeric_limits<double>::infinity() : 0;
-    }
+    const double magnitude = ReadPlainDecimal(text.substr(start, i - start));
     return negative ? -magnitude : magnitude;
 }
 

@@ -1,5 +1,7 @@
 #include "time_step.h"
 
+#include "trig_table.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -219,11 +221,11 @@ bool AdvanceOneSecond(FlightState &flight, const Course &course, double accel, H
     if (!MoveIsPossible(flight))
         return false;
 
-    const double h = flight.Now().HeadingRad;
+    const SineCosine h = HeadingSineCosine(flight.Now().HeadingRad);
     const double OldVX = flight.VelX;
     const double OldVY = flight.VelY;
-    flight.VelX = OldVX + accel * std::sin(h);
-    flight.VelY = OldVY - accel * std::cos(h);
+    flight.VelX = OldVX + accel * h.Sin;
+    flight.VelY = OldVY - accel * h.Cos;
     // The mean of old and new velocity: the exact displacement under constant acceleration.
     const double StepDX = (flight.VelX + OldVX) / 2;
     const double StepDY = (flight.VelY + OldVY) / 2;

@@ -1,10 +1,10 @@
 #include "route.h"
 
+#include "model/number_text.h"
 #include "model/random_source.h"
 #include "model/route_moves.h"
 #include "model/time_step.h"
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -30,9 +30,7 @@ private:
 // The shortest digits that read back as v, so a position just off an edge (158.0001) shows why.
 std::string Figure(double v)
 {
-    char text[32];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, v);
-    return error == std::errc() ? std::string(text, end) : std::string("?");
+    return ShortestNumberText(v);
 }
 
 } // namespace

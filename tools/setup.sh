@@ -42,6 +42,14 @@ ASTRODRIFT_A11Y_PACKAGES=(
     xvfb xauth xdotool
 )
 
+# The browser edition (web.sh builds it, test.sh tests it): Debian's emscripten with its
+# optimiser's node modules, python3 for writing the page, and Chromium, which the page's tests
+# drive headless through puppeteer-core from npm (web/package-lock.json; it downloads no
+# browser). npm comes with Debian's nodejs package or from the npm package, see below.
+ASTRODRIFT_WEB_PACKAGES=(
+    emscripten binaryen nodejs python3 chromium
+)
+
 astrodrift_missing_packages() {
     local package
     for package in "$@"; do
@@ -77,4 +85,14 @@ astrodrift_install_packages() {
     echo "astrodrift: installing ${missing[*]}"
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# The browser edition's packages, and npm when no npm is on the PATH: some nodejs packages bring
+# their own npm, and Debian's npm package would conflict with them.
+astrodrift_install_web_packages() {
+    local -a wanted=("${ASTRODRIFT_WEB_PACKAGES[@]}")
+    if ! command -v npm >/dev/null 2>&1; then
+        wanted+=(npm)
+    fi
+    astrodrift_install_packages "${wanted[@]}"
 }

@@ -658,6 +658,73 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Code kopieren</translation>
+    </message>
+    <message>
+        <source>The code is copied.</source>
+        <translation>Der Code ist kopiert.</translation>
+    </message>
+    <message>
+        <source>The code could not be copied; select it and copy it by hand.</source>
+        <translation>Der Code ließ sich nicht kopieren; markiere ihn und kopiere ihn selbst.</translation>
+    </message>
+    <message>
+        <source>Ctrl+R or Alt+R reads out velocity, time, fuel, heading and beams left</source>
+        <translation>Strg+R oder Alt+R liest Geschwindigkeit, Zeit, Treibstoff, Ausrichtung und verbleibende Strahlen vor</translation>
+    </message>
+    <message>
+        <source>The course and the flight; the flight log and a fast flight from this start are in the bar beside the game</source>
+        <translation>Die Strecke und der Flug; das Flugprotokoll und ein schneller Flug von diesem Start aus sind in der Leiste neben dem Spiel</translation>
+    </message>
+    <message>
+        <source>Astrodrift has ended. Close this tab, or reload the page to play again.</source>
+        <translation>Astrodrift ist beendet. Schließe diesen Tab oder lade die Seite neu, um wieder zu spielen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The table is copied.</source>
+        <translation>Die Tabelle ist kopiert.</translation>
+    </message>
+    <message>
+        <source>Astrodrift – class sheet</source>
+        <translation>Astrodrift – Klassenliste</translation>
+    </message>
+    <message>
+        <source>Open a class sheet…</source>
+        <translation>Klassenliste öffnen…</translation>
+    </message>
+    <message>
+        <source>Or paste the sheet, one student a line: a name and a code, separated by a comma or a tab</source>
+        <translation>Oder die Liste hier einfügen, eine Zeile pro Schülerin oder Schüler: ein Name und ein Code, getrennt durch ein Komma oder einen Tabulator</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Auswerten</translation>
+    </message>
+    <message>
+        <source>Download CSV</source>
+        <translation>CSV herunterladen</translation>
+    </message>
+    <message>
+        <source>The table as astrodrift-check --class prints it</source>
+        <translation>Die Tabelle, wie astrodrift-check --class sie ausgibt</translation>
+    </message>
+    <message>
+        <source>This page holds no score key to read codes with.</source>
+        <translation>Diese Seite enthält keinen Schlüssel, mit dem sich Codes lesen lassen.</translation>
+    </message>
+</context>
+<context>
     <name>astrodrift::Demonstration</name>
     <message>
         <source>Speed and direction of travel</source>

@@ -657,6 +657,73 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Copiar el código</translation>
+    </message>
+    <message>
+        <source>The code is copied.</source>
+        <translation>El código está copiado.</translation>
+    </message>
+    <message>
+        <source>The code could not be copied; select it and copy it by hand.</source>
+        <translation>No se ha podido copiar el código; selecciónalo y cópialo tú.</translation>
+    </message>
+    <message>
+        <source>Ctrl+R or Alt+R reads out velocity, time, fuel, heading and beams left</source>
+        <translation>Ctrl+R o Alt+R lee la velocidad, el tiempo, el combustible, la orientación y los rayos que quedan</translation>
+    </message>
+    <message>
+        <source>The course and the flight; the flight log and a fast flight from this start are in the bar beside the game</source>
+        <translation>El recorrido y el vuelo; el registro de vuelo y un vuelo rápido desde esta salida están en la barra junto al juego</translation>
+    </message>
+    <message>
+        <source>Astrodrift has ended. Close this tab, or reload the page to play again.</source>
+        <translation>Astrodrift ha terminado. Cierra esta pestaña o vuelve a cargar la página para jugar otra vez.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The table is copied.</source>
+        <translation>La tabla está copiada.</translation>
+    </message>
+    <message>
+        <source>Astrodrift – class sheet</source>
+        <translation>Astrodrift – hoja de clase</translation>
+    </message>
+    <message>
+        <source>Open a class sheet…</source>
+        <translation>Abrir una hoja de clase…</translation>
+    </message>
+    <message>
+        <source>Or paste the sheet, one student a line: a name and a code, separated by a comma or a tab</source>
+        <translation>O pegue la hoja aquí, un alumno por línea: un nombre y un código, separados por una coma o un tabulador</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Evaluar</translation>
+    </message>
+    <message>
+        <source>Download CSV</source>
+        <translation>Descargar CSV</translation>
+    </message>
+    <message>
+        <source>The table as astrodrift-check --class prints it</source>
+        <translation>La tabla tal como la muestra astrodrift-check --class</translation>
+    </message>
+    <message>
+        <source>This page holds no score key to read codes with.</source>
+        <translation>Esta página no contiene ninguna clave para leer los códigos.</translation>
+    </message>
+</context>
+<context>
     <name>astrodrift::Demonstration</name>
     <message>
         <source>Speed and direction of travel</source>

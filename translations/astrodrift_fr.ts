@@ -659,6 +659,73 @@ toutes les langues.
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Copy code</source>
+        <translation>Copier le code</translation>
+    </message>
+    <message>
+        <source>The code is copied.</source>
+        <translation>Le code est copié.</translation>
+    </message>
+    <message>
+        <source>The code could not be copied; select it and copy it by hand.</source>
+        <translation>Le code n’a pas pu être copié&#xa0;; sélectionne-le et copie-le toi-même.</translation>
+    </message>
+    <message>
+        <source>Ctrl+R or Alt+R reads out velocity, time, fuel, heading and beams left</source>
+        <translation>Ctrl+R ou Alt+R lit la vitesse, le temps, le carburant, l’orientation et les faisceaux restants</translation>
+    </message>
+    <message>
+        <source>The course and the flight; the flight log and a fast flight from this start are in the bar beside the game</source>
+        <translation>Le parcours et le vol&#xa0;; le journal de vol et un vol rapide depuis ce départ sont dans la barre à côté du jeu</translation>
+    </message>
+    <message>
+        <source>Astrodrift has ended. Close this tab, or reload the page to play again.</source>
+        <translation>Astrodrift est terminé. Ferme cet onglet, ou recharge la page pour rejouer.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The table is copied.</source>
+        <translation>Le tableau est copié.</translation>
+    </message>
+    <message>
+        <source>Astrodrift – class sheet</source>
+        <translation>Astrodrift – feuille de classe</translation>
+    </message>
+    <message>
+        <source>Open a class sheet…</source>
+        <translation>Ouvrir une feuille de classe…</translation>
+    </message>
+    <message>
+        <source>Or paste the sheet, one student a line: a name and a code, separated by a comma or a tab</source>
+        <translation>Ou collez la feuille ici, un élève par ligne&#xa0;: un nom et un code, séparés par une virgule ou une tabulation</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Évaluer</translation>
+    </message>
+    <message>
+        <source>Download CSV</source>
+        <translation>Télécharger le CSV</translation>
+    </message>
+    <message>
+        <source>The table as astrodrift-check --class prints it</source>
+        <translation>Le tableau tel que l’affiche astrodrift-check --class</translation>
+    </message>
+    <message>
+        <source>This page holds no score key to read codes with.</source>
+        <translation>Cette page ne contient aucune clé pour lire les codes.</translation>
+    </message>
+</context>
+<context>
     <name>astrodrift::Demonstration</name>
     <message>
         <source>Speed and direction of travel</source>

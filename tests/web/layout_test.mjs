@@ -1,0 +1,140 @@
+// Each control's box sits where the window's layout puts it, at scale 1, within a pixel, in
+// every language; and screenshots of each phase and language at device pixel ratios 1 and 2 go
+// to SCREENSHOTS for a person to look at. Nothing is logged as an error or a warning and no
+// request leaves the page.
+//
+//   node layout_test.mjs PAGE SCREENSHOTS
+import {mkdirSync} from "node:fs";
+import {join} from "node:path";
+import {Check, Launch, OpenGame} from "./browser.mjs";
+
+const [pagePath, screenshots] = process.argv.slice(2);
+mkdirSync(screenshots, {recursive: true});
+
+// left, top, width and height in twips; panel children relative to their panel.
+const Window = {
+    LabVelocity: [150, 120, 2370, 255], LabTime: [150, 360, 1215, 225], LabFuel: [1350, 360, 1080, 225],
+    ButRotate1: [2730, 120, 345, 330], TextAngle: [3120, 165, 480, 285], ButRotate0: [3600, 120, 345, 330],
+    ButAcc0: [4095, 150, 945, 255], ButAcc1: [5160, 150, 855, 255], ButRestart: [7920, 150, 705, 255],
+    ButExit: [8670, 135, 795, 270], FrameHelp: [1200, 600, 6870, 5655], FrameWin: [1620, 2160, 5355, 2340],
+};
+const IntroPanel = {
+    LabCopyright6: [240, 480, 5175, 975], Image1: [4440, 600, 2175, 1695], LabCopyright0: [240, 1560, 3375, 255],
+    ButOk1: [840, 5160, 855, 375], ButOk2: [2640, 5160, 1455, 375], ButOk0: [4920, 5160, 1455, 375],
+};
+const RaceCompletePanel = {
+    LabOver0: [135, 210, 5145, 1125], LabOver1: [120, 1380, 1335, 300], TextOver: [1440, 1350, 3135, 345],
+    LabOver2: [120, 1800, 4695, 375], ButOver: [3720, 1800, 1095, 375],
+};
+const Pixels = (twips) => twips / 15;
+
+// A number of the flight's trace: C's hexadecimal floating point, such as 0x1.2fp+5.
+function HexFloat(text) {
+    const [, sign, whole, fraction = "", exponent] = /^(-?)0x([0-9a-f]+)\.?([0-9a-f]*)p([+-]\d+)$/.exec(text);
+    const mantissa = parseInt(whole + fraction, 16) / 16 ** fraction.length;
+    return (sign ? -1 : 1) * mantissa * 2 ** Number(exponent);
+}
+
+async function CheckBoxes(tab, language) {
+    const boxes = await tab.evaluate(() => {
+        const frameWin = document.getElementById("FrameWin");
+        const wasHidden = frameWin.hidden;
+        frameWin.hidden = false; // only to measure it
+        const all = {};
+        for (const element of document.querySelectorAll("#Form1 [id]")) {
+            const box = element.getBoundingClientRect();
+            all[element.id] = [box.left, box.top, box.width, box.height];
+        }
+        frameWin.hidden = wasHidden;
+        return all;
+    });
+    const expect = (id, twips, origin) => {
+        const want = twips.map(Pixels);
+        want[0] += origin[0];
+        want[1] += origin[1];
+        const got = boxes[id];
+        Check(got && got.every((value, i) => Math.abs(value - want[i]) <= 1),
+              `${language}: ${id} is at ${got?.map((v) => v.toFixed(1))}, not ${want.map((v) => v.toFixed(1))}`);
+    };
+    for (const [id, twips] of Object.entries(Window))
+        expect(id, twips, [0, 0]);
+    for (const [id, twips] of Object.entries(IntroPanel))
+        expect(id, twips, Window.FrameHelp.slice(0, 2).map(Pixels));
+    for (const [id, twips] of Object.entries(RaceCompletePanel))
+        expect(id, twips, Window.FrameWin.slice(0, 2).map(Pixels));
+    // Every caption fits its control, as on the desktop.
+    const overflowing = await tab.evaluate(() => [...document.querySelectorAll("#Form1 button")]
+        .filter((button) => button.offsetParent !== null && (button.scrollWidth > button.clientWidth + 1 || button.scrollHeight > button.clientHeight + 1))
+        .map((button) => `${button.id} "${button.textContent}"`));
+    Check(overflowing.length === 0, `${language}: captions overflow their buttons: ${overflowing.join(", ")}`);
+}
+
+const browser = await Launch();
+try {
+    for (const language of ["en", "de", "fr", "es"]) {
+        for (const ratio of [1, 2]) {
+            const {tab, faults, outside} = await OpenGame(browser, pagePath, {query: {seed: 11, lang: language}, width: 800, ratio});
+            const shot = (phase) => tab.screenshot({path: join(screenshots, `${phase}-${language}-x${ratio}.png`)});
+            if (ratio === 1)
+                await CheckBoxes(tab, language);
+            Check(await tab.$eval("#ButOk0", (button) => button.textContent.length > 0), `${language}: Start Game has no caption`);
+            await shot("intro");
+            await tab.click("#ButOk1");
+            await shot("help");
+            // Enter would press the focused Help button again, as on the desktop.
+            await tab.click("#ButOk0");
+            for (let i = 0; i < 6; ++i)
+                await tab.keyboard.press("ArrowUp");
+            await tab.keyboard.press("ArrowRight");
+            await shot("flying");
+            // Aim at the big rock in the middle of the left screen and fly into it.
+            await tab.click("#ButRestart");
+            await tab.click("#ButOk0");
+            const [x, y] = (await tab.evaluate(() => window.astrodrift.page.FlightTrace())).split(" ").slice(1, 3).map(HexFloat);
+            const heading = Math.round((Math.atan2(69 - x, -(98 - y)) * 180 / Math.PI + 360) % 360);
+            await tab.click("#TextAngle", {clickCount: 3});
+            await tab.keyboard.type(String(heading));
+            await tab.keyboard.press("Enter");
+            for (let i = 0; i < 60 && !(await tab.$eval("#ButAcc0", (button) => button.disabled)); ++i)
+                await tab.keyboard.press(i < 4 ? "ArrowUp" : "ArrowDown");
+            await shot("crashed");
+            Check(await tab.$eval("#ImgExplode", (picture) => !picture.hidden), `${language}: no explosion after flying into the rocks`);
+            await tab.click("#OpenFlightLog");
+            await shot("log");
+            await tab.keyboard.press("Escape");
+            await tab.click("#OpenDemonstration");
+            await tab.waitForFunction(() => window.astrodrift.demo.race, {timeout: 10000});
+            await tab.keyboard.press("Space");
+            for (let i = 0; i < 30; ++i)
+                await tab.keyboard.press("ArrowRight");
+            await shot("demonstration");
+            await tab.keyboard.press("Escape");
+            Check(outside().length === 0, `${language}: requests left the page: ${outside().join(", ")}`);
+            Check(faults.length === 0, faults.join("\n"));
+            await tab.close();
+        }
+    }
+
+    // Buttons work by touch, and a reload in the middle of a flight asks first.
+    const {tab, faults, dialogs} = await OpenGame(browser, pagePath, {query: {seed: 11}, width: 800, touch: true});
+    const tap = async (id) => {
+        const box = await (await tab.$(`#${id}`)).boundingBox();
+        await tab.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+    };
+    await tap("ButOk0");
+    await tap("ButAcc1");
+    await tap("ButRotate0");
+    Check(await tab.$eval("#LabTime", (label) => label.textContent) === "Time: 1s", "a tap on the thrust button flies no second");
+    Check(await tab.$eval("#TextAngle", (box) => box.value) === "105°", "a tap on the turn button does not turn");
+    await tab.reload({waitUntil: "load"});
+    Check(dialogs.includes("beforeunload"), "a reload in the middle of a flight does not ask first");
+    // "Exit" ends the game; the page says so and takes no more keys.
+    await tab.waitForFunction(() => document.documentElement.dataset.ready === "true");
+    await tap("ButExit");
+    Check(await tab.$eval("#ended", (panel) => !panel.hidden && panel.textContent.length > 0), "Exit does not end the game");
+    await tab.keyboard.press("Enter");
+    Check(await tab.$eval("#FrameHelp", (panel) => !panel.hidden), "a key after Exit still plays");
+    Check(faults.length === 0, faults.join("\n"));
+} finally {
+    await browser.close();
+}

@@ -1,0 +1,139 @@
+// A whole race played by keys in the page, from the start ?seed= fixes, along the route the
+// planner finds for it: after every key the page's flight equals the desktop's bit for bit
+// and the live region holds the narrator's sentence; the race ends with the desktop's time,
+// message, rating and code, and astrodrift-check reads the code back. No request leaves the page
+// and nothing is logged as an error or a warning.
+//
+//   node race_test.mjs PAGE WEB_REFERENCE SCORE_KEY CHECKER
+import {execFileSync} from "node:child_process";
+import {mkdtempSync, readdirSync, readFileSync, rmSync} from "node:fs";
+import {tmpdir} from "node:os";
+import {join} from "node:path";
+import {Check, Launch, OpenGame} from "./browser.mjs";
+
+const [pagePath, referencePath, keyPath, checkerPath] = process.argv.slice(2);
+const Seed = 5;
+const Name = "Ada";
+const reference = JSON.parse(execFileSync(referencePath, [String(Seed), Name, keyPath], {encoding: "utf8"}));
+
+const browser = await Launch();
+try {
+    const {tab, faults, outside} = await OpenGame(browser, pagePath, {query: {seed: Seed, lang: "en"}});
+    const spoken = () => tab.$eval("#narrator", (region) => region.textContent);
+    const trace = () => tab.evaluate(() => window.astrodrift.page.FlightTrace());
+    const text = (id) => tab.$eval(`#${id}`, (element) => element.textContent);
+
+    Check(await spoken() === reference.newGame, `the new game says "${await spoken()}"`);
+    await tab.keyboard.press("Enter");
+    Check(await spoken() === reference.startGame, `Start Game says "${await spoken()}"`);
+    Check(await trace() === reference.start, "the start differs from the desktop's");
+    // The flight log stays open and follows the whole race; a click on the course hands the
+    // keys back to the game.
+    await tab.click("#OpenFlightLog");
+    Check(await tab.$eval("#FlightLog", (panel) => !panel.hidden), "the flight log does not open");
+    await tab.mouse.click(300, 150);
+
+    let thrusts = 0;
+    for (const [index, move] of reference.moves.entries()) {
+        if (move.token === "T") {
+            // The arrows and W/A/S/D both fly.
+            await tab.keyboard.press(thrusts++ % 2 ? "w" : "ArrowUp");
+        } else if (move.token === "C") {
+            await tab.keyboard.press("ArrowDown");
+        } else if (move.token === "R") {
+            await tab.keyboard.press(index % 2 ? "d" : "ArrowRight");
+        } else if (move.token === "L") {
+            await tab.keyboard.press(index % 2 ? "a" : "ArrowLeft");
+        } else {
+            // Tab to the heading box, type the heading over its text and hand the keys back.
+            for (let i = 0; i < 20 && await tab.evaluate(() => document.activeElement.id) !== "TextAngle"; ++i)
+                await tab.keyboard.press("Tab");
+            await tab.keyboard.down("Control");
+            await tab.keyboard.press("a");
+            await tab.keyboard.up("Control");
+            await tab.keyboard.type(move.token.slice(1));
+            await tab.keyboard.press("Enter");
+            Check(await tab.evaluate(() => document.activeElement.id) === "ButAcc1",
+                  `Enter in the heading box leaves the focus on ${await tab.evaluate(() => document.activeElement.id)}`);
+        }
+        if (!Check(await trace() === move.trace, `after move ${index + 1} (${move.token}) the flight differs from the desktop's:\n${await trace()}\n${move.trace}`))
+            break;
+        Check(await spoken() === move.sentence, `after move ${index + 1} (${move.token}) the page says "${await spoken()}", the desktop "${move.sentence}"`);
+    }
+
+    Check(await text("LabTime") === reference.time, `the time reads "${await text("LabTime")}"`);
+    // The whole state again, by the desktop's key and by the one every browser leaves to pages.
+    for (const modifier of ["Control", "Alt"]) {
+        await tab.evaluate(() => { document.getElementById("narrator").textContent = ""; });
+        await tab.keyboard.down(modifier);
+        await tab.keyboard.press("r");
+        await tab.keyboard.up(modifier);
+        Check(await spoken() === reference.state, `${modifier}+R says "${await spoken()}"`);
+    }
+    Check(await tab.$eval("#FrameWin", (panel) => !panel.hidden), "the race-complete panel is not open");
+    Check(await text("LabOver0") === reference.message, `the message is "${await text("LabOver0")}"`);
+    Check(reference.message.includes(reference.rating), "the message holds the rating");
+    Check(await tab.evaluate(() => document.activeElement.id) === "TextOver", "the name box has not the focus");
+    // Typed with the race-complete panel open, letters go into the name box.
+    await tab.keyboard.type(Name);
+    await tab.keyboard.press("Enter");
+    Check(await text("LabOver2") === reference.codeLabel, `the code label is "${await text("LabOver2")}"`);
+    const code = await text("Code");
+    Check(code === reference.code && code.length >= 13, `the code is "${code}", the desktop's "${reference.code}"`);
+    Check(await spoken() === reference.codeSentence, `the code is spoken as "${await spoken()}"`);
+    // The code alone is what a student selects and copies.
+    const selected = await tab.evaluate(() => {
+        const range = document.createRange();
+        range.selectNodeContents(document.getElementById("Code"));
+        getSelection().removeAllRanges();
+        getSelection().addRange(range);
+        return getSelection().toString();
+    });
+    Check(selected === code, `selecting the code gives "${selected}"`);
+    Check(await tab.$eval("#CopyCode", (button) => !button.hidden), "no Copy button beside the code");
+
+    // The log holds every second, and its CSV is the desktop's, byte for byte. It follows
+    // once a frame.
+    await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    Check(await tab.$eval("#LogBody", (body) => body.childElementCount) === reference.seconds + 1,
+          "the flight log does not hold a row for every second");
+    const downloads = mkdtempSync(join(tmpdir(), "astrodrift-downloads-"));
+    try {
+        const cdp = await tab.createCDPSession();
+        await cdp.send("Browser.setDownloadBehavior", {behavior: "allow", downloadPath: downloads});
+        await tab.click("#ButSaveCsv");
+        for (let i = 0; i < 100 && !readdirSync(downloads).includes("astrodrift-flight-log.csv"); ++i)
+            await new Promise((resolve) => setTimeout(resolve, 50));
+        const csv = readFileSync(join(downloads, "astrodrift-flight-log.csv"), "utf8");
+        Check(csv === reference.csv, "the downloaded CSV differs from the desktop's");
+    } finally {
+        rmSync(downloads, {recursive: true, force: true});
+    }
+
+    // After the race a fast flight from this start is offered; the planner in its worker
+    // finds the desktop's route, and the demonstration flies it to the desktop's end.
+    Check(await tab.$eval("#OpenDemonstration", (button) => !button.hidden), "no demonstration is offered after the race");
+    await tab.click("#OpenDemonstration");
+    await tab.waitForFunction(() => window.astrodrift.demo.race, {timeout: 10000});
+    const tokens = await tab.evaluate(() => window.astrodrift.demo.race.moves);
+    Check(tokens === reference.moves.map((move) => move.token).join(" "), `the demonstration's route differs from the planner's: ${tokens}`);
+    await tab.keyboard.press("Space");
+    for (let i = 0; i < reference.moves.length; ++i)
+        await tab.keyboard.press("ArrowRight");
+    const demoTrace = await tab.evaluate(() => window.astrodrift.demo.player.FlightTrace());
+    Check(demoTrace === reference.moves.at(-1).trace, "the demonstration's flight differs from the desktop's");
+    Check(await tab.$eval("#DemoStep", (button) => button.disabled), "the demonstration does not end");
+    await tab.keyboard.press("Escape");
+    Check(await tab.$eval("#Demonstration", (panel) => panel.hidden), "Esc does not close the demonstration");
+    Check(await text("Code") === code, "the demonstration changed the student's code");
+
+    const checked = execFileSync(checkerPath, ["--key-file", keyPath, code], {encoding: "utf8"});
+    Check(checked.includes(`${reference.seconds}`) && /\bA\b/.test(checked),
+          `astrodrift-check reads ${code} as: ${checked}`);
+
+    Check(outside().length === 0, `requests left the page: ${outside().join(", ")}`);
+    Check(faults.length === 0, faults.join("\n"));
+    console.log(`race of ${reference.seconds} s with ${reference.moves.length} moves, code ${code}`);
+} finally {
+    await browser.close();
+}

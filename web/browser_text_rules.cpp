@@ -1,0 +1,80 @@
+#include "browser_text_rules.h"
+
+#include <cstdint>
+#include <emscripten/emscripten.h>
+
+// Code points travel as 32-bit numbers in the module's memory. The bodies are JavaScript, which
+// the C++ formatter would garble.
+// clang-format off
+EM_JS(int, AstrodriftHasVisibleCategory, (std::uint32_t ch), {
+    if (ch >= 0xD800 && ch <= 0xDFFF)
+        return 0;
+    // Built from its parts: a backslash cannot be written in the text of an EM_JS function.
+    const escape = String.fromCharCode(92);
+    const invisible = ["Z", "Cc", "Cf", "M", "Cn"].map((category) => escape + "p{" + category + "}");
+    return new RegExp("[" + invisible.join("") + "]", "u").test(String.fromCodePoint(ch)) ? 0 : 1;
+});
+
+// The simple upper case: a character whose upper case is longer than one (ß to SS) keeps itself.
+EM_JS(std::uint32_t, AstrodriftUpperCase, (std::uint32_t ch), {
+    if (ch >= 0xD800 && ch <= 0xDFFF)
+        return ch;
+    const upper = [...String.fromCodePoint(ch).toUpperCase()];
+    return upper.length == 1 ? upper[0].codePointAt(0) : ch;
+});
+
+// Reads count code points at text, writes the answer's code points to out and returns how many
+// it wrote.
+EM_JS(int, AstrodriftComposed, (const std::uint32_t *text, int count, std::uint32_t *out), {
+    const points = HEAPU32.subarray(text >> 2, (text >> 2) + count);
+    const composed = [...String.fromCodePoint(...points).normalize("NFC")];
+    for (let i = 0; i < composed.length; ++i)
+        HEAPU32[(out >> 2) + i] = composed[i].codePointAt(0);
+    return composed.length;
+});
+
+EM_JS(int, AstrodriftGraphemes, (const std::uint32_t *text, int count, std::uint32_t *out), {
+    const points = HEAPU32.subarray(text >> 2, (text >> 2) + count);
+    const segmenter = new Intl.Segmenter(undefined, {granularity: "grapheme"});
+    let n = 0;
+    for (const part of segmenter.segment(String.fromCodePoint(...points)))
+        HEAPU32[(out >> 2) + n++] = [...part.segment].length;
+    return n;
+});
+// clang-format on
+
+namespace astrodrift {
+
+bool BrowserTextRules::HasVisibleCategory(char32_t ch) const
+{
+    return AstrodriftHasVisibleCategory(static_cast<std::uint32_t>(ch)) != 0;
+}
+
+char32_t BrowserTextRules::UpperCase(char32_t ch) const
+{
+    return static_cast<char32_t>(AstrodriftUpperCase(static_cast<std::uint32_t>(ch)));
+}
+
+std::u32string BrowserTextRules::Composed(std::u32string_view text) const
+{
+    if (text.empty())
+        return {};
+    std::vector<std::uint32_t> in(text.begin(), text.end());
+    // A few characters compose to as many as three (their decompositions are excluded from
+    // composition).
+    std::vector<std::uint32_t> out(in.size() * 3);
+    const int count = AstrodriftComposed(in.data(), static_cast<int>(in.size()), out.data());
+    return std::u32string(out.begin(), out.begin() + count);
+}
+
+std::vector<std::size_t> BrowserTextRules::GraphemeLengths(std::u32string_view text) const
+{
+    if (text.empty())
+        return {};
+    std::vector<std::uint32_t> in(text.begin(), text.end());
+    std::vector<std::uint32_t> out(in.size());
+    const int count = AstrodriftGraphemes(in.data(), static_cast<int>(in.size()), out.data());
+    return std::vector<std::size_t>(out.begin(), out.begin() + count);
+}
+
+} // namespace astrodrift

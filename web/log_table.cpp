@@ -1,0 +1,100 @@
+#include "log_table.h"
+
+#include <array>
+#include <cstdio>
+
+namespace astrodrift {
+
+namespace {
+
+struct Column
+{
+    SourceText header;
+    SourceText spoken;
+};
+
+// The desktop's log table's texts, with their context there, so both share one translation.
+const std::array<Column, LogColumns> Columns {{
+    {ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Time\n(s)"),
+     ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Time in seconds")},
+    {ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "x\n(m)"),
+     ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Position x in metres")},
+    {ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "y\n(m)"),
+     ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Position y in metres, downward")},
+    {ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "vx\n(m/s)"),
+     ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Velocity x in metres per second")},
+    {ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "vy\n(m/s)"),
+     ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel",
+                               "Velocity y in metres per second, downward")},
+    {ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Speed\n(m/s)"),
+     ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Speed in metres per second")},
+    {ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Direction\n(°)"),
+     ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Direction of travel in degrees")},
+    {ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Heading\n(°)"),
+     ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Heading in degrees")},
+    {ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Engine"),
+     ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Engine on or off during this second")},
+    {ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Fuel"),
+     ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Fuel left in units")},
+    {ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Beams\nbroken"),
+     ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Beams broken so far")},
+    {ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Events"),
+     ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "What happened in this second")},
+}};
+
+// One decimal, and no "-0.0" for a tiny negative residue.
+std::string Tenths(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    const std::string tenths = text;
+    return tenths == "-0.0" ? "0.0" : tenths;
+}
+
+} // namespace
+
+std::string LogHeader(int column, TranslateText translate)
+{
+    return translate(Columns.at(static_cast<std::size_t>(column)).header);
+}
+
+std::string LogSpokenHeader(int column, TranslateText translate)
+{
+    return translate(Columns.at(static_cast<std::size_t>(column)).spoken);
+}
+
+std::string LogCellText(const LogRow &row, int column, TranslateText translate)
+{
+    switch (column) {
+    case 0:
+        return std::to_string(row.Second);
+    case 1:
+        return Tenths(row.X);
+    case 2:
+        return Tenths(row.Y);
+    case 3:
+        return Tenths(row.VelX);
+    case 4:
+        return Tenths(row.VelY);
+    case 5:
+        return Tenths(row.Speed);
+    case 6:
+        return std::to_string(row.Direction);
+    case 7:
+        return std::to_string(row.Heading);
+    case 8:
+        return row.EngineOn
+            ? translate(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "on"))
+            : translate(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "off"));
+    case 9:
+        return std::to_string(row.Fuel);
+    case 10:
+        return std::to_string(row.BeamsBroken);
+    case 11:
+        return EventsText(row, translate);
+    default:
+        return {};
+    }
+}
+
+} // namespace astrodrift

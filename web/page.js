@@ -1,0 +1,776 @@
+"use strict";
+// The browser face of the game: builds the controls at the window's positions, forwards what
+// the person does to the game session in the module and shows what the session answers. No rule
+// of the game is decided here.
+(() => {
+    // Positions in twips (left, top, width, height), relative to the window or to the panel.
+    const Layout = {
+        LabVelocity: [150, 120, 2370, 255],
+        LabTime: [150, 360, 1215, 225],
+        LabFuel: [1350, 360, 1080, 225],
+        ButRotate1: [2730, 120, 345, 330],
+        TextAngle: [3120, 165, 480, 285],
+        ButRotate0: [3600, 120, 345, 330],
+        ButAcc0: [4095, 150, 945, 255],
+        ButAcc1: [5160, 150, 855, 255],
+        ImgExplode: [6240, 120, 315, 285],
+        ButRestart: [7920, 150, 705, 255],
+        ButExit: [8670, 135, 795, 270],
+        FrameHelp: [1200, 600, 6870, 5655],
+        LabCopyright6: [240, 480, 5175, 975],
+        Image1: [4440, 600, 2175, 1695],
+        LabCopyright0: [240, 1560, 3375, 255],
+        Help: [240, 3120, 6495, 1935],
+        ButOk1: [840, 5160, 855, 375],
+        ButOk2: [2640, 5160, 1455, 375],
+        ButOk0: [4920, 5160, 1455, 375],
+        FrameWin: [1620, 2160, 5355, 2340],
+        LabOver0: [135, 210, 5145, 1125],
+        LabOver1: [120, 1380, 1335, 300],
+        TextOver: [1440, 1350, 3135, 345],
+        LabOver2: [120, 1800, 4695, 375],
+        ButOver: [3720, 1800, 1095, 375],
+    };
+    const WindowWidth = 640; // 9600 twips
+    const WindowHeight = 489; // 7330 twips
+    const PixelsPerMillimetre = 96 / 25.4;
+    const ExplosionWidth = 21;
+    const ExplosionHeight = 19;
+    const Languages = ["en", "de", "fr", "es"];
+
+    // Twips to CSS pixels, 15 to the pixel, rounded as the desktop rounds them.
+    function Pixels(twips) {
+        return Math.floor((twips + 7) / 15);
+    }
+
+    function Place(id, twips) {
+        const element = document.getElementById(id);
+        element.style.left = Pixels(twips[0]) + "px";
+        element.style.top = Pixels(twips[1]) + "px";
+        element.style.width = Pixels(twips[2]) + "px";
+        element.style.height = Pixels(twips[3]) + "px";
+    }
+
+    const $ = (id) => document.getElementById(id);
+
+    function ChosenLanguage() {
+        const asked = new URLSearchParams(location.search).get("lang");
+        if (asked && Languages.includes(asked))
+            return asked;
+        for (const tag of navigator.languages || [navigator.language || "en"]) {
+            const primary = String(tag).toLowerCase().split("-")[0];
+            if (Languages.includes(primary))
+                return primary;
+        }
+        return "en";
+    }
+
+    // A fresh seed for the start positions and the codes' letters, or the one a test fixes.
+    function Seed() {
+        const asked = new URLSearchParams(location.search).get("seed");
+        if (asked !== null && /^\d{1,15}$/.test(asked))
+            return Number(asked);
+        const words = new Uint32Array(2);
+        crypto.getRandomValues(words);
+        return (words[0] & 0xfffff) * 0x100000000 + words[1];
+    }
+
+    function Start(module) {
+        const language = ChosenLanguage();
+        const table = JSON.parse($("astrodrift-translations").textContent)[language] || {};
+        for (const [context, messages] of Object.entries(table)) {
+            for (const [source, translation] of Object.entries(messages))
+                module.AddTranslation(context, source, translation);
+        }
+        document.documentElement.lang = language;
+        const tr = (context, text) => module.Translate(context, text);
+        const pageText = (text) => module.PageText(text);
+        const formText = (text) => tr("astrodrift::Form1", text);
+
+        for (const [id, twips] of Object.entries(Layout))
+            Place(id, twips);
+
+        const C = module.GameControl;
+        const page = new module.Page(Seed(), $("astrodrift-score-key").textContent, 1);
+        const canvas = $("space");
+        const context2d = canvas.getContext("2d");
+
+        // Buttons with a caption from the session; the turn buttons show arrows instead.
+        const captioned = [
+            ["ButAcc0", C.Coast], ["ButAcc1", C.Thrust], ["ButRestart", C.Restart],
+            ["ButExit", C.Exit], ["ButOk1", C.Help], ["ButOk2", C.InstructorInfo],
+            ["ButOk0", C.StartGame], ["LabOver1", C.NameLabel], ["ButOver", C.Ok],
+        ];
+        const switchable = [
+            ["ButAcc0", C.Coast], ["ButAcc1", C.Thrust], ["ButRotate0", C.TurnClockwise],
+            ["ButRotate1", C.TurnCounterClockwise], ["ButOver", C.Ok],
+        ];
+
+        // The texts the desktop window gives its controls beside their captions.
+        const readState = "\n" + pageText("Ctrl+R or Alt+R reads out velocity, time, fuel, heading and beams left");
+        const keysOf = [formText("Down arrow or S"), formText("Up arrow or W"),
+                        formText("Right arrow or D"), formText("Left arrow or A")];
+        const fill = (pattern, ...args) => pattern.replace(/%([1-9])/g, (all, n) => args[n - 1] ?? all);
+        $("ButRotate1").setAttribute("aria-label", formText("Turn counter-clockwise"));
+        $("ButRotate0").setAttribute("aria-label", formText("Turn clockwise"));
+        $("ButRotate1").title = fill(formText("Turn 15° counter-clockwise (%1)"), keysOf[3]) + readState;
+        $("ButRotate0").title = fill(formText("Turn 15° clockwise (%1)"), keysOf[2]) + readState;
+        $("ButAcc1").title = fill(formText("Engine on for one second (%1)"), keysOf[1]) + readState;
+        $("ButAcc0").title = fill(formText("Engine off for one second (%1)"), keysOf[0]) + readState;
+        $("TextAngle").title = formText("Type a heading from 0 to 359; Enter or Esc returns to the flight keys") + readState;
+        $("TextAngle").setAttribute("aria-label", formText("Heading"));
+        $("TextAngle").setAttribute("aria-description", formText("The ship's heading in degrees clockwise from up; type 0 to 359, then Enter or Esc to return to the flight keys"));
+        $("ButOk0").title = formText("Start flying (Enter)");
+        $("ButOver").title = formText("Make your score code (Enter)");
+        $("ButRestart").title = formText("Start a new game");
+        $("ButExit").title = formText("End the program");
+        $("LabVelocity").setAttribute("aria-description", formText("Speed and direction of travel, updated after every move"));
+        $("LabTime").setAttribute("aria-description", formText("Simulated seconds flown so far"));
+        $("LabFuel").setAttribute("aria-description", formText("Units of fuel left; each thrust move uses one"));
+        $("ImgExplode").alt = formText("Explosion");
+        $("Image1").alt = formText("Diagram: two velocity arrows placed head to tail and their vector sum");
+        $("LabCopyright6").textContent = formText("An Educational, Game Experience in Vector Addition of Velocity and Acceleration in a Frictionless, 2-D Space.");
+        $("LabCopyright0").textContent = formText("Astrodrift Version 1.1");
+        $("Help").setAttribute("aria-label", formText("Help text"));
+        $("FrameWin").setAttribute("aria-label", formText("Race complete"));
+        $("TextOver").setAttribute("aria-description", formText("Type your name and press Enter or OK to get your score code"));
+        canvas.setAttribute("aria-label", pageText("The course and the flight; the flight log and a fast flight from this start are in the bar beside the game"));
+        $("OpenFlightLog").textContent = formText("Flight log…");
+        $("OpenDemonstration").textContent = tr("astrodrift::DemonstrationOffer", "Show a fast flight from this start");
+        $("CopyCode").textContent = pageText("Copy code");
+        $("LanguageLabel").textContent = pageText("Language");
+        for (const code of Languages) {
+            const option = document.createElement("option");
+            option.value = code;
+            option.textContent = {en: "English", de: "Deutsch", fr: "Français", es: "Español"}[code];
+            option.selected = code === language;
+            $("Language").append(option);
+        }
+
+        let ended = false;
+        let shownScale = 0; // device pixels per CSS pixel of the window
+
+        function Paint() {
+            const rect = page.TakeDirtyRect();
+            if (rect.w === 0)
+                return;
+            const width = page.CanvasWidth();
+            const height = page.CanvasHeight();
+            const pixels = new Uint8ClampedArray(module.HEAPU8.buffer, page.CanvasPixels(), width * height * 4);
+            context2d.putImageData(new ImageData(pixels, width, height), 0, 0, rect.x, rect.y, rect.w, rect.h);
+        }
+
+        // The whole window scaled to fit the browser window; the canvas drawn at the device's
+        // pixels, so its lines stay sharp at any device pixel ratio.
+        function Fit() {
+            const bar = $("bar").offsetWidth;
+            const height = $("FlightLog").hidden ? innerHeight : innerHeight / 2;
+            const scale = Math.max(0.25, Math.min(innerWidth / (WindowWidth + bar), height / WindowHeight));
+            $("stage").style.transform = `scale(${scale})`;
+            const deviceScale = scale * (window.devicePixelRatio || 1);
+            if (deviceScale !== shownScale) {
+                shownScale = deviceScale;
+                page.SetScale(deviceScale);
+                canvas.width = page.CanvasWidth();
+                canvas.height = page.CanvasHeight();
+            }
+            Paint();
+        }
+
+        function Say(text) {
+            if (!text)
+                return;
+            const region = $("narrator");
+            // A new node each time, so a sentence said twice is read twice.
+            region.textContent = "";
+            const sentence = document.createElement("p");
+            sentence.textContent = text;
+            region.append(sentence);
+        }
+
+        function ShowHeading() {
+            const box = $("TextAngle");
+            const text = page.HeadingText();
+            if (box.value !== text)
+                box.value = text;
+        }
+
+        // Shows what the session says after a command.
+        function Show(answer) {
+            for (const [id, control] of captioned)
+                $(id).textContent = page.Caption(control);
+            for (const [id, control] of switchable)
+                $(id).disabled = !page.Enabled(control);
+            for (const [id, control] of [["ButOk0", C.StartGame], ["ButOk1", C.Help], ["ButOk2", C.InstructorInfo]])
+                $(id).setAttribute("aria-label", page.Caption(control));
+            $("LabVelocity").textContent = page.VelocityText();
+            $("LabTime").textContent = page.TimeText();
+            $("LabFuel").textContent = page.FuelText();
+            ShowHeading();
+
+            $("FrameHelp").hidden = !page.IntroPanelOpen();
+            if (page.IntroPanelOpen()) {
+                const help = $("Help");
+                Place("Help", [240, page.HelpTopTwips(), 6495, page.HelpHeightTwips()]);
+                const points = page.HelpFontPoints();
+                if (points > 0)
+                    help.style.fontSize = (points * 96 / 72) + "px";
+                const text = page.HelpText().replace(/\r\n/g, "\n");
+                if (help.value !== text) {
+                    help.value = text;
+                    help.scrollTop = 0;
+                }
+            }
+
+            const complete = page.RaceCompletePanelOpen();
+            $("FrameWin").hidden = !complete;
+            if (complete) {
+                $("LabOver0").textContent = page.RaceMessage();
+                $("LabOver0").setAttribute("aria-label", page.RaceMessage());
+            }
+            const label = page.CodeLabel();
+            const code = page.Code();
+            $("CodeCaption").textContent = code && label.endsWith(code) ? label.slice(0, label.length - code.length) : label;
+            $("Code").textContent = code && label.endsWith(code) ? code : "";
+            $("CopyCode").hidden = !code;
+            $("OpenDemonstration").hidden = !page.FlightHasEnded();
+
+            const explosion = $("ImgExplode");
+            explosion.hidden = !page.ExplosionShown();
+            if (page.ExplosionShown()) {
+                explosion.style.left = (Math.round(page.ExplosionX() * PixelsPerMillimetre) - Math.floor(ExplosionWidth / 2)) + "px";
+                explosion.style.top = (Math.round(page.ExplosionY() * PixelsPerMillimetre) - Math.floor(ExplosionHeight / 2)) + "px";
+            }
+            Paint();
+            FollowLog(answer);
+
+            if (answer) {
+                const headingFocused = document.activeElement === $("TextAngle");
+                if (answer.focus === "StartGame")
+                    $("ButOk0").focus();
+                else if (answer.focus === "Thrust")
+                    $("ButAcc1").focus();
+                else if (answer.focus === "NameBox" || (answer.focus === "NameBoxUnlessTypingHeading" && !headingFocused))
+                    $("TextOver").focus();
+                Say(answer.utterance);
+                if (answer.exitRequested)
+                    End();
+            }
+            document.dispatchEvent(new CustomEvent("astrodrift-shown"));
+        }
+
+        // The flight log, following the flight while it is open, as the desktop's log window.
+        const log = {
+            open: false,
+            shownRows: 0,
+            dirty: true,
+        };
+        const logText = (text) => tr("astrodrift::FlightLogWindow", text);
+        $("FlightLogTitle").textContent = logText("Flight log – Astrodrift");
+        $("FlightLog").setAttribute("aria-description", logText("Every second of the flight as data: the table, two plots, and the table saved as CSV or copied. Esc closes the window."));
+        $("LogTableBox").setAttribute("aria-label", logText("Flight log table"));
+        $("LogTable").setAttribute("aria-label", logText("Flight log table"));
+        $("LogTable").setAttribute("aria-description", logText("One row per second of the flight, from 0 to now; the engine column and the events are for the second that starts in that row"));
+        $("ButCopy").textContent = logText("Copy");
+        $("ButCopy").setAttribute("aria-description", logText("Copies the table, tab-separated, for pasting into a spreadsheet"));
+        $("ButSaveCsv").textContent = logText("Save as CSV…");
+        $("ButSaveCsv").setAttribute("aria-description", logText("Saves the table as a file of comma-separated values"));
+        $("CloseFlightLog").textContent = pageText("Close");
+        {
+            const headers = page.LogHeaders(false);
+            const spoken = page.LogHeaders(true);
+            const row = $("LogHead").firstElementChild;
+            headers.forEach((header, column) => {
+                const cell = document.createElement("div");
+                cell.setAttribute("role", "columnheader");
+                cell.textContent = header;
+                cell.setAttribute("aria-label", spoken[column]);
+                row.append(cell);
+            });
+        }
+
+        function LogRowElement(index) {
+            const row = document.createElement("div");
+            row.className = "logRow";
+            row.setAttribute("role", "row");
+            for (const text of page.LogRowCells(index)) {
+                const cell = document.createElement("div");
+                cell.setAttribute("role", "cell");
+                cell.textContent = text;
+                row.append(cell);
+            }
+            return row;
+        }
+
+        function DrawPlot(id, draw, describe) {
+            const plot = $(id);
+            const ratio = window.devicePixelRatio || 1;
+            const width = Math.max(100, plot.clientWidth);
+            const height = Math.max(80, plot.clientHeight);
+            if (plot.width !== Math.round(width * ratio) || plot.height !== Math.round(height * ratio)) {
+                plot.width = Math.round(width * ratio);
+                plot.height = Math.round(height * ratio);
+            }
+            const context = plot.getContext("2d");
+            context.setTransform(ratio, 0, 0, ratio, 0, 0);
+            module.plotContext = context;
+            draw(width, height);
+            plot.setAttribute("aria-description", describe());
+        }
+
+        // Brings the open log up to the flight: rows below kept stay, the rest are written anew.
+        // Once a frame at most, before it is painted, so a burst of keys lays the table out once.
+        function FollowLog(answer) {
+            if (answer) {
+                log.dirty = true;
+                if (answer.logNewFlight)
+                    log.kept = 0;
+                else
+                    log.kept = Math.min(log.kept ?? log.shownRows, answer.logKept);
+            }
+            if (!log.open || !log.dirty || log.frame)
+                return;
+            log.frame = requestAnimationFrame(UpdateLog);
+        }
+
+        function UpdateLog() {
+            log.frame = 0;
+            if (!log.open || !log.dirty)
+                return;
+            log.dirty = false;
+            const body = $("LogBody");
+            const count = page.LogRowCount();
+            const kept = Math.min(log.kept ?? 0, log.shownRows);
+            log.kept = undefined;
+            while (body.childElementCount > kept)
+                body.lastChild.remove();
+            for (let index = kept; index < count; ++index)
+                body.append(LogRowElement(index));
+            log.shownRows = count;
+            // The newest second in view, as the desktop's table follows the flight.
+            const box = $("LogTableBox");
+            box.scrollTop = box.scrollHeight;
+            DrawPlot("SpeedPlot", (w, h) => page.DrawLogSpeedPlot(w, h), () => page.LogSpeedPlotDescription());
+            DrawPlot("VelocityPlot", (w, h) => page.DrawLogVelocityPlot(w, h), () => page.LogVelocityPlotDescription());
+            $("SpeedPlot").setAttribute("aria-label", logText("Speed and fuel against time"));
+            $("VelocityPlot").setAttribute("aria-label", logText("Velocity diagram"));
+        }
+
+        function OpenFlightLog() {
+            log.open = true;
+            log.dirty = true;
+            log.shownRows = 0;
+            log.kept = 0;
+            $("FlightLog").hidden = false;
+            Fit();
+            UpdateLog();
+            $("LogTableBox").focus();
+        }
+
+        function CloseFlightLog() {
+            log.open = false;
+            $("FlightLog").hidden = true;
+            Fit();
+            $("OpenFlightLog").focus();
+        }
+
+        async function CopyText(text) {
+            try {
+                await navigator.clipboard.writeText(text);
+                return true;
+            } catch (error) {
+                const box = document.createElement("textarea");
+                box.value = text;
+                document.body.append(box);
+                box.select();
+                const copied = document.execCommand("copy");
+                box.remove();
+                return copied;
+            }
+        }
+
+        $("OpenFlightLog").addEventListener("click", OpenFlightLog);
+        $("CloseFlightLog").addEventListener("click", CloseFlightLog);
+        $("ButCopy").addEventListener("click", async () => {
+            if (await CopyText(page.LogTab()))
+                $("LogStatus").textContent = pageText("The table is copied.");
+        });
+        $("ButSaveCsv").addEventListener("click", () => {
+            const file = new Blob([page.LogCsv()], {type: "text/csv"});
+            const link = document.createElement("a");
+            link.href = URL.createObjectURL(file);
+            link.download = "astrodrift-flight-log.csv";
+            document.body.append(link);
+            link.click();
+            link.remove();
+            setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+        });
+        $("FlightLog").addEventListener("keydown", (event) => {
+            if (event.key === "Escape") {
+                CloseFlightLog();
+                event.preventDefault();
+            }
+            // Keys in the log stay there: they fly nothing.
+            event.stopPropagation();
+        });
+
+        // The demonstration: the planner works in a worker of its own, a second copy of the
+        // module, so the page never waits for it; the flight is then shown move by move.
+        const StepMilliseconds = 250;
+        const demo = {player: null, timer: 0, worker: null, scale: 0};
+        const demoText = (text) => tr("astrodrift::Demonstration", text);
+
+        function PlannerWorker() {
+            if (!demo.worker) {
+                const main = () => {
+                    const ready = AstrodriftModule();
+                    onmessage = async (event) => {
+                        const module = await ready;
+                        const race = module.PlanBestRace(event.data.x, event.data.y);
+                        postMessage({moves: race.moves, seconds: race.seconds, bound: race.bound ?? 0,
+                                     x: event.data.x, y: event.data.y});
+                    };
+                };
+                const source = $("astrodrift-module").textContent + "\n;(" + main.toString() + ")();\n";
+                const address = URL.createObjectURL(new Blob([source], {type: "text/javascript"}));
+                demo.worker = new Worker(address);
+                URL.revokeObjectURL(address);
+                demo.worker.onmessage = (event) => ShowDemonstration(event.data);
+            }
+            return demo.worker;
+        }
+
+        function PaintDemonstration() {
+            const player = demo.player;
+            const rect = player.TakeDirtyRect();
+            if (rect.w === 0)
+                return;
+            const canvas = $("DemoCanvas");
+            const width = player.CanvasWidth();
+            const height = player.CanvasHeight();
+            const pixels = new Uint8ClampedArray(module.HEAPU8.buffer, player.CanvasPixels(), width * height * 4);
+            canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0, rect.x, rect.y, rect.w, rect.h);
+        }
+
+        function FitDemonstration() {
+            if (!demo.player)
+                return;
+            const room = Math.min((innerWidth - 12) / WindowWidth, (innerHeight - 90) / WindowHeight);
+            const scale = Math.max(0.25, room);
+            const canvas = $("DemoCanvas");
+            canvas.style.width = (WindowWidth * scale) + "px";
+            canvas.style.height = (WindowHeight * scale) + "px";
+            const deviceScale = scale * (window.devicePixelRatio || 1);
+            if (deviceScale !== demo.scale) {
+                demo.scale = deviceScale;
+                demo.player.SetScale(deviceScale);
+                canvas.width = demo.player.CanvasWidth();
+                canvas.height = demo.player.CanvasHeight();
+            }
+            PaintDemonstration();
+        }
+
+        function ShowDemonstrationState() {
+            const player = demo.player;
+            $("DemoVelocity").textContent = player.VelocityText();
+            $("DemoTime").textContent = player.TimeText();
+            $("DemoFuel").textContent = player.FuelText();
+            $("DemoHeading").textContent = player.HeadingText();
+            $("DemoStatus").textContent = player.StatusText(demo.timer !== 0);
+            $("DemoPause").textContent = demoText(demo.timer !== 0 ? "Pause" : "Continue");
+            $("DemoPause").disabled = player.Finished();
+            $("DemoStep").disabled = player.Finished();
+            PaintDemonstration();
+        }
+
+        function PlayDemonstration(playing) {
+            clearInterval(demo.timer);
+            demo.timer = 0;
+            if (!demo.player)
+                return;
+            if (playing && !demo.player.Finished()) {
+                demo.timer = setInterval(() => {
+                    demo.player.Step();
+                    if (demo.player.Finished())
+                        PlayDemonstration(false);
+                    ShowDemonstrationState();
+                }, StepMilliseconds);
+            }
+            ShowDemonstrationState();
+        }
+
+        // The panel opens at once, saying that the flight is being planned, as on the desktop.
+        function ShowPlanning() {
+            PlayDemonstration(false);
+            demo.race = null;
+            $("DemoTitle").textContent = demoText("A fast flight from this start: planning…");
+            $("DemoStatus").textContent = demoText("Planning a fast flight…");
+            for (const id of ["DemoVelocity", "DemoTime", "DemoFuel", "DemoHeading"])
+                $(id).textContent = "";
+            $("DemoCanvas").hidden = true;
+            for (const id of ["DemoPause", "DemoStep", "DemoStartAgain"])
+                $(id).disabled = true;
+            $("Demonstration").hidden = false;
+            $("DemoClose").focus();
+        }
+
+        function ShowDemonstration(race) {
+            document.body.removeAttribute("aria-busy");
+            $("OpenDemonstration").disabled = false;
+            if (ended || $("Demonstration").hidden)
+                return;
+            // Every start of the game has a race; should planning fail all the same, the panel
+            // says so.
+            if (!race.moves) {
+                $("DemoTitle").textContent = demoText("A fast flight from this start: none found");
+                $("DemoStatus").textContent = demoText("No flight could be planned from this start.");
+                return;
+            }
+            if (demo.player)
+                demo.player.delete();
+            demo.scale = 0;
+            demo.player = new module.PageDemonstration(race.x, race.y, race.moves, race.bound, 1);
+            $("DemoCanvas").hidden = false;
+            $("DemoStartAgain").disabled = false;
+            demo.race = race;
+            $("DemoTitle").textContent = demo.player.Title();
+            $("Demonstration").hidden = false;
+            FitDemonstration();
+            PlayDemonstration(true);
+            $("DemoPause").focus();
+            document.dispatchEvent(new CustomEvent("astrodrift-demonstration"));
+        }
+
+        function CloseDemonstration() {
+            if (demo.player)
+                PlayDemonstration(false);
+            $("Demonstration").hidden = true;
+            $("OpenDemonstration").focus();
+        }
+
+        $("DemoVelocity").setAttribute("aria-description", demoText("Speed and direction of travel"));
+        $("DemoTime").setAttribute("aria-description", demoText("Seconds flown"));
+        $("DemoFuel").setAttribute("aria-description", demoText("Units of fuel left"));
+        $("DemoHeading").setAttribute("aria-description", demoText("The ship's heading"));
+        $("DemoStatus").setAttribute("aria-description", demoText("Whether the flight plays or waits"));
+        $("DemoPause").title = demoText("Pause or continue (Space)");
+        $("DemoStep").textContent = demoText("Step");
+        $("DemoStep").title = demoText("One move (Right arrow)");
+        $("DemoStartAgain").textContent = demoText("Start again");
+        $("DemoStartAgain").title = demoText("Fly again from the start (Home)");
+        $("DemoClose").textContent = demoText("Close");
+        $("DemoClose").title = demoText("Close (Esc)");
+        $("DemoPause").addEventListener("click", () => PlayDemonstration(demo.timer === 0));
+        $("DemoStep").addEventListener("click", () => {
+            PlayDemonstration(false);
+            demo.player.Step();
+            ShowDemonstrationState();
+        });
+        $("DemoStartAgain").addEventListener("click", () => {
+            demo.player.StartAgain();
+            PlayDemonstration(true);
+        });
+        $("DemoClose").addEventListener("click", CloseDemonstration);
+        // The demonstration's keys work wherever the focus is while it is shown, as on the desktop.
+        function DemonstrationKey(event) {
+            const buttons = {" ": "DemoPause", "ArrowRight": "DemoStep", "Home": "DemoStartAgain", "Escape": "DemoClose"};
+            const id = buttons[event.key];
+            if (id && !(event.key === " " && document.activeElement instanceof HTMLButtonElement)) {
+                if (!$(id).disabled)
+                    $(id).click();
+                event.preventDefault();
+            }
+        }
+        $("Demonstration").addEventListener("keydown", (event) => {
+            DemonstrationKey(event);
+            // Keys in the demonstration stay there: they fly nothing.
+            event.stopPropagation();
+        });
+        $("OpenDemonstration").addEventListener("click", () => {
+            if (!page.FlightHasEnded())
+                return;
+            document.body.setAttribute("aria-busy", "true");
+            $("OpenDemonstration").disabled = true;
+            ShowPlanning();
+            PlannerWorker().postMessage({x: page.StartX(), y: page.StartY()});
+        });
+
+        function Run(command) {
+            if (ended)
+                return;
+            Show(command());
+        }
+
+        function End() {
+            ended = true;
+            $("ended").textContent = pageText("Astrodrift has ended. Close this tab, or reload the page to play again.");
+            $("ended").hidden = false;
+            $("ended").tabIndex = -1;
+            $("ended").focus();
+            Say($("ended").textContent);
+            // A browser lets a page close only a tab that it opened with nothing before it;
+            // elsewhere the page stays, saying that the game has ended.
+            if (history.length === 1 && !window.opener)
+                window.close();
+        }
+
+        // Presses a control's button the way a click would, when it is on and shown.
+        function Press(id) {
+            const button = $(id);
+            if (button.disabled || button.offsetParent === null)
+                return false;
+            button.click();
+            return true;
+        }
+
+        $("ButAcc0").addEventListener("click", () => Run(() => page.Fly(false)));
+        $("ButAcc1").addEventListener("click", () => Run(() => page.Fly(true)));
+        $("ButRotate0").addEventListener("click", () => Run(() => page.Turn(true)));
+        $("ButRotate1").addEventListener("click", () => Run(() => page.Turn(false)));
+        $("ButRestart").addEventListener("click", () => Run(() => page.NewGame()));
+        $("ButExit").addEventListener("click", () => Run(() => page.Exit()));
+        $("ButOk0").addEventListener("click", () => Run(() => page.ShowPage(0)));
+        $("ButOk1").addEventListener("click", () => Run(() => page.ShowPage(1)));
+        $("ButOk2").addEventListener("click", () => Run(() => page.ShowPage(2)));
+        $("ButOver").addEventListener("click", () => Run(() => page.PressOk()));
+        $("TextAngle").addEventListener("input", () => Run(() => page.TypeHeading($("TextAngle").value)));
+        $("TextOver").addEventListener("input", () => Run(() => page.TypeName($("TextOver").value)));
+        $("Language").addEventListener("change", () => {
+            const address = new URL(location.href);
+            address.searchParams.set("lang", $("Language").value);
+            location.href = address.href;
+        });
+        $("CopyCode").addEventListener("click", async () => {
+            try {
+                await navigator.clipboard.writeText($("Code").textContent);
+                Say(pageText("The code is copied."));
+            } catch (error) {
+                const range = document.createRange();
+                range.selectNodeContents($("Code"));
+                getSelection().removeAllRanges();
+                getSelection().addRange(range);
+                Say(pageText("The code could not be copied; select it and copy it by hand."));
+            }
+        });
+
+        const flightButtons = ["ButAcc0", "ButAcc1", "ButRotate0", "ButRotate1"];
+        // The flight keys, as the desktop window reads them.
+        function HandleKey(event) {
+            const complete = !$("FrameWin").hidden;
+            if (complete && event.key.length === 1 && !/\p{C}/u.test(event.key)) {
+                // Whatever is typed while the name is asked for goes into the name box; the
+                // box takes the focus now and the character with it.
+                $("TextOver").focus();
+                return true;
+            }
+            switch (event.key) {
+            case "ArrowUp": case "w": case "W":
+                Press("ButAcc1");
+                break;
+            case "ArrowDown": case "s": case "S":
+                Press("ButAcc0");
+                break;
+            case "ArrowRight": case "d": case "D":
+                Press("ButRotate0");
+                break;
+            case "ArrowLeft": case "a": case "A":
+                Press("ButRotate1");
+                break;
+            case "Enter":
+                Run(() => page.PressEnter());
+                break;
+            default:
+                return false;
+            }
+            event.preventDefault();
+            return true;
+        }
+
+        document.addEventListener("keydown", (event) => {
+            if (ended)
+                return;
+            if (!$("Demonstration").hidden) {
+                DemonstrationKey(event);
+                return;
+            }
+            // The desktop's Ctrl+R reads the state where the browser leaves it to the page;
+            // Alt+R, which browsers leave to pages, does the same everywhere.
+            const onlyCtrl = event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
+            const onlyAlt = event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
+            if ((onlyCtrl || onlyAlt) && event.code === "KeyR") {
+                Say(page.StateSummary());
+                event.preventDefault();
+                return;
+            }
+            if (event.ctrlKey || event.altKey || event.metaKey)
+                return;
+            const focus = document.activeElement;
+            if (focus === $("TextAngle")) {
+                if (event.key === "Enter" || event.key === "Escape") {
+                    for (const id of ["ButAcc1", "ButAcc0", "ButRestart"]) {
+                        if (!$(id).disabled) {
+                            $(id).focus();
+                            break;
+                        }
+                    }
+                    event.preventDefault();
+                }
+                return;
+            }
+            if (focus === $("TextOver")) {
+                if (event.key === "Enter") {
+                    Press("ButOver");
+                    event.preventDefault();
+                }
+                return;
+            }
+            if (focus === $("Help") || focus === $("Language"))
+                return;
+            if (focus instanceof HTMLButtonElement && (event.key === "Enter" || event.key === " ")) {
+                // A focused button takes Enter and Space, but for a space typed on a flight
+                // button while the name is asked for: that goes into the name.
+                if (!(event.key === " " && flightButtons.includes(focus.id) && !$("FrameWin").hidden))
+                    return;
+            }
+            HandleKey(event);
+        });
+
+        // Leaving or reloading the page in the middle of a flight asks first.
+        addEventListener("beforeunload", (event) => {
+            if (!ended && page.Phase() === "flying" && page.ElapsedSeconds() > 0) {
+                event.preventDefault();
+                event.returnValue = "";
+            }
+        });
+
+        addEventListener("resize", () => {
+            Fit();
+            FitDemonstration();
+            log.dirty = true;
+            log.kept = 0;
+            FollowLog(null);
+        });
+        let ratioQuery = null;
+        function WatchRatio() {
+            if (ratioQuery)
+                ratioQuery.removeEventListener("change", OnRatio);
+            ratioQuery = matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+            ratioQuery.addEventListener("change", OnRatio);
+        }
+        function OnRatio() {
+            Fit();
+            WatchRatio();
+        }
+        WatchRatio();
+
+        Fit();
+        Show(page.NewGame());
+        // For the tests and the benchmark: the session, the module, and the log's update that
+        // otherwise waits for the next frame.
+        window.astrodrift = {page, module, Show, language, demo, updateLog: UpdateLog};
+        document.documentElement.dataset.ready = "true";
+        document.dispatchEvent(new CustomEvent("astrodrift-ready"));
+    }
+
+    AstrodriftModule().then(Start);
+})();

@@ -1,0 +1,430 @@
+// The page's module: one game session behind the browser page, called from page.js through
+// embind. The page builds the controls, forwards what the person does and shows the session's
+// answers; every rule of the game stays in the session.
+#include "browser_plot_canvas.h"
+#include "browser_text_rules.h"
+#include "flight_trace.h"
+#include "flightlog/flight_log.h"
+#include "flightlog/flight_plots.h"
+#include "game/announcements.h"
+#include "game/game_session.h"
+#include "log_table.h"
+#include "model/course.h"
+#include "model/flight_state.h"
+#include "model/random_source.h"
+#include "page_demonstration.h"
+#include "page_texts.h"
+#include "page_translations.h"
+#include "planner/bound.h"
+#include "planner/planner.h"
+#include "scoring/score_code.h"
+#include "web/pixel_canvas.h"
+
+#include <emscripten/bind.h>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace astrodrift {
+namespace {
+
+emscripten::val DirtyRect(PixelCanvas &canvas)
+{
+    const PixelCanvas::Rect rect = canvas.TakeDirtyRect();
+    emscripten::val answer = emscripten::val::object();
+    answer.set("x", rect.x);
+    answer.set("y", rect.y);
+    answer.set("w", rect.w);
+    answer.set("h", rect.h);
+    return answer;
+}
+
+// The planner's fast race from a start and the least time any race from there can take, for
+// the page's worker: the route's tokens separated by
+// blanks, or an empty route when planning fails (every start of the game has one).
+emscripten::val PlanBestRace(double x, double y)
+{
+    emscripten::val answer = emscripten::val::object();
+    std::string moves;
+    try {
+        const PlannedRace race = PlanRace({x, y});
+        for (const std::string &token : race.moves)
+            moves += (moves.empty() ? "" : " ") + token;
+        answer.set("seconds", race.seconds);
+        answer.set("fuel", race.fuel);
+        answer.set("bound", RaceTimeBound({x, y}));
+    } catch (const std::exception &) {
+        moves.clear();
+    }
+    answer.set("moves", moves);
+    return answer;
+}
+
+// The demonstration as the page drives it: the route as blank-separated tokens.
+class PageDemonstrationPlayer
+{
+public:
+    PageDemonstrationPlayer(double x, double y, const std::string &moves, int boundSeconds,
+                            double scale)
+        : demonstration_({x, y}, Tokens(moves), boundSeconds, scale, TranslateInPage)
+    {
+    }
+    bool Step() { return demonstration_.Step(); }
+    void StartAgain() { demonstration_.StartAgain(); }
+    bool Finished() const { return demonstration_.Finished(); }
+    std::string Title() const { return demonstration_.Title(); }
+    std::string VelocityText() const { return demonstration_.VelocityText(); }
+    std::string TimeText() const { return demonstration_.TimeText(); }
+    std::string FuelText() const { return demonstration_.FuelText(); }
+    std::string HeadingText() const { return demonstration_.HeadingText(); }
+    std::string StatusText(bool playing) const { return demonstration_.StatusText(playing); }
+    std::string Text(const std::string &english) const
+    {
+        return demonstration_.Text(english.c_str());
+    }
+    std::string Trace() const { return FlightTrace(demonstration_.Flight()); }
+    void SetScale(double scale) { demonstration_.Canvas().SetScale(scale); }
+    int CanvasWidth() { return demonstration_.Canvas().Width(); }
+    int CanvasHeight() { return demonstration_.Canvas().Height(); }
+    std::uintptr_t CanvasPixels()
+    {
+        return reinterpret_cast<std::uintptr_t>(demonstration_.Canvas().Pixels());
+    }
+    emscripten::val TakeDirtyRect() { return DirtyRect(demonstration_.Canvas()); }
+
+private:
+    static std::vector<std::string> Tokens(const std::string &moves)
+    {
+        std::vector<std::string> tokens;
+        std::size_t at = 0;
+        while (at < moves.size()) {
+            const std::size_t end = std::min(moves.find(' ', at), moves.size());
+            if (end > at)
+                tokens.push_back(moves.substr(at, end - at));
+            at = end + 1;
+        }
+        return tokens;
+    }
+
+    PageDemonstration demonstration_;
+};
+
+std::string Translate(const std::string &context, const std::string &source)
+{
+    return TranslateInPage({context.c_str(), source.c_str()});
+}
+
+// What one command did, as the page needs it: the sentence for the live region, where the focus
+// goes, and whether the flight log must follow.
+struct PageAnswer
+{
+    std::string Utterance;
+    std::string Focus; // "", "StartGame", "Thrust", "NameBox" or "NameBoxUnlessTypingHeading"
+    bool NewGame = false;
+    bool TurnEnded = false;
+    bool ExitRequested = false;
+    bool CodeMade = false;
+    // What the flight log's rows did (flightlog/flight_log.h): rows below LogKept stayed.
+    int LogKept = 0;
+    int LogCount = 0;
+    bool LogNewFlight = false;
+};
+
+class Page
+{
+public:
+    // seed draws the start positions and the codes' random letters; scoreKeyText is the text of
+    // a key setting, and without a valid one "OK" says that no key is installed.
+    Page(double seed, const std::string &scoreKeyText, double scale)
+        : random_(static_cast<std::uint64_t>(seed))
+        , key_(ParseScoreKey(scoreKeyText))
+        , canvas_(scale)
+        , session_(flight_, course_, canvas_, random_, key_ ? &*key_ : nullptr, rules_,
+                   TranslateInPage)
+    {
+    }
+
+    PageAnswer NewGame() { return Answer(session_.NewGame()); }
+    PageAnswer ShowPage(int page) { return Answer(session_.ShowPage(page)); }
+    PageAnswer Fly(bool engineOn) { return Answer(session_.Fly(engineOn)); }
+    PageAnswer Turn(bool clockwise) { return Answer(session_.Turn(clockwise)); }
+    PageAnswer TypeHeading(const std::string &text) { return Answer(session_.TypeHeading(text)); }
+    PageAnswer TypeName(const std::string &text) { return Answer(session_.TypeName(text)); }
+    PageAnswer PressOk() { return Answer(session_.PressOk()); }
+    PageAnswer PressEnter() { return Answer(session_.PressEnter()); }
+    PageAnswer Exit() { return Answer(session_.Exit()); }
+    std::string StateSummary() const
+    {
+        return astrodrift::StateSummary(session_.Facts(), TranslateInPage);
+    }
+
+    std::string Phase() const
+    {
+        switch (session_.Phase()) {
+        case GamePhase::Intro:
+            return "intro";
+        case GamePhase::Flying:
+            return "flying";
+        case GamePhase::Crashed:
+            return "crashed";
+        case GamePhase::FlightFull:
+            return "full";
+        case GamePhase::RaceComplete:
+            return "complete";
+        case GamePhase::CodeShown:
+            return "code";
+        }
+        return "";
+    }
+    std::string Caption(GameControl control) const { return session_.Caption(control); }
+    bool Enabled(GameControl control) const { return session_.Enabled(control); }
+    std::string VelocityText() const { return session_.VelocityText(); }
+    std::string TimeText() const { return session_.TimeText(); }
+    std::string FuelText() const { return session_.FuelText(); }
+    std::string HeadingText() const { return session_.HeadingText(); }
+    bool IntroPanelOpen() const { return session_.IntroPanelOpen(); }
+    int HelpTopTwips() const { return session_.HelpBox().topTwips; }
+    int HelpHeightTwips() const { return session_.HelpBox().heightTwips; }
+    double HelpFontPoints() const { return session_.HelpBox().fontPoints.value_or(0); }
+    std::string HelpText() const { return session_.HelpBox().text; }
+    bool RaceCompletePanelOpen() const { return session_.RaceCompletePanelOpen(); }
+    std::string RaceMessage() const { return session_.RaceMessage(); }
+    std::string CodeLabel() const { return session_.CodeLabel(); }
+    std::string Code() const { return session_.Code(); }
+    bool ExplosionShown() const { return session_.Explosion().has_value(); }
+    double ExplosionX() const { return session_.Explosion() ? session_.Explosion()->x : 0; }
+    double ExplosionY() const { return session_.Explosion() ? session_.Explosion()->y : 0; }
+    bool FlightHasEnded() const { return session_.FlightHasEnded(); }
+    int ElapsedSeconds() const { return astrodrift::ElapsedSeconds(flight_); }
+
+    // The canvas: its pixels live in the module's memory; the page copies the dirty rectangle.
+    void SetScale(double scale) { canvas_.SetScale(scale); }
+    int CanvasWidth() const { return canvas_.Width(); }
+    int CanvasHeight() const { return canvas_.Height(); }
+    std::uintptr_t CanvasPixels() const
+    {
+        return reinterpret_cast<std::uintptr_t>(canvas_.Pixels());
+    }
+    emscripten::val TakeDirtyRect() { return DirtyRect(canvas_); }
+    double StartX() const { return flight_.StepLog[1].PosX; }
+    double StartY() const { return flight_.StepLog[1].PosY; }
+
+    // The flight log: the table's texts, its export and the two plots, drawn on the 2D context
+    // the page puts in the module's plotContext.
+    emscripten::val LogHeaders(bool spoken) const
+    {
+        emscripten::val headers = emscripten::val::array();
+        for (int column = 0; column < LogColumns; ++column)
+            headers.call<void>("push",
+                               spoken ? LogSpokenHeader(column, TranslateInPage)
+                                      : LogHeader(column, TranslateInPage));
+        return headers;
+    }
+    emscripten::val LogRowCells(int index) const
+    {
+        emscripten::val cells = emscripten::val::array();
+        const LogRow &row = log_.Rows().at(static_cast<std::size_t>(index));
+        for (int column = 0; column < LogColumns; ++column)
+            cells.call<void>("push", LogCellText(row, column, TranslateInPage));
+        return cells;
+    }
+    int LogRowCount() const { return static_cast<int>(log_.Rows().size()); }
+    std::string LogCsv() const { return CsvText(log_.Rows()); }
+    std::string LogTab() const { return TabText(log_.Rows()); }
+    void DrawLogSpeedPlot(float width, float height)
+    {
+        DrawSpeedPlot(log_.Rows(), {width, height}, plotCanvas_, TranslateInPage);
+        plotCanvas_.Flush();
+    }
+    void DrawLogVelocityPlot(float width, float height)
+    {
+        DrawVelocityPlot(log_.Rows(), {width, height}, plotCanvas_, TranslateInPage);
+        plotCanvas_.Flush();
+    }
+    std::string LogSpeedPlotDescription() const
+    {
+        return SpeedPlotDescription(log_.Rows(), TranslateInPage);
+    }
+    std::string LogVelocityPlotDescription() const
+    {
+        return VelocityPlotDescription(log_.Rows(), TranslateInPage);
+    }
+
+    // The flight as the browser tests compare it with the desktop's (web/flight_trace.h).
+    std::string Trace() const { return FlightTrace(flight_); }
+
+private:
+    PageAnswer Answer(const GameNews &news)
+    {
+        PageAnswer answer;
+        answer.NewGame = news.NewGame;
+        answer.TurnEnded = news.TurnEnded;
+        answer.ExitRequested = news.ExitRequested;
+        answer.CodeMade = news.CodeMade;
+        switch (news.Focus) {
+        case FocusWish::Keep:
+            break;
+        case FocusWish::StartGame:
+            answer.Focus = "StartGame";
+            break;
+        case FocusWish::Thrust:
+            answer.Focus = "Thrust";
+            break;
+        case FocusWish::NameBox:
+            answer.Focus = "NameBox";
+            break;
+        case FocusWish::NameBoxUnlessTypingHeading:
+            answer.Focus = "NameBoxUnlessTypingHeading";
+            break;
+        }
+        answer.Utterance = Utterance(news);
+        const LogChange change = log_.Follow(flight_);
+        answer.LogKept = change.Kept;
+        answer.LogCount = change.NewCount;
+        answer.LogNewFlight = change.NewFlight;
+        return answer;
+    }
+
+    // What the desktop's narrator says after the same action.
+    std::string Utterance(const GameNews &news) const
+    {
+        std::string text;
+        const auto add = [&text](const std::string &sentence) {
+            if (sentence.empty())
+                return;
+            if (!text.empty())
+                text += ' ';
+            text += sentence;
+        };
+        if (news.NewGame) {
+            add(NewGameAnnouncement(news.After, TranslateInPage));
+            return text;
+        }
+        if (news.Started)
+            add(StartFlyingAnnouncement(news.After, TranslateInPage));
+        if (news.TurnEnded)
+            add(MoveAnnouncement(news.Before, news.After, TranslateInPage));
+        if (news.RaceCompleted)
+            add(RaceCompleteAnnouncement(astrodrift::ElapsedSeconds(flight_), TranslateInPage));
+        if (news.NameTooShort)
+            add(NameTooShortAnnouncement(TranslateInPage));
+        if (news.CodeMade)
+            add(ScoreCodeAnnouncement(session_.CodeLabel(), TranslateInPage));
+        return text;
+    }
+
+    FlightState flight_;
+    Course course_;
+    ClockSeededRandom random_;
+    std::optional<ScoreKey> key_;
+    BrowserTextRules rules_;
+    PixelCanvas canvas_;
+    GameSession session_;
+    FlightLog log_;
+    BrowserPlotCanvas plotCanvas_;
+};
+
+} // namespace
+} // namespace astrodrift
+
+EMSCRIPTEN_BINDINGS(astrodrift_page)
+{
+    using namespace astrodrift;
+    emscripten::function("AddTranslation", &AddTranslation);
+    emscripten::function("ClearTranslations", &ClearTranslations);
+    emscripten::function("Translate", &Translate);
+    emscripten::function("PageText", &PageText);
+    emscripten::function("PlanBestRace", &PlanBestRace);
+    emscripten::class_<PageDemonstrationPlayer>("PageDemonstration")
+        .constructor<double, double, std::string, int, double>()
+        .function("Step", &PageDemonstrationPlayer::Step)
+        .function("StartAgain", &PageDemonstrationPlayer::StartAgain)
+        .function("Finished", &PageDemonstrationPlayer::Finished)
+        .function("Title", &PageDemonstrationPlayer::Title)
+        .function("VelocityText", &PageDemonstrationPlayer::VelocityText)
+        .function("TimeText", &PageDemonstrationPlayer::TimeText)
+        .function("FuelText", &PageDemonstrationPlayer::FuelText)
+        .function("HeadingText", &PageDemonstrationPlayer::HeadingText)
+        .function("StatusText", &PageDemonstrationPlayer::StatusText)
+        .function("Text", &PageDemonstrationPlayer::Text)
+        .function("FlightTrace", &PageDemonstrationPlayer::Trace)
+        .function("SetScale", &PageDemonstrationPlayer::SetScale)
+        .function("CanvasWidth", &PageDemonstrationPlayer::CanvasWidth)
+        .function("CanvasHeight", &PageDemonstrationPlayer::CanvasHeight)
+        .function("CanvasPixels", &PageDemonstrationPlayer::CanvasPixels)
+        .function("TakeDirtyRect", &PageDemonstrationPlayer::TakeDirtyRect);
+    emscripten::enum_<GameControl>("GameControl")
+        .value("Coast", GameControl::Coast)
+        .value("Thrust", GameControl::Thrust)
+        .value("TurnClockwise", GameControl::TurnClockwise)
+        .value("TurnCounterClockwise", GameControl::TurnCounterClockwise)
+        .value("HeadingBox", GameControl::HeadingBox)
+        .value("Restart", GameControl::Restart)
+        .value("Exit", GameControl::Exit)
+        .value("Help", GameControl::Help)
+        .value("InstructorInfo", GameControl::InstructorInfo)
+        .value("StartGame", GameControl::StartGame)
+        .value("NameLabel", GameControl::NameLabel)
+        .value("NameBox", GameControl::NameBox)
+        .value("Ok", GameControl::Ok);
+    emscripten::value_object<PageAnswer>("PageAnswer")
+        .field("utterance", &PageAnswer::Utterance)
+        .field("focus", &PageAnswer::Focus)
+        .field("newGame", &PageAnswer::NewGame)
+        .field("turnEnded", &PageAnswer::TurnEnded)
+        .field("exitRequested", &PageAnswer::ExitRequested)
+        .field("codeMade", &PageAnswer::CodeMade)
+        .field("logKept", &PageAnswer::LogKept)
+        .field("logCount", &PageAnswer::LogCount)
+        .field("logNewFlight", &PageAnswer::LogNewFlight);
+    emscripten::class_<Page>("Page")
+        .constructor<double, std::string, double>()
+        .function("NewGame", &Page::NewGame)
+        .function("ShowPage", &Page::ShowPage)
+        .function("Fly", &Page::Fly)
+        .function("Turn", &Page::Turn)
+        .function("TypeHeading", &Page::TypeHeading)
+        .function("TypeName", &Page::TypeName)
+        .function("PressOk", &Page::PressOk)
+        .function("PressEnter", &Page::PressEnter)
+        .function("Exit", &Page::Exit)
+        .function("StateSummary", &Page::StateSummary)
+        .function("Phase", &Page::Phase)
+        .function("Caption", &Page::Caption)
+        .function("Enabled", &Page::Enabled)
+        .function("VelocityText", &Page::VelocityText)
+        .function("TimeText", &Page::TimeText)
+        .function("FuelText", &Page::FuelText)
+        .function("HeadingText", &Page::HeadingText)
+        .function("IntroPanelOpen", &Page::IntroPanelOpen)
+        .function("HelpTopTwips", &Page::HelpTopTwips)
+        .function("HelpHeightTwips", &Page::HelpHeightTwips)
+        .function("HelpFontPoints", &Page::HelpFontPoints)
+        .function("HelpText", &Page::HelpText)
+        .function("RaceCompletePanelOpen", &Page::RaceCompletePanelOpen)
+        .function("RaceMessage", &Page::RaceMessage)
+        .function("CodeLabel", &Page::CodeLabel)
+        .function("Code", &Page::Code)
+        .function("ExplosionShown", &Page::ExplosionShown)
+        .function("ExplosionX", &Page::ExplosionX)
+        .function("ExplosionY", &Page::ExplosionY)
+        .function("FlightHasEnded", &Page::FlightHasEnded)
+        .function("ElapsedSeconds", &Page::ElapsedSeconds)
+        .function("SetScale", &Page::SetScale)
+        .function("CanvasWidth", &Page::CanvasWidth)
+        .function("CanvasHeight", &Page::CanvasHeight)
+        .function("CanvasPixels", &Page::CanvasPixels)
+        .function("TakeDirtyRect", &Page::TakeDirtyRect)
+        .function("StartX", &Page::StartX)
+        .function("StartY", &Page::StartY)
+        .function("LogHeaders", &Page::LogHeaders)
+        .function("LogRowCells", &Page::LogRowCells)
+        .function("LogRowCount", &Page::LogRowCount)
+        .function("LogCsv", &Page::LogCsv)
+        .function("LogTab", &Page::LogTab)
+        .function("DrawLogSpeedPlot", &Page::DrawLogSpeedPlot)
+        .function("DrawLogVelocityPlot", &Page::DrawLogVelocityPlot)
+        .function("LogSpeedPlotDescription", &Page::LogSpeedPlotDescription)
+        .function("LogVelocityPlotDescription", &Page::LogVelocityPlotDescription)
+        .function("FlightTrace", &Page::Trace);
+}
