@@ -17,6 +17,13 @@ namespace {
 constexpr SourceText CodeLabelText
     = ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1", "Your Code is: ");
 
+// Stands in for the draws of a start that is then replaced by a given one.
+class StartDrawnElsewhere final : public RandomSource
+{
+public:
+    double NextUniform() override { return 0; }
+};
+
 } // namespace
 
 GameSession::GameSession(FlightState &flight, Course &course, Canvas &canvas, RandomSource &random,
@@ -87,10 +94,14 @@ void GameSession::NewGameSequence(std::optional<StartAt> start)
     code_.clear();
     codeLabel_ = Tr(CodeLabelText);
     canvas_.Clear();
-    astrodrift::NewGame(flight_, course_, random_);
     if (start) {
+        // A given start takes nothing from the random source the score code draws from.
+        StartDrawnElsewhere none;
+        astrodrift::NewGame(flight_, course_, none);
         flight_.StepLog[1].PosX = start->x;
         flight_.StepLog[1].PosY = start->y;
+    } else {
+        astrodrift::NewGame(flight_, course_, random_);
     }
     coastOn_ = thrustOn_ = turnsOn_ = false;
     EndOfTurnSteps();

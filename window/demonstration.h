@@ -85,7 +85,7 @@ private:
     FlightState flight_;
     Course course_;
     ImageCanvas canvas_;
-    // Draws the start nobody sees: the session places the flight at start_ instead.
+    // The session's random source; a flight from a given start and no code draw nothing.
     ClockSeededRandom random_;
     GameSession session_;
     QTimer timer_;
