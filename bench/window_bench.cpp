@@ -276,6 +276,15 @@ void BM_ThrustClickWithTheLogOpen(benchmark::State &state)
 }
 BENCHMARK(BM_ThrustClickWithTheLogOpen)->Iterations(LogIterations)->Unit(benchmark::kMicrosecond);
 
+// The news of a move, as the session tells it to everyone that follows the game.
+GameNews EndOfTurnNews()
+{
+    GameNews news;
+    news.TurnEnded = true;
+    news.SecondFlown = true;
+    return news;
+}
+
 // What the log adds to a move, alone: the end of the turn's signal after the 499th second has
 // been flown, with the log closed (everyone else that follows the game, and the log keeping
 // its rows) and open (the row appended to the table, the plots marked for drawing).
@@ -298,7 +307,7 @@ void TurnEndedAt499Seconds(benchmark::State &state, bool logOpen)
         session.flight.StepIndex = 499;
         session.flight.StepLog[499] = {0.3 * 498, 60, 0, false};
         state.ResumeTiming();
-        Q_EMIT session.form->TurnEnded();
+        Q_EMIT session.form->Answered(EndOfTurnNews());
     }
 }
 
@@ -331,7 +340,7 @@ void LogWindowPass(benchmark::State &state, bool afterMove)
         if (afterMove) {
             session.flight.StepIndex = 499;
             session.flight.StepLog[499] = {0.3 * 498, 60, 0, false};
-            Q_EMIT session.form->TurnEnded();
+            Q_EMIT session.form->Answered(EndOfTurnNews());
         }
         state.ResumeTiming();
         QApplication::processEvents();

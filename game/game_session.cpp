@@ -4,6 +4,7 @@
 #include "display/ship.h"
 #include "model/heading_text.h"
 #include "move/move.h"
+#include "readouts.h"
 #include "scoring/name_rules.h"
 #include "scoring/race_limits.h"
 #include "scoring/race_rating.h"
@@ -16,11 +17,12 @@ namespace {
 constexpr SourceText CodeLabelText
     = ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1", "Your Code is: ");
 
-// The heading box shows the heading in plain digits and the degree sign.
-std::string HeadingBoxText(int degrees)
+// Stands in for the draws of a start that is then replaced by a given one.
+class StartDrawnElsewhere final : public RandomSource
 {
-    return std::to_string(degrees) + "\u00B0";
-}
+public:
+    double NextUniform() override { return 0; }
+};
 
 } // namespace
 
@@ -75,7 +77,15 @@ const GameNews &GameSession::NewGame()
     return Finish();
 }
 
-void GameSession::NewGameSequence()
+const GameNews &GameSession::NewGameFrom(double startX, double startY)
+{
+    Begin().NewGame = true;
+    NewGameSequence(StartAt {startX, startY});
+    ShowPageSteps(0);
+    return Finish();
+}
+
+void GameSession::NewGameSequence(std::optional<StartAt> start)
 {
     raceCompleteOpen_ = false;
     explosion_.reset();
@@ -84,7 +94,15 @@ void GameSession::NewGameSequence()
     code_.clear();
     codeLabel_ = Tr(CodeLabelText);
     canvas_.Clear();
-    astrodrift::NewGame(flight_, course_, random_);
+    if (start) {
+        // A given start takes nothing from the random source the score code draws from.
+        StartDrawnElsewhere none;
+        astrodrift::NewGame(flight_, course_, none);
+        flight_.StepLog[1].PosX = start->x;
+        flight_.StepLog[1].PosY = start->y;
+    } else {
+        astrodrift::NewGame(flight_, course_, random_);
+    }
     coastOn_ = thrustOn_ = turnsOn_ = false;
     EndOfTurnSteps();
     DrawShip(flight_, canvas_, 1, ShipAtStart);
@@ -102,15 +120,11 @@ const GameNews &GameSession::EndOfTurn()
 void GameSession::EndOfTurnSteps()
 {
     DrawEndOfTurn(flight_, course_, canvas_);
-    velocity_
-        = FillIn(Tr(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1", "Velocity: %1 m/s at %2\u00B0")),
-                 {std::to_string(SpeedReadout(flight_)),
-                  std::to_string(CourseAngle(flight_.VelX, flight_.VelY))});
-    time_ = FillIn(Tr(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1", "Time: %1s")),
-                   {std::to_string(ElapsedSeconds(flight_))});
+    velocity_ = VelocityReadout(SpeedReadout(flight_), CourseAngle(flight_.VelX, flight_.VelY),
+                                translate_, *words_);
+    time_ = TimeReadout(ElapsedSeconds(flight_), translate_, *words_);
     SetHeadingText(HeadingBoxText(flight_.HeadingDeg));
-    fuel_ = FillIn(Tr(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Form1", "Fuel: %1")),
-                   {std::to_string(flight_.Fuel)});
+    fuel_ = FuelReadout(flight_.Fuel, translate_, *words_);
     const FlightControls controls = ControlsAfterTurn(flight_, {coastOn_, thrustOn_, turnsOn_});
     coastOn_ = controls.Coast;
     thrustOn_ = controls.Thrust;
@@ -221,6 +235,23 @@ const GameNews &GameSession::TypeName(std::string_view utf8)
     return Finish();
 }
 
+const GameNews &GameSession::PlayRouteMove(const RouteMove &move)
+{
+    switch (move.kind) {
+    case RouteMove::Kind::Thrust:
+        return Fly(true);
+    case RouteMove::Kind::Coast:
+        return Fly(false);
+    case RouteMove::Kind::TurnClockwise:
+        return Turn(true);
+    case RouteMove::Kind::TurnCounterClockwise:
+        return Turn(false);
+    case RouteMove::Kind::Heading:
+        break;
+    }
+    return TypeHeading(HeadingBoxText(move.heading));
+}
+
 const GameNews &GameSession::PressOk()
 {
     Begin();
@@ -292,6 +323,11 @@ GamePhase GameSession::Phase() const
 bool GameSession::FlightHasEnded() const
 {
     return flight_.Crashed || RaceIsComplete(flight_) || !MoveIsPossible(flight_);
+}
+
+std::string GameSession::HeadingReadoutText() const
+{
+    return HeadingReadout(flight_.HeadingDeg, translate_, *words_);
 }
 
 std::string GameSession::LimitText() const

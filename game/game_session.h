@@ -12,9 +12,11 @@
 #include "announcements.h"
 #include "display/canvas.h"
 #include "game/help_pages.h"
+#include "game/readouts.h"
 #include "model/course.h"
 #include "model/flight_state.h"
 #include "model/random_source.h"
+#include "model/route_moves.h"
 #include "model/time_step.h"
 #include "scoring/score_code.h"
 #include "scoring/text_rules.h"
@@ -112,6 +114,10 @@ public:
     // command. A command that its control would not allow now (a move before "Start Game", a
     // thrust with no fuel, "OK" while it is off) changes nothing.
     const GameNews &NewGame(); // start-up and "Restart"
+    // A new game from this start (world millimetres) instead of a drawn one, flying at once with
+    // the intro panel closed: how a replay of a planned race begins. The news is a new game's
+    // and "Start Game"'s together.
+    const GameNews &NewGameFrom(double startX, double startY);
     // -1 the intro notice, 1 the help page, 2 the instructor page, 0 "Start Game"; any other
     // page does nothing.
     const GameNews &ShowPage(int page);
@@ -122,6 +128,9 @@ public:
     // 0 to 359 empties the box, which reads as 0.
     const GameNews &TypeHeading(std::string_view text);
     const GameNews &TypeName(std::string_view utf8); // the name box's whole text
+    // One route move made as a person makes it: a thrust or coast button, a turn button, or a
+    // heading typed into the box as the box shows it ("135°").
+    const GameNews &PlayRouteMove(const RouteMove &move);
     const GameNews &PressOk();
     // Enter outside the text boxes: "Start Game" while the intro panel is open (whichever of
     // its buttons was pressed last), "OK" while the name is asked for. Sets *handled to
@@ -132,6 +141,10 @@ public:
     // setting up a flight, say): the end of a turn, with no move.
     const GameNews &EndOfTurn();
 
+    // The words of the read-outs from the next end of a turn on; the game's own until then.
+    // words outlives the session.
+    void UseReadoutWords(const ReadoutWords &words) { words_ = &words; }
+
     // The state a face shows.
     GamePhase Phase() const;
     std::string Caption(GameControl control) const;
@@ -140,6 +153,8 @@ public:
     const std::string &TimeText() const { return time_; }
     const std::string &FuelText() const { return fuel_; }
     const std::string &HeadingText() const { return heading_; } // the heading box, "90°"
+    // The heading as a read-out, "Heading: 90°", for a face that shows it in a label.
+    std::string HeadingReadoutText() const;
     // Why thrust and coast went off when the step log is full; empty otherwise.
     std::string LimitText() const;
     bool IntroPanelOpen() const { return introOpen_; }
@@ -167,7 +182,13 @@ private:
     GameNews &Begin();
     // Ends it: what the flight's facts say changed since the last news.
     const GameNews &Finish();
-    void NewGameSequence();
+    struct StartAt
+    {
+        double x = 0; // world millimetres
+        double y = 0;
+    };
+    // With a start, the flight starts there instead of at a drawn start.
+    void NewGameSequence(std::optional<StartAt> start = std::nullopt);
     void ShowPageSteps(int page);
     void EndOfTurnSteps();
     // Writes the heading box; a change of its text runs its handler, as a person's typing does.
@@ -184,6 +205,7 @@ private:
     const ScoreKey *scoreKey_;
     const TextRules &rules_;
     TranslateText translate_;
+    const ReadoutWords *words_ = &GameReadoutWords;
 
     GameNews news_;
     FlightFacts told_; // the flight as the last news left it

@@ -385,6 +385,10 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
         <source>Time limit of %1 s reached: no more moves</source>
         <translation>Zeitgrenze von %1 s erreicht: keine Züge mehr</translation>
     </message>
+    <message>
+        <source>Heading: %1°</source>
+        <translation>Ausrichtung: %1°</translation>
+    </message>
 </context>
 <context>
     <name>HelpPages</name>

@@ -384,6 +384,10 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
         <source>Time limit of %1 s reached: no more moves</source>
         <translation>Límite de %1 s alcanzado: no quedan más jugadas</translation>
     </message>
+    <message>
+        <source>Heading: %1°</source>
+        <translation>Orientación: %1°</translation>
+    </message>
 </context>
 <context>
     <name>HelpPages</name>

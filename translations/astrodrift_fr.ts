@@ -386,6 +386,10 @@ toutes les langues.
         <source>Time limit of %1 s reached: no more moves</source>
         <translation>Limite de %1&#xa0;s atteinte&#xa0;: plus aucun coup</translation>
     </message>
+    <message>
+        <source>Heading: %1°</source>
+        <translation>Orientation&#xa0;: %1°</translation>
+    </message>
 </context>
 <context>
     <name>HelpPages</name>

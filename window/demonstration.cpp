@@ -1,14 +1,15 @@
 #include "demonstration.h"
 
 #include "display/palette.h"
-#include "display/scene.h"
-#include "display/ship.h"
+#include "game/readouts.h"
 #include "layout.h"
 #include "model/route_moves.h"
 #include "move/move.h"
 #include "placement.h"
 #include "planner/bound.h"
 #include "planner/planner.h"
+#include "scoring/name_initial.h"
+#include "translations/languages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +32,14 @@ namespace {
 
 // The read-out row above the canvas, logical pixels.
 constexpr int ReadoutHeight = 52;
+
+// The row has room to write out what the game's control bar abbreviates in some languages.
+const ReadoutWords DemonstrationWords {
+    ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Velocity: %1 m/s at %2\u00B0"),
+    ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Time: %1s"),
+    ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Fuel: %1"),
+    ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Heading: %1\u00B0"),
+};
 
 QLabel *Readout(QWidget *parent, const char *name, const QString &description)
 {
@@ -58,7 +67,9 @@ QPushButton *Button(QWidget *parent, const char *name, const QString &caption, c
 Demonstration::Demonstration(StartPoint start, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , start_(start)
+    , session_(flight_, course_, canvas_, random_, nullptr, DesktopRules(), TranslateWithQt)
 {
+    session_.UseReadoutWords(DemonstrationWords);
     setObjectName(QStringLiteral("Demonstration"));
     setWindowTitle(tr("A fast flight from this start: planning…"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -85,12 +96,14 @@ Demonstration::Demonstration(StartPoint start, QWidget *parent)
     auto *readouts = new QHBoxLayout;
     readouts->setSpacing(16);
     // Wide enough for the longest text each can show, so nothing moves as the figures change.
-    const std::pair<QLabel *, QString> widest[] = {{DemoVelocity, VelocityText(8888, 360)},
-                                                   {DemoTime, TimeText(888)},
-                                                   {DemoFuel, FuelText(888)},
-                                                   {DemoHeading, HeadingText(359)}};
+    const std::pair<QLabel *, std::string> widest[]
+        = {{DemoVelocity, VelocityReadout(8888, 360, TranslateWithQt, DemonstrationWords)},
+           {DemoTime, TimeReadout(888, TranslateWithQt, DemonstrationWords)},
+           {DemoFuel, FuelReadout(888, TranslateWithQt, DemonstrationWords)},
+           {DemoHeading, HeadingReadout(359, TranslateWithQt, DemonstrationWords)}};
     for (const auto &[label, text] : widest) {
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 4);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QString::fromStdString(text))
+                               + 4);
         readouts->addWidget(label);
     }
     readouts->addStretch();
@@ -144,27 +157,6 @@ void Demonstration::ShowPlanningFailed()
     UpdateControls();
 }
 
-// The read-outs' texts, one place each, so the widths measured for them are of what is shown.
-QString Demonstration::VelocityText(int speed, int course)
-{
-    return tr("Velocity: %1 m/s at %2°").arg(speed).arg(course);
-}
-
-QString Demonstration::TimeText(int seconds)
-{
-    return tr("Time: %1s").arg(seconds);
-}
-
-QString Demonstration::FuelText(int fuel)
-{
-    return tr("Fuel: %1").arg(fuel);
-}
-
-QString Demonstration::HeadingText(int degrees)
-{
-    return tr("Heading: %1°").arg(degrees);
-}
-
 QString Demonstration::FinishedText(int seconds, int fuel)
 {
     return tr("All seven beams in %1 s, %2 fuel left").arg(seconds).arg(fuel);
@@ -187,12 +179,8 @@ QString Demonstration::StatusText() const
 
 void Demonstration::ShowStart()
 {
-    StartFlightAt(flight_, course_, start_);
     next_ = 0;
-    canvas_.Clear();
-    DrawShip(flight_, canvas_, 1, ShipAtStart);
-    DrawEndOfTurn(flight_, course_, canvas_);
-    EndOfStep();
+    Show(session_.NewGameFrom(start_.x, start_.y));
 }
 
 void Demonstration::StartAgain()
@@ -220,7 +208,7 @@ void Demonstration::StepOnce()
     UpdateControls();
 }
 
-// One token, made exactly as the control bar makes the same move, drawing included.
+// One token, made as a person makes the same move in the game, drawing included.
 void Demonstration::FlyNext()
 {
     if (Finished()) {
@@ -229,21 +217,21 @@ void Demonstration::FlyNext()
         return;
     }
     for (const RouteMove &move : ParseRouteMoves(moves_[next_++]))
-        MakeRouteMove(move, flight_, course_, canvas_, *this);
-    EndOfStep();
+        Show(session_.PlayRouteMove(move));
     if (Finished()) {
         timer_.stop();
         UpdateControls();
     }
 }
 
-void Demonstration::EndOfStep()
+void Demonstration::Show(const GameNews &news)
 {
-    DemoVelocity->setText(
-        VelocityText(SpeedReadout(flight_), CourseAngle(flight_.VelX, flight_.VelY)));
-    DemoTime->setText(TimeText(ElapsedSeconds(flight_)));
-    DemoFuel->setText(FuelText(flight_.Fuel));
-    DemoHeading->setText(HeadingText(flight_.HeadingDeg));
+    if (news.TurnEnded || news.NewGame) {
+        DemoVelocity->setText(QString::fromStdString(session_.VelocityText()));
+        DemoTime->setText(QString::fromStdString(session_.TimeText()));
+        DemoFuel->setText(QString::fromStdString(session_.FuelText()));
+        DemoHeading->setText(QString::fromStdString(session_.HeadingReadoutText()));
+    }
     const QRect dirty = canvas_.TakeDirtyRect();
     if (!dirty.isEmpty())
         update(dirty.translated(0, ReadoutHeight));
@@ -262,20 +250,9 @@ void Demonstration::UpdateControls()
     else if (planning_ == Planning::Failed)
         status_->setText(FailedText());
     else if (Finished())
-        status_->setText(FinishedText(ElapsedSeconds(flight_), flight_.Fuel));
+        status_->setText(FinishedText(ElapsedSeconds(Flight()), Flight().Fuel));
     else
         status_->setText(timer_.isActive() ? tr("Flying") : tr("Paused"));
-}
-
-void Demonstration::ShowExplosionAt(double, double)
-{
-    // A planned race touches no rock; the replay is checked against the model, so nothing is
-    // shown here.
-}
-
-void Demonstration::EraseBeam(int k)
-{
-    astrodrift::EraseBeam(flight_, course_, canvas_, k);
 }
 
 void Demonstration::paintEvent(QPaintEvent *event)

@@ -1,15 +1,16 @@
 #pragma once
 
 // The demonstration: a window of its own that flies the planner's race from the student's start,
-// with the game's own drawing routines on a canvas of its own and the read-outs above, about four
-// moves a second. It keeps its own flight record, so the student's flight, fuel and score code
-// stay as they were; it has no way to make a code. The race is planned on a thread of its own
+// through a game session of its own on a canvas of its own, with the session's read-outs above,
+// about four moves a second. Its own flight record keeps the student's flight, fuel and score
+// code as they were; it has no way to make a code. The race is planned on a thread of its own
 // while the window shows the start and says that it is planning.
 
 #include "display/image_canvas.h"
+#include "game/game_session.h"
 #include "model/course.h"
 #include "model/flight_state.h"
-#include "model/time_step.h"
+#include "model/random_source.h"
 #include "planner/route.h"
 
 #include <QObject>
@@ -26,7 +27,7 @@ class QPushButton;
 
 namespace astrodrift {
 
-class Demonstration final : public QWidget, private HitOperations
+class Demonstration final : public QWidget
 {
     Q_OBJECT
 
@@ -58,7 +59,7 @@ public:
     bool Finished() const { return next_ >= moves_.size(); }
     QString StatusText() const;
 
-    const FlightState &Flight() const { return flight_; }
+    const FlightState &Flight() const { return session_.Flight(); }
     const ImageCanvas &Canvas() const { return canvas_; }
 
 protected:
@@ -66,13 +67,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void ShowExplosionAt(double sx, double sy) override;
-    void EraseBeam(int k) override;
-
-    static QString VelocityText(int speed, int course);
-    static QString TimeText(int seconds);
-    static QString FuelText(int fuel);
-    static QString HeadingText(int degrees);
     static QString FinishedText(int seconds, int fuel);
     static QString PlanningText();
     static QString FailedText();
@@ -80,8 +74,8 @@ private:
     // The start drawn, the race not begun.
     void ShowStart();
     void FlyNext();
-    // The read-outs and the repaint after each step.
-    void EndOfStep();
+    // The session's read-outs and the repaint after each of its answers.
+    void Show(const GameNews &news);
     void UpdateControls();
 
     StartPoint start_;
@@ -91,6 +85,9 @@ private:
     FlightState flight_;
     Course course_;
     ImageCanvas canvas_;
+    // The session's random source; a flight from a given start and no code draw nothing.
+    ClockSeededRandom random_;
+    GameSession session_;
     QTimer timer_;
 
     QLabel *DemoVelocity = nullptr;

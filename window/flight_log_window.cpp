@@ -258,8 +258,7 @@ FlightLogController::FlightLogController(Form1 &game, const FlightState &flight)
     , game_(game)
     , flight_(flight)
 {
-    connect(&game_, &Form1::TurnEnded, this, &FlightLogController::Follow);
-    connect(&game_, &Form1::NewGameStarted, this, &FlightLogController::StartOver);
+    connect(&game_, &Form1::Answered, this, &FlightLogController::Follow);
     // Anywhere in the game window, also while a text box has the focus.
     auto *shortcut = new QShortcut(FlightLogKey, &game_);
     shortcut->setContext(Qt::WindowShortcut);
@@ -279,8 +278,15 @@ void FlightLogController::Open()
     window_->activateWindow();
 }
 
-void FlightLogController::Follow()
+void FlightLogController::Follow(const GameNews &news)
 {
+    // A new game's news ends a turn too: the fresh flight's first row.
+    if (news.NewGame) {
+        StartOver();
+        return;
+    }
+    if (!news.TurnEnded)
+        return;
     const LogChange change = log_.Follow(flight_);
     if (window_ != nullptr)
         window_->Show(change);

@@ -18,6 +18,7 @@ namespace astrodrift {
 class Form1;
 class LogTableModel;
 class LogTableView;
+struct GameNews;
 class PlotView;
 
 // The window "FlightLog": its table "LogTable", the plots "SpeedPlot" and "VelocityPlot", and
@@ -71,7 +72,9 @@ private:
 class FlightLogController final : public QObject
 {
 public:
-    // Follows the game through its TurnEnded and NewGameStarted signals.
+    // Follows the news of every command the game's session answers, as the game window passes
+    // it on: a new game starts the log again, every other end of a turn brings its rows up to
+    // the flight.
     FlightLogController(Form1 &game, const FlightState &flight);
 
     // Opens the window, or raises it when it is open.
@@ -79,7 +82,7 @@ public:
     const FlightLog &Log() const { return log_; }
 
 private:
-    void Follow();
+    void Follow(const GameNews &news);
     void StartOver();
 
     Form1 &game_;

@@ -189,10 +189,6 @@ void Form1::Show(const GameNews &news)
     if (!news.RaceMessageShown)
         MoveFocus(news.Focus);
     RepaintCanvas();
-    if (news.TurnEnded)
-        Q_EMIT TurnEnded();
-    if (news.NewGame)
-        Q_EMIT NewGameStarted();
     Q_EMIT Answered(news);
     if (news.ExitRequested)
         Q_EMIT ExitRequested();

@@ -67,12 +67,8 @@ Q_SIGNALS:
     // "Exit" was pressed, or the window was closed from outside (the window manager's close,
     // Alt+F4): the program is to end at once.
     void ExitRequested();
-    // The session's news, shown: these two follow its TurnEnded and NewGame, in that order.
-    // A move, a turn or a typed heading has been made and shown.
-    void TurnEnded();
-    // The new-game sequence has run: a fresh flight waits behind the intro panel.
-    void NewGameStarted();
-    // Every command's news, once the window shows its outcome (after the two above).
+    // Every command's news, once the window shows its outcome: the narrator and the flight
+    // log follow the game through it.
     void Answered(const astrodrift::GameNews &news);
 
 protected:

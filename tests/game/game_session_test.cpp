@@ -1,4 +1,5 @@
 #include "game/game_session.h"
+#include "planner/route.h"
 #include "scoring/race_rating.h"
 #include "support/plain_text_rules.h"
 #include "support/recording_canvas.h"
@@ -196,6 +197,50 @@ TEST_F(GameSessionTest, RestartBringsBackTheIntroAndForgetsTheCode)
     EXPECT_EQ(session->CodeLabel(), "Your Code is: ");
     EXPECT_FALSE(session->Explosion().has_value());
     EXPECT_TRUE(session->Exit().ExitRequested);
+}
+
+// A face's own words for the read-outs: the figures and their rules stay the session's.
+const ReadoutWords ShortWords {
+    {"Demo", "v %1 at %2"},
+    {"Demo", "t %1"},
+    {"Demo", "f %1"},
+    {"Demo", "h %1"},
+};
+
+// A replay of a planned race goes through the session as a person's moves do and ends where
+// the model's replay ends; its read-outs follow the face's words.
+TEST_F(GameSessionTest, ANewGameFromAGivenStartReplaysARouteAsTheModelDoes)
+{
+    Open(TopEdgeStart);
+    std::string why;
+    const std::optional<StartPoint> start = StartFromDraws(RecordRoute.startDraws, why);
+    ASSERT_TRUE(start) << why;
+    session->UseReadoutWords(ShortWords);
+    const GameNews &begun = session->NewGameFrom(start->x, start->y);
+    EXPECT_TRUE(begun.NewGame);
+    EXPECT_TRUE(begun.Started);
+    EXPECT_FALSE(session->IntroPanelOpen());
+    EXPECT_EQ(session->Phase(), GamePhase::Flying);
+    EXPECT_EQ(flight.StepLog[1].PosX, start->x);
+    EXPECT_EQ(flight.StepLog[1].PosY, start->y);
+    EXPECT_EQ(session->HeadingReadoutText(), "h 90");
+
+    const std::vector<RouteMove> moves = ParseRouteMoves(RecordRoute.moves);
+    for (const RouteMove &move : moves)
+        session->PlayRouteMove(move);
+    NoHits hits;
+    const RaceOutcome replay = ReplayRoute(*start, moves, hits);
+    EXPECT_EQ(ElapsedSeconds(flight), replay.seconds);
+    EXPECT_EQ(flight.Fuel, replay.fuel);
+    EXPECT_EQ(flight.BeamsBroken, replay.beamsBroken);
+    EXPECT_EQ(session->Phase(), GamePhase::RaceComplete);
+    EXPECT_EQ(session->TimeText(), "t " + std::to_string(replay.seconds));
+    EXPECT_EQ(session->FuelText(), "f " + std::to_string(replay.fuel));
+    EXPECT_EQ(session->VelocityText(),
+              VelocityReadout(SpeedReadout(flight), CourseAngle(flight.VelX, flight.VelY),
+                              KeepEnglish, ShortWords));
+    EXPECT_EQ(session->HeadingText(), std::to_string(flight.HeadingDeg) + "\u00B0");
+    EXPECT_EQ(session->HeadingReadoutText(), "h " + std::to_string(flight.HeadingDeg));
 }
 
 // Marks every text with its context, as a translation would find it.

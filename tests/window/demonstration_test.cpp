@@ -1,7 +1,9 @@
+#include "game/readouts.h"
 #include "planner/bound.h"
 #include "planner/planner.h"
 #include "planner/route.h"
 #include "tests/support/window_fixture.h"
+#include "translations/languages.h"
 #include "window/demonstration.h"
 
 #include <QAction>
@@ -61,6 +63,25 @@ TEST(DemonstrationTest, FliesThePlannedRaceToTheModelsEndState)
                              "under %2 s)")
                   .arg(race.seconds)
                   .arg(RaceTimeBound(start)));
+}
+
+// The read-out row has room for what the game's control bar abbreviates: German writes out
+// "Treibstoff" here, while the figures come from the same session as the game's.
+TEST(DemonstrationTest, ItsReadOutsKeepTheirOwnWordsInEveryLanguage)
+{
+    ASSERT_EQ(InstallTranslations(QStringLiteral("de")), QStringLiteral("de"));
+    {
+        const Demonstration demo(RecordStart);
+        auto text = [&](const char *name) {
+            QLabel *label = demo.findChild<QLabel *>(QLatin1String(name));
+            return label ? label->text() : QStringLiteral("(missing)");
+        };
+        EXPECT_EQ(text("DemoFuel"), QStringLiteral("Treibstoff: 200"));
+        EXPECT_EQ(FuelReadout(200, TranslateWithQt), "Treibst.: 200") << "the control bar's";
+        EXPECT_EQ(text("DemoTime"), QStringLiteral("Zeit: 0 s"));
+        EXPECT_EQ(text("DemoHeading"), QStringLiteral("Ausrichtung: 90\u00B0"));
+    }
+    RemoveTranslations();
 }
 
 TEST(DemonstrationTest, PausesStepsStartsAgainAndClosesFromTheKeys)
