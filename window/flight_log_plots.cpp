@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace astrodrift {
@@ -41,19 +42,28 @@ public:
         painter_.setRenderHint(QPainter::TextAntialiasing);
     }
 
+    // Paints every stroke, or with a region only the strokes that reach into it from the
+    // plot's last clear on, each drawn whole: the caller has filled the region with paper and
+    // keeps only the region's pixels. Nothing is clipped here, because the painter works out a
+    // clipped line anew from where it crosses the clip's edge, and that line can come out a
+    // pixel off the line drawn whole.
     void Paint(const std::vector<PlotStroke> &strokes, const QRegion &region)
     {
         const bool all = region.isEmpty();
         boxes_.clear();
+        std::size_t start = 0;
         if (!all) {
-            painter_.setClipRegion(region);
             for (const QRect &rect : region) {
                 boxes_.push_back({float(rect.left()), float(rect.top()),
                                   float(rect.left() + rect.width()),
                                   float(rect.top() + rect.height())});
             }
+            for (std::size_t i = 0; i < strokes.size(); ++i) {
+                if (strokes[i].kind == PlotStroke::Kind::Clear)
+                    start = i + 1;
+            }
         }
-        for (std::size_t i = 0; i < strokes.size(); ++i) {
+        for (std::size_t i = start; i < strokes.size(); ++i) {
             const PlotStroke &stroke = strokes[i];
             if (!all && !Reaches(stroke))
                 continue;
@@ -142,6 +152,32 @@ private:
     std::vector<PlotBox> boxes_; // the region being painted, empty for the whole plot
 };
 
+// The device pixels that hold the logical rectangle, within the image.
+QRect DeviceRect(const QRect &logical, const QImage &image)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio)
+               .toAlignedRect()
+        & image.rect();
+}
+
+void Fill(QImage &image, const QRect &rect, QRgb color)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        std::fill(line + rect.left(), line + rect.left() + rect.width(), color);
+    }
+}
+
+void Copy(const QImage &from, QImage &to, const QRect &rect)
+{
+    const auto bytes = static_cast<std::size_t>(rect.width()) * sizeof(QRgb);
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        std::memcpy(to.scanLine(y) + rect.left() * qsizetype(sizeof(QRgb)),
+                    from.constScanLine(y) + rect.left() * qsizetype(sizeof(QRgb)), bytes);
+    }
+}
+
 } // namespace
 
 QFont PlotFont()
@@ -223,14 +259,31 @@ const QImage &PlotView::Image()
         Record();
         whole_ = true;
     }
-    if (whole_ || !stale_.isEmpty()) {
+    const PlotRecording &drawn = pending_ ? next_ : shown_;
+    if (whole_) {
         QPainter painter(&image_);
         StrokePainter strokes(painter, Size(), font_, width);
-        const PlotRecording &drawn = pending_ ? next_ : shown_;
-        strokes.Paint(drawn.Strokes(), whole_ ? QRegion() : stale_);
-        stale_ = QRegion();
-        whole_ = false;
+        strokes.Paint(drawn.Strokes(), QRegion());
+    } else if (!stale_.isEmpty()) {
+        // The changed boxes are painted aside on paper, whole strokes and all, and only their
+        // pixels are taken over: the rest of the image stays as it was.
+        if (scratch_.size() != image_.size() || scratch_.devicePixelRatio() != ratio) {
+            scratch_ = QImage(image_.size(), QImage::Format_RGB32);
+            scratch_.setDevicePixelRatio(ratio);
+        }
+        const QRgb paper = ToQColor(PlotPaper).rgb();
+        for (const QRect &rect : stale_)
+            Fill(scratch_, DeviceRect(rect, scratch_), paper);
+        {
+            QPainter painter(&scratch_);
+            StrokePainter strokes(painter, Size(), font_, width);
+            strokes.Paint(drawn.Strokes(), stale_);
+        }
+        for (const QRect &rect : stale_)
+            Copy(scratch_, image_, DeviceRect(rect, image_));
     }
+    stale_ = QRegion();
+    whole_ = false;
     if (pending_) {
         std::swap(shown_, next_);
         pending_ = false;

@@ -3,7 +3,9 @@
 // The flight log's two plots as widgets: the drawing routines of flightlog/flight_plots.h kept
 // as strokes and painted with a QPainter into an image at the screen's device pixel ratio, so
 // the lines stay sharp. A new second redraws only the boxes where the strokes changed (the
-// curves' new segments, a moved mark), everything else stays in the image as it was.
+// curves' new segments, a moved mark), everything else stays in the image as it was. The boxes
+// are painted unclipped on a second image and copied over, so that each stroke's pixels are
+// the same as when the plot is painted whole.
 
 #include "flightlog/flight_log.h"
 #include "flightlog/flight_plots.h"
@@ -51,6 +53,7 @@ private:
     Drawing drawing_;
     QFont font_;
     QImage image_;
+    QImage scratch_; // where the changed boxes are painted before they are copied into image_
     PlotRecording shown_; // the strokes the image holds
     PlotRecording next_; // the strokes the image is to hold, while pending_
     bool pending_ = false;

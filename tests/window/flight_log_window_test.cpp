@@ -3,6 +3,7 @@
 
 #include "flightlog/flight_log.h"
 #include "support/window_fixture.h"
+#include "tests/support/routes.h"
 #include "translations/languages.h"
 #include "window/flight_log_plots.h"
 #include "window/flight_log_table.h"
@@ -27,6 +28,7 @@
 #include <QToolTip>
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -650,6 +652,50 @@ TEST_F(FlightLogScreenshotTest, EachMoveRepaintsExactlyAsAPaintingOfTheWhole)
     check(RecordRoute.startDraws, RecordRoute.moves);
     form.reset();
     check(BottomEdgeStart, BeamThenCrash);
+}
+
+// Small plots, where one pixel more or less on a line's edge shows: each plot that repaints only
+// what changed, second by second, must look exactly like the plot painted whole.
+TEST(PlotViewTest, RepaintedBitByBitEqualsPaintedWholeAtSmallSizes)
+{
+    const PlotView::Drawing drawings[] = {
+        [](const std::vector<LogRow> &rows, PlotSize size, PlotCanvas &canvas) {
+            DrawSpeedPlot(rows, size, canvas);
+        },
+        [](const std::vector<LogRow> &rows, PlotSize size, PlotCanvas &canvas) {
+            DrawVelocityPlot(rows, size, canvas);
+        },
+    };
+    // Sizes at which a line cut short by the repainted box's edge once came out a pixel off.
+    const QSize sizes[] = {{220, 250}, {290, 229}, {220, 180}};
+    for (const QSize size : sizes) {
+        FlightState flight;
+        Course course;
+        NoHits hits;
+        FlightLog log;
+        StartRoute(RecordRoute, flight, course);
+        log.Follow(flight);
+        std::vector<std::unique_ptr<PlotView>> views;
+        for (const PlotView::Drawing drawing : drawings) {
+            views.push_back(std::make_unique<PlotView>(log, drawing));
+            views.back()->resize(size);
+            views.back()->Image();
+        }
+        int move = 0;
+        for (const RouteMove &routeMove : ParseRouteMoves(RecordRoute.moves)) {
+            FlyRouteMove(routeMove, flight, course, hits);
+            log.Follow(flight);
+            ++move;
+            for (std::size_t plot = 0; plot < views.size(); ++plot) {
+                views[plot]->Invalidate();
+                PlotView whole(log, drawings[plot]);
+                whole.resize(size);
+                ASSERT_EQ(views[plot]->Image(), whole.Image())
+                    << (plot == 0 ? "speed" : "velocity") << " plot of " << size.width() << "x"
+                    << size.height() << " after move " << move;
+            }
+        }
+    }
 }
 
 TEST_F(FlightLogScreenshotTest, AfterACrash)
