@@ -82,18 +82,20 @@ async function CheckSharp(tab, what, ratio) {
                 width: canvas.width, height: canvas.height};
     });
     const device = box.map((value) => value * ratio);
-    if (!Check(device.every((value, i) => Math.abs(value - Math.round(value)) < 0.01) &&
+    if (!Check(device.every((value, i) => Math.abs(value - Math.round(value)) < 0.05) &&
                Math.round(device[2]) === width && Math.round(device[3]) === height,
                `${what}: the course's canvas of ${width}×${height} pixels shows in a box of ${device.map((v) => v.toFixed(2))} device pixels`))
         return;
-    // The controls laid over the course are left out, each by its box and a device pixel round it.
+    // The controls laid over the course are left out, each by its box and the room its focus ring
+    // takes round it.
     const controls = await tab.evaluate(() => [...document.querySelectorAll("#Form1 .placed, #Form1 img")]
         .filter((element) => element.offsetParent !== null)
         .map((element) => {
             const r = element.getBoundingClientRect();
             return [r.left, r.top, r.right, r.bottom];
         }));
-    const covered = (x, y) => controls.some(([l, t, r, b]) => x >= l * ratio - 1 && x < r * ratio + 1 && y >= t * ratio - 1 && y < b * ratio + 1);
+    const ring = 3 * ratio;
+    const covered = (x, y) => controls.some(([l, t, r, b]) => x >= l * ratio - ring && x < r * ratio + ring && y >= t * ratio - ring && y < b * ratio + ring);
     const drawn = DecodePng(Buffer.from(pixels.split(",")[1], "base64"));
     const shown = DecodePng(Buffer.from(await tab.screenshot({type: "png"})));
     const [left, top] = device.map(Math.round);

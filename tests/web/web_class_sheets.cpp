@@ -119,9 +119,9 @@ int main(int argc, char **argv)
              + "\nAnn Lee,KQPT-J-WMRA\nAnn Lee," + AnnNoRace + "\nB\xFFo," + Bo + "\nCy Ng," + Cy
              + "\n"},
         {"quoted-and-tabs.csv",
-         "\xEF\xBB\xBFName,Code\r\n\r\n   \r\n,\r\n \"O\"\"Brien, Bo\" ," + Bo
-             + "\r\nLee, Ann\t" + Lee + "\r\ne\u0301mile Zola," + Emile + "\r\nA"
-             + std::string(149, 'n') + "," + Ann + "\r\n"},
+         "\xEF\xBB\xBFName,Code\r\n\r\n   \r\n,\r\n \"O\"\"Brien, Bo\" ," + Bo + "\r\nLee, Ann\t"
+             + Lee + "\r\ne\u0301mile Zola," + Emile + "\r\nA" + std::string(149, 'n') + "," + Ann
+             + "\r\n"},
         {"semicolons.csv", "Name;Code\nLee, Ann;" + Lee + "\nBo Chan;" + Bo + "\n"},
         {"form.csv",
          "Zeitstempel;Klasse;Name;Code\n24.12.2026 10:00;3b;Ann Lee;" + Ann
