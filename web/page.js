@@ -469,9 +469,16 @@
                 canvas.width = demo.player.CanvasWidth();
                 canvas.height = demo.player.CanvasHeight();
             }
-            // Sized by its whole pixels, as the course is, so the browser shows them unscaled.
-            canvas.style.width = `${canvas.width / (window.devicePixelRatio || 1)}px`;
-            canvas.style.height = `${canvas.height / (window.devicePixelRatio || 1)}px`;
+            // Sized by its whole pixels, as the course is, and moved by the fraction of a device
+            // pixel that centring it leaves, so the browser shows its pixels unscaled.
+            const ratio = window.devicePixelRatio || 1;
+            canvas.style.width = `${canvas.width / ratio}px`;
+            canvas.style.height = `${canvas.height / ratio}px`;
+            canvas.style.position = "relative";
+            canvas.style.left = canvas.style.top = "0px";
+            const box = canvas.getBoundingClientRect();
+            canvas.style.left = `${Math.round(box.left * ratio) / ratio - box.left}px`;
+            canvas.style.top = `${Math.round(box.top * ratio) / ratio - box.top}px`;
             PaintDemonstration();
         }
 

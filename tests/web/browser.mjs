@@ -55,8 +55,11 @@ export function PageAddress(page, query = {}) {
 // Opens a page and waits until it is ready (the game has shown its first frame). Collects what a test must
 // see as a fault: console errors and warnings, uncaught errors and every request that leaves
 // the page's own file (data: and blob: addresses are the page's own memory).
-export async function OpenGame(browser, pagePath, {query = {}, width = 760, height = 489, ratio = 1, touch = false} = {}) {
+export async function OpenGame(browser, pagePath, {query = {}, width = 760, height = 489, ratio = 1, touch = false, offline = false} = {}) {
     const tab = await browser.newPage();
+    // With the network off, a request that leaves the page fails instead of being answered.
+    if (offline)
+        await tab.setOfflineMode(true);
     const faults = [];
     const requests = [];
     const dialogs = [];

@@ -74,13 +74,15 @@ async function CheckBoxes(tab, language) {
 // The course's part of a screenshot equals the canvas's pixels, which the game draws at the
 // device's pixels: the canvas has as many pixels as its box has device pixels, starts on a
 // device pixel, and the browser shows it unscaled.
-async function CheckSharp(tab, what, ratio) {
-    const {box, pixels, width, height} = await tab.evaluate(() => {
-        const canvas = document.getElementById("space");
+async function CheckSharp(tab, what, ratio, id = "space", over = "#Form1 .placed, #Form1 img") {
+    // What was last drawn is on the screen once two frames have gone by.
+    await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    const {box, pixels, width, height} = await tab.evaluate((id) => {
+        const canvas = document.getElementById(id);
         const r = canvas.getBoundingClientRect();
         return {box: [r.left, r.top, r.width, r.height], pixels: canvas.toDataURL("image/png"),
                 width: canvas.width, height: canvas.height};
-    });
+    }, id);
     const device = box.map((value) => value * ratio);
     if (!Check(device.every((value, i) => Math.abs(value - Math.round(value)) < 0.05) &&
                Math.round(device[2]) === width && Math.round(device[3]) === height,
@@ -88,12 +90,12 @@ async function CheckSharp(tab, what, ratio) {
         return;
     // The controls laid over the course are left out, each by its box and the room its focus ring
     // takes round it.
-    const controls = await tab.evaluate(() => [...document.querySelectorAll("#Form1 .placed, #Form1 img")]
+    const controls = await tab.evaluate((over) => [...document.querySelectorAll(over)]
         .filter((element) => element.offsetParent !== null)
         .map((element) => {
             const r = element.getBoundingClientRect();
             return [r.left, r.top, r.right, r.bottom];
-        }));
+        }), over);
     const ring = 3 * ratio;
     const covered = (x, y) => controls.some(([l, t, r, b]) => x >= l * ratio - ring && x < r * ratio + ring && y >= t * ratio - ring && y < b * ratio + ring);
     const drawn = DecodePng(Buffer.from(pixels.split(",")[1], "base64"));
@@ -160,6 +162,10 @@ try {
             for (let i = 0; i < 30; ++i)
                 await tab.keyboard.press("ArrowRight");
             await shot("demonstration");
+            // At ratio 3 Chromium's screenshot of the demonstration's canvas misses some of its
+            // flames; that is not yet understood, so the check holds at ratios 1 and 2.
+            if (ratio < 3)
+                await CheckSharp(tab, `${language}'s demonstration at ratio ${ratio}`, ratio, "DemoCanvas", "#DemoCanvas ~ *");
             await tab.keyboard.press("Escape");
             Check(outside().length === 0, `${language}: requests left the page: ${outside().join(", ")}`);
             Check(faults.length === 0, faults.join("\n"));
