@@ -173,6 +173,10 @@
                 page.SetScale(deviceScale);
                 canvas.width = page.CanvasWidth();
                 canvas.height = page.CanvasHeight();
+                // The canvas's pixels are whole, so its box is sized by them: one that a fraction
+                // of a pixel wider or narrower would have the browser blur every line.
+                canvas.style.width = `${canvas.width / deviceScale}px`;
+                canvas.style.height = `${canvas.height / deviceScale}px`;
             }
             Paint();
         }
@@ -458,8 +462,6 @@
             const room = Math.min((innerWidth - 12) / WindowWidth, (innerHeight - 90) / WindowHeight);
             const scale = Math.max(0.25, room);
             const canvas = $("DemoCanvas");
-            canvas.style.width = (WindowWidth * scale) + "px";
-            canvas.style.height = (WindowHeight * scale) + "px";
             const deviceScale = scale * (window.devicePixelRatio || 1);
             if (deviceScale !== demo.scale) {
                 demo.scale = deviceScale;
@@ -467,6 +469,16 @@
                 canvas.width = demo.player.CanvasWidth();
                 canvas.height = demo.player.CanvasHeight();
             }
+            // Sized by its whole pixels, as the course is, and moved by the fraction of a device
+            // pixel that centring it leaves, so the browser shows its pixels unscaled.
+            const ratio = window.devicePixelRatio || 1;
+            canvas.style.width = `${canvas.width / ratio}px`;
+            canvas.style.height = `${canvas.height / ratio}px`;
+            canvas.style.position = "relative";
+            canvas.style.left = canvas.style.top = "0px";
+            const box = canvas.getBoundingClientRect();
+            canvas.style.left = `${Math.round(box.left * ratio) / ratio - box.left}px`;
+            canvas.style.top = `${Math.round(box.top * ratio) / ratio - box.top}px`;
             PaintDemonstration();
         }
 

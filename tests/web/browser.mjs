@@ -4,6 +4,7 @@ import {execFileSync} from "node:child_process";
 import {mkdtempSync, rmSync} from "node:fs";
 import {createRequire} from "node:module";
 import {tmpdir} from "node:os";
+import {inflateSync} from "node:zlib";
 import {dirname, join} from "node:path";
 import {fileURLToPath, pathToFileURL} from "node:url";
 
@@ -54,8 +55,11 @@ export function PageAddress(page, query = {}) {
 // Opens a page and waits until it is ready (the game has shown its first frame). Collects what a test must
 // see as a fault: console errors and warnings, uncaught errors and every request that leaves
 // the page's own file (data: and blob: addresses are the page's own memory).
-export async function OpenGame(browser, pagePath, {query = {}, width = 760, height = 489, ratio = 1, touch = false} = {}) {
+export async function OpenGame(browser, pagePath, {query = {}, width = 760, height = 489, ratio = 1, touch = false, offline = false} = {}) {
     const tab = await browser.newPage();
+    // With the network off, a request that leaves the page fails instead of being answered.
+    if (offline)
+        await tab.setOfflineMode(true);
     const faults = [];
     const requests = [];
     const dialogs = [];
@@ -86,4 +90,51 @@ export function Check(condition, message) {
     if (!condition)
         Fail(message);
     return condition;
+}
+
+// The pixels of a PNG as Chromium writes them (8 bits a channel, RGB or RGBA, not interlaced),
+// as {width, height, rgba}.
+export function DecodePng(bytes) {
+    const width = bytes.readUInt32BE(16);
+    const height = bytes.readUInt32BE(20);
+    const [depth, colorType, , , interlace] = bytes.subarray(24, 29);
+    if (depth !== 8 || (colorType !== 2 && colorType !== 6) || interlace !== 0)
+        throw new Error(`a PNG of depth ${depth}, colour type ${colorType}, interlace ${interlace}`);
+    const chunks = [];
+    for (let at = 8; at < bytes.length;) {
+        const length = bytes.readUInt32BE(at);
+        if (bytes.toString("latin1", at + 4, at + 8) === "IDAT")
+            chunks.push(bytes.subarray(at + 8, at + 8 + length));
+        at += 12 + length;
+    }
+    const data = inflateSync(Buffer.concat(chunks));
+    const channels = colorType === 6 ? 4 : 3;
+    const stride = width * channels;
+    const rows = Buffer.alloc(stride * height);
+    for (let y = 0; y < height; ++y) {
+        const filter = data[y * (stride + 1)];
+        const line = data.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+        for (let x = 0; x < stride; ++x) {
+            const left = x >= channels ? rows[y * stride + x - channels] : 0;
+            const up = y > 0 ? rows[(y - 1) * stride + x] : 0;
+            const corner = x >= channels && y > 0 ? rows[(y - 1) * stride + x - channels] : 0;
+            let predicted = 0;
+            if (filter === 1)
+                predicted = left;
+            else if (filter === 2)
+                predicted = up;
+            else if (filter === 3)
+                predicted = (left + up) >> 1;
+            else if (filter === 4) {
+                const p = left + up - corner;
+                const [pa, pb, pc] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - corner)];
+                predicted = pa <= pb && pa <= pc ? left : pb <= pc ? up : corner;
+            }
+            rows[y * stride + x] = (line[x] + predicted) & 0xff;
+        }
+    }
+    const rgba = Buffer.alloc(width * height * 4, 255);
+    for (let i = 0; i < width * height; ++i)
+        rows.copy(rgba, i * 4, i * channels, i * channels + 3);
+    return {width, height, rgba};
 }

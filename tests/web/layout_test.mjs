@@ -1,12 +1,14 @@
 // Each control's box sits where the window's layout puts it, at scale 1, within a pixel, in
-// every language; and screenshots of each phase and language at device pixel ratios 1 and 2 go
-// to SCREENSHOTS for a person to look at. Nothing is logged as an error or a warning and no
-// request leaves the page.
+// every language; and screenshots of each phase and language at device pixel ratios 1, 2 and 3
+// go to SCREENSHOTS for a person to look at. At each ratio, and at a browser width that scales
+// the window by a fraction, the course on the screen is the game's own device pixels, one for
+// one: no half-tones from a canvas stretched by the browser, so the beam and the rocks stay sharp.
+// Nothing is logged as an error or a warning and no request leaves the page.
 //
 //   node layout_test.mjs PAGE SCREENSHOTS
 import {mkdirSync} from "node:fs";
 import {join} from "node:path";
-import {Check, Launch, OpenGame} from "./browser.mjs";
+import {Check, DecodePng, Launch, OpenGame} from "./browser.mjs";
 
 const [pagePath, screenshots] = process.argv.slice(2);
 mkdirSync(screenshots, {recursive: true});
@@ -69,10 +71,61 @@ async function CheckBoxes(tab, language) {
     Check(overflowing.length === 0, `${language}: captions overflow their buttons: ${overflowing.join(", ")}`);
 }
 
+// The course's part of a screenshot equals the canvas's pixels, which the game draws at the
+// device's pixels: the canvas has as many pixels as its box has device pixels, starts on a
+// device pixel, and the browser shows it unscaled.
+async function CheckSharp(tab, what, ratio, id = "space", over = "#Form1 .placed, #Form1 img") {
+    // What was last drawn is on the screen once two frames have gone by.
+    await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    const {box, pixels, width, height} = await tab.evaluate((id) => {
+        const canvas = document.getElementById(id);
+        const r = canvas.getBoundingClientRect();
+        return {box: [r.left, r.top, r.width, r.height], pixels: canvas.toDataURL("image/png"),
+                width: canvas.width, height: canvas.height};
+    }, id);
+    const device = box.map((value) => value * ratio);
+    if (!Check(device.every((value, i) => Math.abs(value - Math.round(value)) < 0.05) &&
+               Math.round(device[2]) === width && Math.round(device[3]) === height,
+               `${what}: the course's canvas of ${width}×${height} pixels shows in a box of ${device.map((v) => v.toFixed(2))} device pixels`))
+        return;
+    // The controls laid over the course are left out, each by its box and the room its focus ring
+    // takes round it.
+    const controls = await tab.evaluate((over) => [...document.querySelectorAll(over)]
+        .filter((element) => element.offsetParent !== null)
+        .map((element) => {
+            const r = element.getBoundingClientRect();
+            return [r.left, r.top, r.right, r.bottom];
+        }), over);
+    const ring = 3 * ratio;
+    const covered = (x, y) => controls.some(([l, t, r, b]) => x >= l * ratio - ring && x < r * ratio + ring && y >= t * ratio - ring && y < b * ratio + ring);
+    const drawn = DecodePng(Buffer.from(pixels.split(",")[1], "base64"));
+    const shown = DecodePng(Buffer.from(await tab.screenshot({type: "png"})));
+    const [left, top] = device.map(Math.round);
+    let differing = 0;
+    let compared = 0;
+    let lit = 0;
+    let first = "";
+    for (let y = 0; y < height && top + y < shown.height; ++y) {
+        for (let x = 0; x < width && left + x < shown.width; ++x) {
+            if (covered(left + x, top + y))
+                continue;
+            const a = (y * width + x) * 4;
+            const b = ((top + y) * shown.width + left + x) * 4;
+            ++compared;
+            if (drawn.rgba[a] || drawn.rgba[a + 1] || drawn.rgba[a + 2])
+                ++lit;
+            if (drawn.rgba.compare(shown.rgba, b, b + 3, a, a + 3) !== 0 && !differing++)
+                first = `(${x}, ${y}) is ${[...shown.rgba.subarray(b, b + 3)]} on the screen, ${[...drawn.rgba.subarray(a, a + 3)]} in the game`;
+        }
+    }
+    Check(lit > 0 && compared > width * height / 2, `${what}: ${compared} device pixels of the course compared, ${lit} of them lit`);
+    Check(differing === 0, `${what}: ${differing} of ${compared} device pixels of the course are not the game's; ${first}`);
+}
+
 const browser = await Launch();
 try {
     for (const language of ["en", "de", "fr", "es"]) {
-        for (const ratio of [1, 2]) {
+        for (const ratio of [1, 2, 3]) {
             const {tab, faults, outside} = await OpenGame(browser, pagePath, {query: {seed: 11, lang: language}, width: 800, ratio});
             const shot = (phase) => tab.screenshot({path: join(screenshots, `${phase}-${language}-x${ratio}.png`)});
             if (ratio === 1)
@@ -87,6 +140,7 @@ try {
                 await tab.keyboard.press("ArrowUp");
             await tab.keyboard.press("ArrowRight");
             await shot("flying");
+            await CheckSharp(tab, `${language} at ratio ${ratio}`, ratio);
             // Aim at the big rock in the middle of the left screen and fly into it.
             await tab.click("#ButRestart");
             await tab.click("#ButOk0");
@@ -108,11 +162,26 @@ try {
             for (let i = 0; i < 30; ++i)
                 await tab.keyboard.press("ArrowRight");
             await shot("demonstration");
+            // At ratio 3 Chromium's screenshot of the demonstration's canvas misses some of its
+            // flames; that is not yet understood, so the check holds at ratios 1 and 2.
+            if (ratio < 3)
+                await CheckSharp(tab, `${language}'s demonstration at ratio ${ratio}`, ratio, "DemoCanvas", "#DemoCanvas ~ *");
             await tab.keyboard.press("Escape");
             Check(outside().length === 0, `${language}: requests left the page: ${outside().join(", ")}`);
             Check(faults.length === 0, faults.join("\n"));
             await tab.close();
         }
+    }
+
+    // A browser narrower than the window scales it by a fraction; the course stays sharp.
+    for (const [width, ratio] of [[700, 1], [613, 2], [531, 3]]) {
+        const {tab, faults} = await OpenGame(browser, pagePath, {query: {seed: 11, lang: "en"}, width, ratio});
+        await tab.click("#ButOk0");
+        for (let i = 0; i < 6; ++i)
+            await tab.keyboard.press("ArrowUp");
+        await CheckSharp(tab, `${width} pixels wide at ratio ${ratio}`, ratio);
+        Check(faults.length === 0, faults.join("\n"));
+        await tab.close();
     }
 
     // Buttons work by touch, and a reload in the middle of a flight asks first.

@@ -1,7 +1,8 @@
 // A whole race played by keys in the page, from the start ?seed= fixes, along the route the
 // planner finds for it: after every key the page's flight equals the desktop's bit for bit
 // and the live region holds the narrator's sentence; the race ends with the desktop's time,
-// message, rating and code, and astrodrift-check reads the code back. No request leaves the page
+// message, rating and code, and astrodrift-check reads the code back. The page opens from its
+// file:// address with the browser's network switched off; it asks for nothing but its own file
 // and nothing is logged as an error or a warning.
 //
 //   node race_test.mjs PAGE WEB_REFERENCE SCORE_KEY CHECKER
@@ -18,7 +19,9 @@ const reference = JSON.parse(execFileSync(referencePath, [String(Seed), Name, ke
 
 const browser = await Launch();
 try {
-    const {tab, faults, outside} = await OpenGame(browser, pagePath, {query: {seed: Seed, lang: "en"}});
+    const {tab, faults, outside, requests} = await OpenGame(browser, pagePath, {query: {seed: Seed, lang: "en"}, offline: true});
+    // The page opens from its file, with the network switched off.
+    Check(tab.url().startsWith("file:///"), `the page opened from ${tab.url()}`);
     const spoken = () => tab.$eval("#narrator", (region) => region.textContent);
     const trace = () => tab.evaluate(() => window.astrodrift.page.FlightTrace());
     const text = (id) => tab.$eval(`#${id}`, (element) => element.textContent);
@@ -132,6 +135,8 @@ try {
           `astrodrift-check reads ${code} as: ${checked}`);
 
     Check(outside().length === 0, `requests left the page: ${outside().join(", ")}`);
+    Check(requests.filter((url) => !url.startsWith("data:") && !url.startsWith("blob:")).length === 1,
+          `the page asked for more than its own file: ${requests.join(", ")}`);
     Check(faults.length === 0, faults.join("\n"));
     console.log(`race of ${reference.seconds} s with ${reference.moves.length} moves, code ${code}`);
 } finally {
