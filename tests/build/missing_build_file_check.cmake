@@ -6,7 +6,9 @@ file(MAKE_DIRECTORY "${WORK_DIR}/source")
 file(GLOB top_entries RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
 foreach(entry IN LISTS top_entries)
     if(NOT entry MATCHES "^(build|\\.git)$")
-        file(COPY "${SOURCE_DIR}/${entry}" DESTINATION "${WORK_DIR}/source")
+        # The browser tests' npm packages are no source, and they may be installed meanwhile.
+        file(COPY "${SOURCE_DIR}/${entry}" DESTINATION "${WORK_DIR}/source"
+             PATTERN "node_modules" EXCLUDE)
     endif()
 endforeach()
 file(REMOVE "${WORK_DIR}/source/${MISSING}/CMakeLists.txt")
