@@ -1,5 +1,7 @@
 #include "name_initial.h"
 
+#include "message_text.h"
+
 #include <QChar>
 #include <QTextBoundaryFinder>
 
@@ -21,6 +23,21 @@ bool DesktopTextRules::HasVisibleCategory(char32_t ch) const
         return false;
     default:
         return true;
+    }
+}
+
+bool DesktopTextRules::BreaksAMessage(char32_t ch) const
+{
+    switch (QChar::category(ch)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_NotAssigned:
+    case QChar::Other_Surrogate:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -110,6 +127,11 @@ std::variant<DecodedScoreCode, ScoreCodeError>
 DecodeScoreCode(std::string_view code, const ScoreKey &key, TranslateText translate) noexcept
 {
     return DecodeScoreCode(code, key, DesktopRules(), translate);
+}
+
+std::string EscapeForMessage(std::string_view text)
+{
+    return EscapeForMessage(text, DesktopRules());
 }
 
 } // namespace astrodrift

@@ -15,6 +15,14 @@ EM_JS(int, AstrodriftHasVisibleCategory, (std::uint32_t ch), {
     return new RegExp("[" + invisible.join("") + "]", "u").test(String.fromCodePoint(ch)) ? 0 : 1;
 });
 
+EM_JS(int, AstrodriftBreaksAMessage, (std::uint32_t ch), {
+    if (ch >= 0xD800 && ch <= 0xDFFF)
+        return 1;
+    const escape = String.fromCharCode(92);
+    const breaking = ["Cc", "Cf", "Zl", "Zp", "Cn"].map((category) => escape + "p{" + category + "}");
+    return new RegExp("[" + breaking.join("") + "]", "u").test(String.fromCodePoint(ch)) ? 1 : 0;
+});
+
 // The simple upper case: a character whose upper case is longer than one (ß to SS) keeps itself.
 EM_JS(std::uint32_t, AstrodriftUpperCase, (std::uint32_t ch), {
     if (ch >= 0xD800 && ch <= 0xDFFF)
@@ -48,6 +56,11 @@ namespace astrodrift {
 bool BrowserTextRules::HasVisibleCategory(char32_t ch) const
 {
     return AstrodriftHasVisibleCategory(static_cast<std::uint32_t>(ch)) != 0;
+}
+
+bool BrowserTextRules::BreaksAMessage(char32_t ch) const
+{
+    return AstrodriftBreaksAMessage(static_cast<std::uint32_t>(ch)) != 0;
 }
 
 char32_t BrowserTextRules::UpperCase(char32_t ch) const
