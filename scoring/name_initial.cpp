@@ -9,17 +9,13 @@ namespace astrodrift {
 
 bool DesktopTextRules::HasVisibleCategory(char32_t ch) const
 {
+    if (BreaksAMessage(ch))
+        return false;
     switch (QChar::category(ch)) {
     case QChar::Mark_NonSpacing:
     case QChar::Mark_SpacingCombining:
     case QChar::Mark_Enclosing:
     case QChar::Separator_Space:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Other_NotAssigned:
         return false;
     default:
         return true;
