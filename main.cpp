@@ -4,7 +4,7 @@
 #include "model/course.h"
 #include "model/flight_state.h"
 #include "model/random_source.h"
-#include "scoring/message_text.h"
+#include "scoring/name_initial.h"
 #include "scoring/score_code.h"
 #include "scoring/score_key_file.h"
 #include "translations/languages.h"

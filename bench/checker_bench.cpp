@@ -39,7 +39,7 @@ void Grade(benchmark::State &state, bool oneCode, TableFormat format)
     const QtNameRules rules;
     for (auto _ : state) {
         const GradedSheet graded = GradeClassSheet(sheet, Key(), LeastRaceSeconds, rules);
-        std::string table = ClassTable(graded.rows, format);
+        std::string table = ClassTable(graded.rows, format, rules.Text());
         benchmark::DoNotOptimize(table);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -238,7 +238,7 @@ std::optional<ClassRow> ReadLine(const SheetLine &line, Cells cells, const Layou
         row.typed = std::move(cells.values[layout.codeColumn]);
     if (const auto *error = std::get_if<ScoreCodeError>(&typed.reading))
         row.remarks.push_back(typed.rewritten ? "cannot read the code, taken as "
-                                      + ShownInTable(row.code) + ": " + error->message
+                                      + ShownInTable(row.code, rules.Text()) + ": " + error->message
                                               : "cannot read the code: " + error->message);
     else
         row.decoded = std::get<DecodedScoreCode>(typed.reading);
@@ -306,13 +306,13 @@ void Add(Group &group, const ClassRow &row, const auto &like)
 // The first row of the group unlike row, and how many rows of the group are unlike it, given
 // how many are like it.
 std::string Remark(const Group &group, const ClassRow &row, std::size_t likeCount, const auto &like,
-                   const std::string &how)
+                   const std::string &how, const TextRules &rules)
 {
     const std::size_t unlike = group.size - likeCount;
     if (unlike == 0)
         return {};
     const ClassRow *other = like(*group.first, row) ? group.firstUnlike : group.first;
-    std::string remark = "same code as " + ShownInTable(other->name) + ", line "
+    std::string remark = "same code as " + ShownInTable(other->name, rules) + ", line "
         + std::to_string(other->line) + how;
     if (unlike > 1)
         remark += ", and " + WithThousands(unlike - 1) + " more";
@@ -356,20 +356,22 @@ void AddRemarks(std::vector<ClassRow> &rows, int leastRaceSeconds, const NameRul
             continue;
         const std::optional<std::string> initial = rules.Initial(row.name);
         if (!initial)
-            row.remarks.push_back("the code's initial is " + EscapeForMessage(row.decoded->initial)
+            row.remarks.push_back("the code's initial is "
+                                  + EscapeForMessage(row.decoded->initial, rules.Text())
                                   + ", but the name has no visible character");
         else if (*initial != row.decoded->initial)
-            row.remarks.push_back("the code's initial is " + EscapeForMessage(row.decoded->initial)
-                                  + ", but the name's is " + EscapeForMessage(*initial));
+            row.remarks.push_back(
+                "the code's initial is " + EscapeForMessage(row.decoded->initial, rules.Text())
+                + ", but the name's is " + EscapeForMessage(*initial, rules.Text()));
 
         const Group &code = byCode.at(row.code);
         if (std::string copied
             = Remark(code, row, byCodeAndStudent.at(row.code + '\n' + students.at(&row)),
-                     sameStudent, "");
+                     sameStudent, "", rules.Text());
             !copied.empty())
             row.remarks.push_back(std::move(copied));
         if (std::string copied = Remark(byLetters.at(LettersOf(row)), row, code.size, sameInitial,
-                                        ", with another initial");
+                                        ", with another initial", rules.Text());
             !copied.empty())
             row.remarks.push_back(std::move(copied));
 

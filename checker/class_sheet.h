@@ -76,7 +76,9 @@ enum class TableFormat {
 // and Remark; Typed as is empty for a code handed in as the game showed it. Names and codes
 // are shown with controls and invisible marks escaped as \xNN, and cut to 100 characters. In
 // CSV a cell that a spreadsheet would take for a formula (one beginning with =, +, -, @, a tab
-// or a carriage return) is written after an apostrophe, so that no spreadsheet runs it.
-std::string ClassTable(const std::vector<ClassRow> &rows, TableFormat format);
+// or a carriage return) is written after an apostrophe, so that no spreadsheet runs it. What
+// is escaped is asked of rules.
+std::string ClassTable(const std::vector<ClassRow> &rows, TableFormat format,
+                       const TextRules &rules);
 
 } // namespace astrodrift

@@ -21,23 +21,23 @@ constexpr std::size_t TimeColumn = 4;
 
 const RowCells Headings {"Name", "Code", "Typed as", "Initial", "Time (s)", "Rating", "Remark"};
 
-RowCells CellsOf(const ClassRow &row)
+RowCells CellsOf(const ClassRow &row, const TextRules &rules)
 {
     std::string remark;
     for (const std::string &part : row.remarks)
         remark += (remark.empty() ? "" : "; ") + part;
     if (!row.decoded)
-        return {ShownInTable(row.name),
-                ShownInTable(row.code),
-                ShownInTable(row.typed),
+        return {ShownInTable(row.name, rules),
+                ShownInTable(row.code, rules),
+                ShownInTable(row.typed, rules),
                 "",
                 "",
                 "",
                 remark};
-    return {ShownInTable(row.name),
-            ShownInTable(row.code),
-            ShownInTable(row.typed),
-            EscapeForMessage(row.decoded->initial),
+    return {ShownInTable(row.name, rules),
+            ShownInTable(row.code, rules),
+            ShownInTable(row.typed, rules),
+            EscapeForMessage(row.decoded->initial, rules),
             std::to_string(row.decoded->seconds),
             row.rating,
             remark};
@@ -122,12 +122,13 @@ std::string Csv(const std::vector<RowCells> &table)
 
 } // namespace
 
-std::string ClassTable(const std::vector<ClassRow> &rows, TableFormat format)
+std::string ClassTable(const std::vector<ClassRow> &rows, TableFormat format,
+                       const TextRules &rules)
 {
     std::vector<RowCells> table {Headings};
     table.reserve(rows.size() + 1);
     for (const ClassRow &row : rows)
-        table.push_back(CellsOf(row));
+        table.push_back(CellsOf(row, rules));
     return format == TableFormat::Csv ? Csv(table) : Aligned(table);
 }
 

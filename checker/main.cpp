@@ -284,7 +284,8 @@ int CheckClass(const std::string &path, bool csv, const astrodrift::ScoreKey &ke
     const std::vector<astrodrift::ClassRow> &rows = sheet.rows;
     Write(stdout,
           astrodrift::ClassTable(
-              rows, csv ? astrodrift::TableFormat::Csv : astrodrift::TableFormat::Aligned));
+              rows, csv ? astrodrift::TableFormat::Csv : astrodrift::TableFormat::Aligned,
+              rules.Text()));
     if (rows.empty())
         Write(stderr,
               "astrodrift-check: "

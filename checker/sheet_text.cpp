@@ -129,9 +129,9 @@ std::string_view TrimmedBlanks(std::string_view text)
     return text;
 }
 
-std::string ShownInTable(std::string_view text)
+std::string ShownInTable(std::string_view text, const TextRules &rules)
 {
-    const std::string escaped = EscapeForMessage(text);
+    const std::string escaped = EscapeForMessage(text, rules);
     std::size_t at = 0;
     for (std::size_t shown = 0; at < escaped.size() && shown < ShownCharacters; ++shown) {
         if (!NextCodePoint(escaped, at))

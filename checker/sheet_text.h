@@ -4,6 +4,8 @@
 // CSV as UTF-8 (with or without a byte order mark) or as UTF-16 with one, and separate cells by
 // commas, by semicolons where the language writes a decimal comma, or by tabs. Plain C++.
 
+#include "scoring/text_rules.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -53,6 +55,6 @@ std::string_view TrimmedBlanks(std::string_view text);
 // message (scoring/message_text.h) and cut to its first ShownCharacters characters, with "…"
 // after them, so that one line of the sheet cannot widen every row of the table without end.
 inline constexpr std::size_t ShownCharacters = 100;
-std::string ShownInTable(std::string_view text);
+std::string ShownInTable(std::string_view text, const TextRules &rules);
 
 } // namespace astrodrift

@@ -120,9 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
     // The CSV's cells are quoted when they hold a comma or quote, and never hold a line break.
-    const std::string csv = ClassTable(rows, TableFormat::Csv);
+    const std::string csv = ClassTable(rows, TableFormat::Csv, rules.Text());
     CheckTable(csv, "\r\n", rows.size());
     CheckNoFormulas(csv);
-    CheckTable(ClassTable(rows, TableFormat::Aligned), "\n", rows.size());
+    CheckTable(ClassTable(rows, TableFormat::Aligned, rules.Text()), "\n", rows.size());
     return 0;
 }

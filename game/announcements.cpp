@@ -293,13 +293,16 @@ std::string StateSummary(const FlightFacts &now, TranslateText translate)
     return Sentences(sentences);
 }
 
-std::string NewsAnnouncement(const GameNews &news, const std::string &codeLabel,
-                             TranslateText translate)
+std::vector<std::string> NewsSentences(const GameNews &news, const std::string &codeLabel,
+                                       TranslateText translate)
 {
-    // The sequence's own turn has reset the read-outs; the new game says all there is to say.
-    if (news.NewGame)
-        return NewGameAnnouncement(news.After, translate);
     std::vector<std::string> parts;
+    // The sequence's own turn has reset the read-outs; the new game says all there is to say.
+    if (news.NewGame) {
+        parts.push_back(NewGameAnnouncement(news.After, translate));
+        std::erase(parts, std::string());
+        return parts;
+    }
     if (news.Started)
         parts.push_back(StartFlyingAnnouncement(news.After, translate));
     if (news.TurnEnded)
@@ -310,10 +313,15 @@ std::string NewsAnnouncement(const GameNews &news, const std::string &codeLabel,
         parts.push_back(NameTooShortAnnouncement(translate));
     if (news.CodeMade)
         parts.push_back(ScoreCodeAnnouncement(codeLabel, translate));
+    std::erase(parts, std::string());
+    return parts;
+}
+
+std::string NewsAnnouncement(const GameNews &news, const std::string &codeLabel,
+                             TranslateText translate)
+{
     std::string text;
-    for (const std::string &part : parts) {
-        if (part.empty())
-            continue;
+    for (const std::string &part : NewsSentences(news, codeLabel, translate)) {
         if (!text.empty())
             text += ' ';
         text += part;

@@ -11,6 +11,7 @@
 #include "translations/translatable.h"
 
 #include <string>
+#include <vector>
 
 namespace astrodrift {
 
@@ -61,10 +62,15 @@ std::string StartFlyingAnnouncement(const FlightFacts &now, TranslateText transl
 
 struct GameNews;
 
-// Everything one action of the game session caused, in one utterance: a new game's own
-// sentence, the flight beginning, what a move or turn changed, the race-complete panel
-// opening, a code made or a name too short. Empty when there is nothing to say. codeLabel is
-// the session's code label after the action.
+// What one action of the game session caused, in the order a listener hears it: a new game's
+// own sentence alone, or the flight beginning, what a move or turn changed, the race-complete
+// panel opening, a name too short and a code made. No part is empty; none at all when there is
+// nothing to say. codeLabel is the session's code label after the action. Every face speaks
+// these; only how and when it hands them to a screen reader is its own.
+std::vector<std::string> NewsSentences(const GameNews &news, const std::string &codeLabel,
+                                       TranslateText translate = KeepEnglish);
+
+// NewsSentences in one utterance, a space between them; empty when there is nothing to say.
 std::string NewsAnnouncement(const GameNews &news, const std::string &codeLabel,
                              TranslateText translate = KeepEnglish);
 

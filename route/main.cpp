@@ -8,7 +8,7 @@
 
 #include "planner/bound.h"
 #include "planner/planner.h"
-#include "scoring/message_text.h"
+#include "scoring/name_initial.h"
 
 #include <cerrno>
 #include <cstdio>

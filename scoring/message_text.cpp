@@ -2,28 +2,15 @@
 
 #include "utf8.h"
 
-#include <QChar>
 #include <optional>
 
 namespace astrodrift {
 
 namespace {
 
-bool KeepsItsPlace(char32_t ch)
+bool KeepsItsPlace(char32_t ch, const TextRules &rules)
 {
-    if (ch == U'\\')
-        return false;
-    switch (QChar::category(ch)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-    case QChar::Other_NotAssigned:
-    case QChar::Other_Surrogate:
-        return false;
-    default:
-        return true;
-    }
+    return ch != U'\\' && !rules.BreaksAMessage(ch);
 }
 
 void AppendEscaped(std::string &out, std::string_view bytes)
@@ -39,7 +26,7 @@ void AppendEscaped(std::string &out, std::string_view bytes)
 
 } // namespace
 
-std::string EscapeForMessage(std::string_view text)
+std::string EscapeForMessage(std::string_view text, const TextRules &rules)
 {
     std::string out;
     for (std::size_t at = 0; at < text.size();) {
@@ -48,7 +35,7 @@ std::string EscapeForMessage(std::string_view text)
         if (!ch) {
             AppendEscaped(out, text.substr(at, 1));
             ++at;
-        } else if (KeepsItsPlace(*ch)) {
+        } else if (KeepsItsPlace(*ch, rules)) {
             out += text.substr(begin, at - begin);
         } else {
             AppendEscaped(out, text.substr(begin, at - begin));

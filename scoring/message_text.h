@@ -1,7 +1,10 @@
 #pragma once
 
 // Outside text (a code as typed, a name from a class sheet, a file's path) shown inside the
-// checker's and the game's own messages.
+// checker's and the game's own messages. Plain C++: which characters could break a line comes
+// through TextRules.
+
+#include "text_rules.h"
 
 #include <string>
 #include <string_view>
@@ -13,6 +16,6 @@ namespace astrodrift {
 // paragraph separators, unassigned code points, bytes that are not UTF-8, and the backslash
 // itself so that an escape is never ambiguous. Other characters, accented letters and blanks
 // among them, stay as they are.
-std::string EscapeForMessage(std::string_view text);
+std::string EscapeForMessage(std::string_view text, const TextRules &rules);
 
 } // namespace astrodrift

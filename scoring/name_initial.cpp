@@ -1,5 +1,7 @@
 #include "name_initial.h"
 
+#include "message_text.h"
+
 #include <QChar>
 #include <QTextBoundaryFinder>
 
@@ -7,20 +9,31 @@ namespace astrodrift {
 
 bool DesktopTextRules::HasVisibleCategory(char32_t ch) const
 {
+    if (BreaksAMessage(ch))
+        return false;
     switch (QChar::category(ch)) {
     case QChar::Mark_NonSpacing:
     case QChar::Mark_SpacingCombining:
     case QChar::Mark_Enclosing:
     case QChar::Separator_Space:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Other_NotAssigned:
         return false;
     default:
         return true;
+    }
+}
+
+bool DesktopTextRules::BreaksAMessage(char32_t ch) const
+{
+    switch (QChar::category(ch)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_NotAssigned:
+    case QChar::Other_Surrogate:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -110,6 +123,11 @@ std::variant<DecodedScoreCode, ScoreCodeError>
 DecodeScoreCode(std::string_view code, const ScoreKey &key, TranslateText translate) noexcept
 {
     return DecodeScoreCode(code, key, DesktopRules(), translate);
+}
+
+std::string EscapeForMessage(std::string_view text)
+{
+    return EscapeForMessage(text, DesktopRules());
 }
 
 } // namespace astrodrift

@@ -18,6 +18,7 @@ class DesktopTextRules final : public TextRules
 {
 public:
     bool HasVisibleCategory(char32_t ch) const override;
+    bool BreaksAMessage(char32_t ch) const override;
     char32_t UpperCase(char32_t ch) const override;
     std::u32string Composed(std::u32string_view text) const override;
     std::vector<std::size_t> GraphemeLengths(std::u32string_view text) const override;
@@ -35,6 +36,9 @@ bool CanBeInitial(char32_t ch);
 int VisibleCharacters(const QString &name);
 std::optional<std::string> NameInitial(const QString &name);
 std::optional<std::string> ScoreCodeInitial(const QString &name);
+
+// EscapeForMessage (message_text.h) with the desktop's rules.
+std::string EscapeForMessage(std::string_view text);
 
 // DecodeScoreCode (score_code.h) with the desktop's rules.
 std::variant<DecodedScoreCode, ScoreCodeError>

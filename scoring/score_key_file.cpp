@@ -1,6 +1,6 @@
 #include "score_key_file.h"
 
-#include "message_text.h"
+#include "name_initial.h"
 
 #include <QCoreApplication>
 #include <QDir>

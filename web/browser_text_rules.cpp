@@ -6,13 +6,16 @@
 // Code points travel as 32-bit numbers in the module's memory. The bodies are JavaScript, which
 // the C++ formatter would garble.
 // clang-format off
-EM_JS(int, AstrodriftHasVisibleCategory, (std::uint32_t ch), {
+// 1 for a surrogate and for a character whose category could break a message (breaking is 1)
+// or draws nothing on its own (breaking is 0), as TextRules asks; 0 otherwise.
+EM_JS(int, AstrodriftIsOfCategory, (std::uint32_t ch, int breaking), {
     if (ch >= 0xD800 && ch <= 0xDFFF)
-        return 0;
+        return 1;
     // Built from its parts: a backslash cannot be written in the text of an EM_JS function.
     const escape = String.fromCharCode(92);
-    const invisible = ["Z", "Cc", "Cf", "M", "Cn"].map((category) => escape + "p{" + category + "}");
-    return new RegExp("[" + invisible.join("") + "]", "u").test(String.fromCodePoint(ch)) ? 0 : 1;
+    const named = breaking ? ["Cc", "Cf", "Zl", "Zp", "Cn"] : ["Z", "Cc", "Cf", "M", "Cn"];
+    const categories = named.map((category) => escape + "p{" + category + "}");
+    return new RegExp("[" + categories.join("") + "]", "u").test(String.fromCodePoint(ch)) ? 1 : 0;
 });
 
 // The simple upper case: a character whose upper case is longer than one (ß to SS) keeps itself.
@@ -47,7 +50,12 @@ namespace astrodrift {
 
 bool BrowserTextRules::HasVisibleCategory(char32_t ch) const
 {
-    return AstrodriftHasVisibleCategory(static_cast<std::uint32_t>(ch)) != 0;
+    return AstrodriftIsOfCategory(static_cast<std::uint32_t>(ch), 0) == 0;
+}
+
+bool BrowserTextRules::BreaksAMessage(char32_t ch) const
+{
+    return AstrodriftIsOfCategory(static_cast<std::uint32_t>(ch), 1) != 0;
 }
 
 char32_t BrowserTextRules::UpperCase(char32_t ch) const

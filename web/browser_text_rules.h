@@ -10,6 +10,7 @@ class BrowserTextRules final : public TextRules
 {
 public:
     bool HasVisibleCategory(char32_t ch) const override;
+    bool BreaksAMessage(char32_t ch) const override;
     char32_t UpperCase(char32_t ch) const override;
     std::u32string Composed(std::u32string_view text) const override;
     std::vector<std::size_t> GraphemeLengths(std::u32string_view text) const override;

@@ -6,9 +6,9 @@
 #include "flight_trace.h"
 #include "flightlog/flight_log.h"
 #include "flightlog/flight_plots.h"
+#include "flightlog/log_table_text.h"
 #include "game/announcements.h"
 #include "game/game_session.h"
-#include "log_table.h"
 #include "model/course.h"
 #include "model/flight_state.h"
 #include "model/random_source.h"
@@ -277,40 +277,12 @@ private:
             answer.Focus = "NameBoxUnlessTypingHeading";
             break;
         }
-        answer.Utterance = Utterance(news);
+        answer.Utterance = NewsAnnouncement(news, session_.CodeLabel(), TranslateInPage);
         const LogChange change = log_.Follow(flight_);
         answer.LogKept = change.Kept;
         answer.LogCount = change.NewCount;
         answer.LogNewFlight = change.NewFlight;
         return answer;
-    }
-
-    // What the desktop's narrator says after the same action.
-    std::string Utterance(const GameNews &news) const
-    {
-        std::string text;
-        const auto add = [&text](const std::string &sentence) {
-            if (sentence.empty())
-                return;
-            if (!text.empty())
-                text += ' ';
-            text += sentence;
-        };
-        if (news.NewGame) {
-            add(NewGameAnnouncement(news.After, TranslateInPage));
-            return text;
-        }
-        if (news.Started)
-            add(StartFlyingAnnouncement(news.After, TranslateInPage));
-        if (news.TurnEnded)
-            add(MoveAnnouncement(news.Before, news.After, TranslateInPage));
-        if (news.RaceCompleted)
-            add(RaceCompleteAnnouncement(astrodrift::ElapsedSeconds(flight_), TranslateInPage));
-        if (news.NameTooShort)
-            add(NameTooShortAnnouncement(TranslateInPage));
-        if (news.CodeMade)
-            add(ScoreCodeAnnouncement(session_.CodeLabel(), TranslateInPage));
-        return text;
     }
 
     FlightState flight_;

@@ -52,8 +52,8 @@ emscripten::val GradeSheet(const std::string &sheet, const std::string &keyText)
     }
     answer.set("refusal", std::string());
     answer.set("rows", static_cast<int>(graded.rows.size()));
-    answer.set("aligned", ClassTable(graded.rows, TableFormat::Aligned));
-    answer.set("csv", ClassTable(graded.rows, TableFormat::Csv));
+    answer.set("aligned", ClassTable(graded.rows, TableFormat::Aligned, rules.Text()));
+    answer.set("csv", ClassTable(graded.rows, TableFormat::Csv, rules.Text()));
     return answer;
 }
 

@@ -1,9 +1,9 @@
 #include "flight_log_table.h"
 
+#include "flightlog/log_table_text.h"
 #include "translations/languages.h"
 
 #include <QAbstractItemView>
-#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QStyleOptionSlider>
@@ -14,63 +14,30 @@ namespace astrodrift {
 
 namespace {
 
+// How each column is laid out; its texts come from log_table_text.h.
 struct Column
 {
-    const char *header; // with its unit, on two lines to keep the columns narrow
-    const char *spoken; // the header's accessible name, its unit in words
     bool number;
     const char *sample; // a wide value, for the column's width
 };
 
-// The headers are marked for translation and translated where they are shown.
-const std::array<Column, 12> Columns {{
-    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Time\n(s)"),
-     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Time in seconds"), true, "000"},
-    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "x\n(m)"),
-     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Position x in metres"), true, "0000.0"},
-    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "y\n(m)"),
-     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Position y in metres, downward"), true,
-     "0000.0"},
-    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "vx\n(m/s)"),
-     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Velocity x in metres per second"), true,
-     "-000.0"},
-    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "vy\n(m/s)"),
-     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Velocity y in metres per second, downward"),
-     true, "-000.0"},
-    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Speed\n(m/s)"),
-     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Speed in metres per second"), true, "000.0"},
-    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Direction\n(°)"),
-     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Direction of travel in degrees"), true, "000"},
-    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Heading\n(°)"),
-     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Heading in degrees"), true, "000"},
-    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Engine"),
-     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Engine on or off during this second"), false,
-     "off"},
-    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Fuel"),
-     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Fuel left in units"), true, "000"},
-    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Beams\nbroken"),
-     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Beams broken so far"), true, "0"},
-    {QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Events"),
-     QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "What happened in this second"), false, ""},
+const std::array<Column, LogColumns> Columns {{
+    {true, "000"},
+    {true, "0000.0"},
+    {true, "0000.0"},
+    {true, "-000.0"},
+    {true, "-000.0"},
+    {true, "000.0"},
+    {true, "000"},
+    {true, "000"},
+    {false, "off"},
+    {true, "000"},
+    {true, "0"},
+    {false, ""},
 }};
 
 // Room between a cell's edges and its text, logical pixels.
 constexpr int CellMargin = 4;
-
-// The model declares no tr of its own, so its texts name their context.
-QString Translated(const char *text)
-{
-    return QCoreApplication::translate("astrodrift::LogTableModel", text);
-}
-
-// One decimal, with a dot whatever the locale, and no "-0.0" for a tiny negative residue.
-QString Tenths(double value)
-{
-    QString text = QString::number(value, 'f', 1);
-    if (text == QLatin1String("-0.0"))
-        text = QStringLiteral("0.0");
-    return text;
-}
 
 } // namespace
 
@@ -134,35 +101,7 @@ QString LogTableModel::SampleText(int column)
 
 QString LogTableModel::CellText(const LogRow &row, int column)
 {
-    switch (column) {
-    case 0:
-        return QString::number(row.Second);
-    case 1:
-        return Tenths(row.X);
-    case 2:
-        return Tenths(row.Y);
-    case 3:
-        return Tenths(row.VelX);
-    case 4:
-        return Tenths(row.VelY);
-    case 5:
-        return Tenths(row.Speed);
-    case 6:
-        return QString::number(row.Direction);
-    case 7:
-        return QString::number(row.Heading);
-    case 8:
-        return row.EngineOn ? Translated(QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "on"))
-                            : Translated(QT_TRANSLATE_NOOP("astrodrift::LogTableModel", "off"));
-    case 9:
-        return QString::number(row.Fuel);
-    case 10:
-        return QString::number(row.BeamsBroken);
-    case 11:
-        return QString::fromStdString(EventsText(row, TranslateWithQt));
-    default:
-        return {};
-    }
+    return QString::fromStdString(LogCellText(row, column, TranslateWithQt));
 }
 
 QVariant LogTableModel::data(const QModelIndex &index, int role) const
@@ -187,13 +126,12 @@ QVariant LogTableModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    const Column &column = Columns[static_cast<std::size_t>(section)];
     switch (role) {
     case Qt::DisplayRole:
-        return Translated(column.header);
+        return QString::fromStdString(LogHeader(section, TranslateWithQt));
     case Qt::AccessibleTextRole:
     case Qt::ToolTipRole:
-        return Translated(column.spoken);
+        return QString::fromStdString(LogSpokenHeader(section, TranslateWithQt));
     default:
         return QAbstractTableModel::headerData(section, orientation, role);
     }

@@ -1,6 +1,7 @@
 // The screen reader's sentences for each kind of move, built from flight records without Qt.
 
 #include "game/announcements.h"
+#include "game/game_session.h"
 #include "model/course.h"
 #include "model/flight_state.h"
 #include "support/scripted_random.h"
@@ -205,6 +206,43 @@ TEST(ScoreCodeAnnouncementTest, SpellsTheCodeLetterByLetter)
               "No code: no score key is installed.");
     EXPECT_EQ(ScoreCodeAnnouncement("Your Code is: "), "");
     EXPECT_EQ(NameTooShortAnnouncement(), "A name needs at least two characters.");
+}
+
+TEST(NewsSentencesTest, GivesEachFacesSentencesInTheOrderTheyAreHeard)
+{
+    GameNews none;
+    EXPECT_TRUE(NewsSentences(none, "").empty());
+    EXPECT_EQ(NewsAnnouncement(none, ""), "");
+
+    // A new game says only its own sentence, whatever else its sequence touched.
+    GameNews newGame;
+    newGame.NewGame = true;
+    newGame.Started = true;
+    newGame.CodeMade = true;
+    newGame.After = FactsOf(StartedFlight());
+    EXPECT_EQ(NewsSentences(newGame, "Your Code is: QWER-KVH-ABCD"),
+              std::vector<std::string> {NewGameAnnouncement(newGame.After)});
+
+    // The last move of a race: what it changed, then the panel's message; a turn that changed
+    // nothing adds no empty sentence.
+    FlightState flight = StartedFlight();
+    GameNews finish;
+    finish.TurnEnded = true;
+    finish.RaceCompleted = true;
+    finish.Before = FactsOf(flight);
+    Advance(flight, 0.5, 0);
+    finish.After = FactsOf(flight);
+    const std::vector<std::string> sentences = NewsSentences(finish, "");
+    ASSERT_EQ(sentences.size(), 2u);
+    EXPECT_EQ(sentences[0], MoveAnnouncement(finish.Before, finish.After));
+    EXPECT_EQ(sentences[1], RaceCompleteAnnouncement(1));
+    EXPECT_EQ(NewsAnnouncement(finish, ""), sentences[0] + " " + sentences[1]);
+
+    GameNews unchanged;
+    unchanged.TurnEnded = true;
+    unchanged.NameTooShort = true;
+    unchanged.Before = unchanged.After = FactsOf(StartedFlight());
+    EXPECT_EQ(NewsSentences(unchanged, ""), std::vector<std::string> {NameTooShortAnnouncement()});
 }
 
 TEST(StateSummaryTest, ReadsEveryReadoutTheHeadingAndTheBeamsLeft)

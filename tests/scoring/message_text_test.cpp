@@ -1,4 +1,6 @@
 #include "scoring/message_text.h"
+#include "scoring/name_initial.h"
+#include "support/plain_text_rules.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -28,6 +30,16 @@ TEST(EscapeForMessage, EscapesWhatCouldBreakOrDisguiseALineAndKeepsOtherText)
         SCOPED_TRACE(shown);
         EXPECT_EQ(EscapeForMessage(text), shown);
     }
+}
+
+TEST(EscapeForMessage, AsksThePlatformsRulesWhichCharactersBreakALine)
+{
+    // The ASCII-only rules know no format marks, so a direction override stays as it is there
+    // while the desktop's rules escape it; controls and the backslash are escaped by both.
+    const AsciiTextRules ascii;
+    EXPECT_EQ(EscapeForMessage("Ann\u202Eeel\n", ascii), "Ann\u202Eeel\\x0a");
+    EXPECT_EQ(EscapeForMessage("a\\b", ascii), "a\\x5cb");
+    EXPECT_EQ(EscapeForMessage("Ann\u202Eeel\n", DesktopRules()), "Ann\\xe2\\x80\\xaeeel\\x0a");
 }
 
 } // namespace

@@ -5,12 +5,13 @@
 namespace astrodrift {
 
 // Text rules that know ASCII only, for tests of the game with no platform beneath it: visible
-// characters are the printable ones, a to z upper-case to A to Z, every character is one
-// grapheme and every text is already composed.
+// characters are the printable ones, the controls break a message, a to z upper-case to A to Z,
+// every character is one grapheme and every text is already composed.
 class AsciiTextRules final : public TextRules
 {
 public:
     bool HasVisibleCategory(char32_t ch) const override { return ch > U' ' && ch != 0x7F; }
+    bool BreaksAMessage(char32_t ch) const override { return ch < U' ' || ch == 0x7F; }
     char32_t UpperCase(char32_t ch) const override
     {
         return ch >= U'a' && ch <= U'z' ? ch - U'a' + U'A' : ch;

@@ -1,9 +1,9 @@
 #pragma once
 
-// The flight log's table as the page shows it: the same columns, headers and cell texts as the
-// desktop's log window, in the reader's language.
+// The texts of the flight log's table, for the desktop's log window and the page alike: the
+// columns' headers and each cell, in the reader's language.
 
-#include "flightlog/flight_log.h"
+#include "flight_log.h"
 #include "translations/translatable.h"
 
 #include <string>
@@ -17,7 +17,8 @@ inline constexpr int LogColumns = 12;
 std::string LogHeader(int column, TranslateText translate);
 std::string LogSpokenHeader(int column, TranslateText translate);
 
-// A cell: numbers in tenths or whole, with a dot whatever the language.
+// A cell (0 <= column < LogColumns): numbers in tenths or whole, with a dot whatever the
+// language; a value halfway between two tenths is rounded away from zero (0.25 m reads 0.3).
 std::string LogCellText(const LogRow &row, int column, TranslateText translate);
 
 } // namespace astrodrift

@@ -1,7 +1,9 @@
-#include "log_table.h"
+#include "log_table_text.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace astrodrift {
 
@@ -13,7 +15,7 @@ struct Column
     SourceText spoken;
 };
 
-// The desktop's log table's texts, with their context there, so both share one translation.
+// The texts keep the context of the desktop's table model, where their translations live.
 const std::array<Column, LogColumns> Columns {{
     {ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Time\n(s)"),
      ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "Time in seconds")},
@@ -42,10 +44,19 @@ const std::array<Column, LogColumns> Columns {{
      ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "What happened in this second")},
 }};
 
-// One decimal, and no "-0.0" for a tiny negative residue.
+// One decimal, a tie rounded away from zero, and no "-0.0" for a tiny negative residue. The C
+// library rounds a tie to even; the value just beyond it in magnitude rounds away instead. A
+// double can be halfway between two tenths only at a quarter that is not a half (n + 0.25 or
+// n + 0.75); times 4 is exact.
 std::string Tenths(double value)
 {
-    char text[64];
+    const double quarters = value * 4;
+    if (std::isfinite(quarters) && std::abs(quarters) < 0x1p52 && quarters == std::trunc(quarters)
+        && std::fmod(quarters, 2) != 0)
+        value = std::nextafter(value,
+                               value > 0 ? std::numeric_limits<double>::infinity()
+                                         : -std::numeric_limits<double>::infinity());
+    char text[400];
     std::snprintf(text, sizeof text, "%.1f", value);
     const std::string tenths = text;
     return tenths == "-0.0" ? "0.0" : tenths;
