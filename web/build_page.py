@@ -41,7 +41,8 @@ def script_text(text):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--template", required=True)
-    parser.add_argument("--script", required=True)
+    parser.add_argument("--script", required=True, action="append",
+                        help="a script of the page; several are joined in the order given")
     parser.add_argument("--module", required=True)
     parser.add_argument("--output", required=True)
     parser.add_argument("--score-key", required=True, help="the key setting the page's codes use")
@@ -54,7 +55,7 @@ def main():
         page = f.read()
     parts = {
         "@MODULE@": open(args.module, encoding="utf-8").read(),
-        "@SCRIPT@": open(args.script, encoding="utf-8").read(),
+        "@SCRIPT@": "\n".join(open(path, encoding="utf-8").read() for path in args.script),
         "@TRANSLATIONS@": json.dumps(translations, ensure_ascii=False, sort_keys=True),
         "@SCORE_KEY@": open(args.score_key, encoding="utf-8").read(),
     }

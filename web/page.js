@@ -36,7 +36,6 @@
     const PixelsPerMillimetre = 96 / 25.4;
     const ExplosionWidth = 21;
     const ExplosionHeight = 19;
-    const Languages = ["en", "de", "fr", "es"];
 
     // Twips to CSS pixels, 15 to the pixel, rounded as the desktop rounds them.
     function Pixels(twips) {
@@ -52,18 +51,6 @@
     }
 
     const $ = (id) => document.getElementById(id);
-
-    function ChosenLanguage() {
-        const asked = new URLSearchParams(location.search).get("lang");
-        if (asked && Languages.includes(asked))
-            return asked;
-        for (const tag of navigator.languages || [navigator.language || "en"]) {
-            const primary = String(tag).toLowerCase().split("-")[0];
-            if (Languages.includes(primary))
-                return primary;
-        }
-        return "en";
-    }
 
     // A fresh seed for the start positions and the codes' letters, or the one a test fixes.
     function Seed() {

@@ -3,19 +3,6 @@
 // module, shown as the same table astrodrift-check --class prints and downloaded as its CSV.
 (() => {
     const $ = (id) => document.getElementById(id);
-    const Languages = ["en", "de", "fr", "es"];
-
-    function ChosenLanguage() {
-        const asked = new URLSearchParams(location.search).get("lang");
-        if (asked && Languages.includes(asked))
-            return asked;
-        for (const tag of navigator.languages || [navigator.language || "en"]) {
-            const primary = String(tag).toLowerCase().split("-")[0];
-            if (Languages.includes(primary))
-                return primary;
-        }
-        return "en";
-    }
 
     // Fields of one CSV line after another (RFC 4180, as the table writes it).
     function CsvRows(text) {
