@@ -5,6 +5,7 @@
 #include "checker_run.h"
 #include "scoring/race_rating.h"
 #include "scoring/utf8.h"
+#include "support/utf16_sheet.h"
 
 #include <algorithm>
 
@@ -179,27 +180,6 @@ TEST(ClassSheet, FailsWithStatusTwoOnASheetItCannotRead)
             << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "exactly one line";
     }
-}
-
-// The sheet in UTF-16 with its byte order mark, as some spreadsheets save "Unicode text".
-std::string Utf16(std::string_view utf8, bool bigEndian)
-{
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    const auto unit = [&](char32_t value) {
-        const char high = static_cast<char>(value >> 8);
-        const char low = static_cast<char>(value & 0xFF);
-        bytes += bigEndian ? std::string {high, low} : std::string {low, high};
-    };
-    for (std::size_t at = 0; at < utf8.size();) {
-        const char32_t ch = *NextCodePoint(utf8, at);
-        if (ch < 0x10000) {
-            unit(ch);
-        } else {
-            unit(0xD800 + ((ch - 0x10000) >> 10));
-            unit(0xDC00 + ((ch - 0x10000) & 0x3FF));
-        }
-    }
-    return bytes;
 }
 
 TEST(ClassSheet, ReadsSheetsAsSpreadsheetsInEveryLanguageSaveThem)

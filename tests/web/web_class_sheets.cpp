@@ -11,6 +11,7 @@
 #include "scoring/score_code.h"
 #include "scoring/score_key_file.h"
 #include "scoring/utf8.h"
+#include "support/utf16_sheet.h"
 
 #include <cstdio>
 #include <fstream>
@@ -43,26 +44,6 @@ private:
     std::string_view letters_;
     std::size_t next_ = 0;
 };
-
-std::string Utf16(std::string_view utf8, bool bigEndian)
-{
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    const auto unit = [&](char32_t value) {
-        const char high = static_cast<char>(value >> 8);
-        const char low = static_cast<char>(value & 0xFF);
-        bytes += bigEndian ? std::string {high, low} : std::string {low, high};
-    };
-    for (std::size_t at = 0; at < utf8.size();) {
-        const char32_t ch = *NextCodePoint(utf8, at);
-        if (ch < 0x10000) {
-            unit(ch);
-        } else {
-            unit(0xD800 + ((ch - 0x10000) >> 10));
-            unit(0xDC00 + ((ch - 0x10000) & 0x3FF));
-        }
-    }
-    return bytes;
-}
 
 std::string Lower(std::string text)
 {
