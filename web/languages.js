@@ -15,3 +15,16 @@ function ChosenLanguage() {
     }
     return "en";
 }
+
+// Hands the module the chosen language's translations, which the page carries in its
+// "astrodrift-translations" element, and marks the document as in that language.
+function UseChosenLanguage(module) {
+    const language = ChosenLanguage();
+    const all = JSON.parse(document.getElementById("astrodrift-translations").textContent);
+    for (const [context, messages] of Object.entries(all[language] || {})) {
+        for (const [source, translation] of Object.entries(messages))
+            module.AddTranslation(context, source, translation);
+    }
+    document.documentElement.lang = language;
+    return language;
+}

@@ -63,13 +63,7 @@
     }
 
     function Start(module) {
-        const language = ChosenLanguage();
-        const table = JSON.parse($("astrodrift-translations").textContent)[language] || {};
-        for (const [context, messages] of Object.entries(table)) {
-            for (const [source, translation] of Object.entries(messages))
-                module.AddTranslation(context, source, translation);
-        }
-        document.documentElement.lang = language;
+        const language = UseChosenLanguage(module);
         const tr = (context, text) => module.Translate(context, text);
         const pageText = (text) => module.PageText(text);
         const formText = (text) => tr("astrodrift::Form1", text);

@@ -42,13 +42,7 @@
     }
 
     AstrodriftModule().then((module) => {
-        const language = ChosenLanguage();
-        const table = JSON.parse($("astrodrift-translations").textContent)[language] || {};
-        for (const [context, messages] of Object.entries(table)) {
-            for (const [source, translation] of Object.entries(messages))
-                module.AddTranslation(context, source, translation);
-        }
-        document.documentElement.lang = language;
+        UseChosenLanguage(module);
         const text = (english) => module.PageText(english);
         document.title = text("Astrodrift – class sheet");
         $("Title").textContent = text("Astrodrift – class sheet");
