@@ -29,22 +29,7 @@ protected:
     }
 
     // One route move as a person makes it: a button or the heading box's new text.
-    const GameNews &Play(const RouteMove &move)
-    {
-        switch (move.kind) {
-        case RouteMove::Kind::Thrust:
-            return session->Fly(true);
-        case RouteMove::Kind::Coast:
-            return session->Fly(false);
-        case RouteMove::Kind::TurnClockwise:
-            return session->Turn(true);
-        case RouteMove::Kind::TurnCounterClockwise:
-            return session->Turn(false);
-        case RouteMove::Kind::Heading:
-            return session->TypeHeading(std::to_string(move.heading));
-        }
-        return session->EndOfTurn();
-    }
+    const GameNews &Play(const RouteMove &move) { return session->PlayRouteMove(move); }
 
     FlightState flight;
     Course course;
