@@ -20,6 +20,8 @@ fuzz/run.sh "$runs"
 
 # The browser edition, a separate step: build the page (web.sh), then its tests in Chromium.
 ./web.sh
-ctest --preset web
+web_log=build/asan/ctest-web.log
+ctest --preset web | tee "$web_log"
+web_tests=$(sed -nE 's/^100% tests passed, 0 tests failed out of ([0-9]+)$/\1/p' "$web_log")
 
-echo "test.sh: passed: all ${tests:-the} tests under ASan and UBSan, and $runs fuzzing runs of each reader with no finding"
+echo "test.sh: passed: all ${tests:-the} tests under ASan and UBSan, $runs fuzzing runs of each reader with no finding, and all ${web_tests:-the} browser tests in Chromium"
