@@ -169,11 +169,15 @@ start_desktop() {
         waited=$((waited + 1))
     done
 }
-# Prints the id of the window that process $1 shows, once the window manager lists it.
-window_of() {
-    local waited=0 id
-    while ((waited < WaitSeconds * 10)) && kill -0 "$1" 2>/dev/null; do
-        id=$(DISPLAY=$display wmctrl -lp 2>/dev/null | awk -v pid="$1" '$3 == pid {print $1; exit}')
+# Prints the first window id that awk, given the arguments after $1, picks from the window
+# manager's list (wmctrl -lp: id, desktop, process, host, title), trying for WaitSeconds; fails
+# when none comes, or as soon as process $1 (when not empty) has ended.
+wait_for_window() {
+    local pid=$1 waited=0 id
+    shift
+    while ((waited < WaitSeconds * 10)); do
+        [[ -z $pid ]] || kill -0 "$pid" 2>/dev/null || return 1
+        id=$(DISPLAY=$display wmctrl -lp 2>/dev/null | awk "$@")
         if [[ -n "$id" ]]; then
             echo "$id"
             return 0
@@ -182,35 +186,18 @@ window_of() {
         waited=$((waited + 1))
     done
     return 1
+}
+# Prints the id of the window that process $1 shows, once the window manager lists it.
+window_of() {
+    wait_for_window "$1" -v pid="$1" '$3 == pid {print $1; exit}'
 }
 # Prints the id of a window of process $1 other than window $2, once the window manager lists it.
 other_window_of() {
-    local waited=0 id
-    while ((waited < WaitSeconds * 10)) && kill -0 "$1" 2>/dev/null; do
-        id=$(DISPLAY=$display wmctrl -lp 2>/dev/null |
-            awk -v pid="$1" -v not="$2" '$3 == pid && $1 != not {print $1; exit}')
-        if [[ -n "$id" ]]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-        waited=$((waited + 1))
-    done
-    return 1
+    wait_for_window "$1" -v pid="$1" -v not="$2" '$3 == pid && $1 != not {print $1; exit}'
 }
 # Prints the id of the window titled $1, once the window manager lists it.
 window_titled() {
-    local waited=0 id
-    while ((waited < WaitSeconds * 10)); do
-        id=$(DISPLAY=$display wmctrl -l 2>/dev/null | awk -v title="$1" '$NF == title {print $1; exit}')
-        if [[ -n "$id" ]]; then
-            echo "$id"
-            return 0
-        fi
-        sleep 0.1
-        waited=$((waited + 1))
-    done
-    return 1
+    wait_for_window "" -v title="$1" '$NF == title {print $1; exit}'
 }
 # The window that has the focus, as the window manager says (_NET_ACTIVE_WINDOW), in decimal.
 active_window() {
