@@ -1,6 +1,7 @@
 #include "game/game_session.h"
 #include "planner/route.h"
 #include "scoring/race_rating.h"
+#include "support/last_beam_crash.h"
 #include "support/plain_text_rules.h"
 #include "support/recording_canvas.h"
 #include "support/routes.h"
@@ -121,12 +122,7 @@ TEST_F(GameSessionTest, TheNewsOfACrashThroughTheLastBeamSaysAllThatHappened)
 {
     Open(TopEdgeStart);
     session->StartGame();
-    for (int k = 1; k <= 6; ++k)
-        flight.BeamActive[k] = false;
-    flight.BeamsBroken = 6;
-    flight.Now().PosX = 330.5;
-    flight.Now().PosY = 30;
-    flight.VelY = 2;
+    PlaceShipToCrashThroughTheLastBeam(flight);
     session->EndOfTurn();
 
     const GameNews &news = session->Fly(false);

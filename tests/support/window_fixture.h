@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/image_canvas.h"
+#include "last_beam_crash.h"
 #include "model/course.h"
 #include "model/flight_state.h"
 #include "routes.h"
@@ -98,12 +99,7 @@ protected:
     void PrepareCrashThroughTheLastBeam()
     {
         Click("ButOk(0)");
-        for (int k = 1; k <= 6; ++k)
-            flight.BeamActive[k] = false;
-        flight.BeamsBroken = 6;
-        flight.Now().PosX = 330.5;
-        flight.Now().PosY = 30;
-        flight.VelY = 2;
+        PlaceShipToCrashThroughTheLastBeam(flight);
     }
 
     // Saves a grabbed window as NAME.png in the build folder's screenshots/ (NAME@2x.png and
