@@ -9,6 +9,7 @@
 #include "scoring/score_key_file.h"
 #include "translations/languages.h"
 #include "window/announcer.h"
+#include "window/desktop_window.h"
 #include "window/first_frame.h"
 #include "window/form1.h"
 #include "window/narrator.h"
@@ -196,6 +197,7 @@ int main(int argc, char **argv)
     }
     std::thread fontConfiguration = ReadFontConfigurationMeanwhile();
     DefaultMessageHandler = qInstallMessageHandler(HoldMessageWhileConnecting);
+    astrodrift::ChooseHowFramesReachTheDisplay();
     QApplication app(argc, argv);
     PassOnHeldMessages();
     // The student's language, the system locale's or the one given with --lang, before the

@@ -9,8 +9,10 @@
 #include <QtMath>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace astrodrift {
@@ -77,6 +79,7 @@ QImage BlankImage(QSize logicalSize, qreal devicePixelRatio)
 ImageCanvas::ImageCanvas(QSize logicalSize, qreal devicePixelRatio)
     : logicalSize_(logicalSize)
     , image_(BlankImage(logicalSize, devicePixelRatio))
+    , imageSize_(image_.deviceIndependentSize())
     , dirty_(QPoint(0, 0), logicalSize)
 {
 }
@@ -258,9 +261,63 @@ void ImageCanvas::Clear()
 {
     // The fill covers whatever is still waiting to be drawn.
     queued_.clear();
+    if (!cleared_) {
+        // The image as it was stays in before_, to compare with; the display shows it but
+        // for what was marked since the region was last taken.
+        dirtyBeforeClear_ = dirty_;
+        if (before_.size() == image_.size()
+            && before_.devicePixelRatio() == image_.devicePixelRatio())
+            std::swap(image_, before_);
+        else {
+            before_ = image_;
+            image_ = BlankImage(logicalSize_, image_.devicePixelRatio());
+        }
+        cleared_ = true;
+    }
     image_.fill(ToQColor(SpaceColor));
     ForgetDrawnLines();
     dirty_ = QRect(QPoint(0, 0), logicalSize_);
+}
+
+QRegion ImageCanvas::ChangedSinceClear() const
+{
+    // Squares of 32 logical pixels: small enough to leave out the space between the rocks,
+    // large enough that the region stays a few hundred rectangles.
+    constexpr int Square = 32;
+    const qreal ratio = image_.devicePixelRatio();
+    const int deviceWidth = image_.width();
+    const int deviceHeight = image_.height();
+    QRegion changed;
+    for (int top = 0; top < logicalSize_.height(); top += Square) {
+        const int bottom = std::min(top + Square, logicalSize_.height());
+        const int rowFrom = static_cast<int>(std::floor(top * ratio));
+        const int rowTo = std::min(deviceHeight, static_cast<int>(std::ceil(bottom * ratio)));
+        int runStart = -1; // the first square of a run of changed squares in this band
+        const auto endRun = [&](int end) {
+            if (runStart >= 0)
+                changed += QRect(QPoint(runStart, top), QPoint(end - 1, bottom - 1));
+            runStart = -1;
+        };
+        for (int left = 0; left < logicalSize_.width(); left += Square) {
+            const int right = std::min(left + Square, logicalSize_.width());
+            const int columnFrom = static_cast<int>(std::floor(left * ratio));
+            const int columnTo = std::min(deviceWidth, static_cast<int>(std::ceil(right * ratio)));
+            const std::size_t offset = static_cast<std::size_t>(columnFrom) * sizeof(QRgb);
+            const std::size_t bytes
+                = static_cast<std::size_t>(columnTo - columnFrom) * sizeof(QRgb);
+            bool differs = false;
+            for (int y = rowFrom; y < rowTo && !differs; ++y)
+                differs = std::memcmp(image_.constScanLine(y) + offset,
+                                      before_.constScanLine(y) + offset, bytes)
+                    != 0;
+            if (!differs)
+                endRun(left);
+            else if (runStart < 0)
+                runStart = left;
+        }
+        endRun(logicalSize_.width());
+    }
+    return changed;
 }
 
 void ImageCanvas::SetPenColor(Rgb color)
@@ -302,17 +359,32 @@ void ImageCanvas::SetDevicePixelRatio(qreal devicePixelRatio)
         painter.drawImage(QRectF(QPointF(0, 0), image_.deviceIndependentSize()), image_);
     }
     image_ = resized;
+    imageSize_ = image_.deviceIndependentSize();
+    // Nothing to compare with at the new size: the whole surface is marked.
+    cleared_ = false;
+    dirtyBeforeClear_ = QRect();
+    before_ = QImage();
     // The rescaled lines are not the lines the new ratio would draw.
     ForgetDrawnLines();
     dirty_ = QRect(QPoint(0, 0), logicalSize_);
 }
 
-QRect ImageCanvas::TakeDirtyRect()
+QRegion ImageCanvas::TakeDirtyRegion()
 {
     FlushLines();
-    const QRect taken = dirty_;
+    QRegion taken(dirty_);
+    if (cleared_) {
+        taken = ChangedSinceClear() + dirtyBeforeClear_;
+        cleared_ = false;
+        dirtyBeforeClear_ = QRect();
+    }
     dirty_ = QRect();
     return taken;
+}
+
+QRect ImageCanvas::TakeDirtyRect()
+{
+    return TakeDirtyRegion().boundingRect();
 }
 
 QRectF ImageCanvas::DeviceRect(const QRectF &logical) const
@@ -331,9 +403,16 @@ void ImageCanvas::DrawSegment(QPointF from, QPointF to)
     // A square cap reaches up to half the pen width past each end, diagonally a little more;
     // one pixel more covers the rounding of the aliased line.
     const qreal reach = penWidth_ + 1;
-    const QRectF reached = QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach);
-    if (!reached.intersects(QRectF(QPointF(0, 0), image_.deviceIndependentSize())))
+    const qreal left = std::min(from.x(), to.x());
+    const qreal right = std::max(from.x(), to.x());
+    const qreal top = std::min(from.y(), to.y());
+    const qreal bottom = std::max(from.y(), to.y());
+    // Most ghosts a flip redraws lie off this screen: they are left out before anything else.
+    if (right + reach <= 0 || bottom + reach <= 0 || left - reach >= imageSize_.width()
+        || top - reach >= imageSize_.height())
         return;
+    const QRectF reached(QPointF(left - reach, top - reach),
+                         QPointF(right + reach, bottom + reach));
     queued_.push_back({{from, to, pen_, penWidth_}, reached, reach});
 }
 

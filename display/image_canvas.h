@@ -9,7 +9,9 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
 #include <QSize>
+#include <QSizeF>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -76,7 +78,12 @@ public:
     void SetDevicePixelRatio(qreal devicePixelRatio);
 
     // The logical pixels changed since the previous call (empty when nothing was drawn), and
-    // forgets them. Clear and a new device pixel ratio mark the whole surface.
+    // forgets them. A new device pixel ratio marks the whole surface. After a Clear, only the
+    // squares whose pixels differ from what the image held before it are marked: a flip to
+    // the other screen changes the rocks, the beams and the ghosts, and leaves the space
+    // between them as it was, so far fewer pixels go to the display.
+    QRegion TakeDirtyRegion();
+    // The bounding rectangle of TakeDirtyRegion.
     QRect TakeDirtyRect();
     // The device pixels of Image() under a rectangle of logical pixels.
     QRectF DeviceRect(const QRectF &logical) const;
@@ -163,8 +170,17 @@ private:
     // Forgets what was drawn, after a fill or a rescale, or when the record grows long.
     void ForgetDrawnLines() const;
 
+    // The squares of logical pixels where image_ differs from before_.
+    QRegion ChangedSinceClear() const;
+
     QSize logicalSize_;
     mutable QImage image_; // the queued lines are painted into it from Image() too
+    // What image_ held when it was last cleared, until the change is taken; then the buffer
+    // that the next Clear fills, so that a flip allocates nothing.
+    QImage before_;
+    bool cleared_ = false; // since the dirty region was last taken
+    QRect dirtyBeforeClear_; // logical pixels marked before the Clear and not yet taken
+    QSizeF imageSize_; // image_'s size in logical pixels
     Rgb pen_ {255, 255, 255};
     int penWidth_ = 1;
     QPointF current_; // logical pixels

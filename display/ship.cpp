@@ -52,13 +52,21 @@ void DrawSegment(Canvas &canvas, const GlyphPoint &from, const GlyphPoint &to)
 
 } // namespace
 
-void RotatePoint(double &x, double &y, double h)
+namespace {
+
+void RotatePoint(double &x, double &y, const SineCosine &r)
 {
     const double x0 = x;
     const double y0 = y;
-    const SineCosine r = HeadingSineCosine(h);
     x = x0 * r.Cos - y0 * r.Sin;
     y = x0 * r.Sin + y0 * r.Cos;
+}
+
+} // namespace
+
+void RotatePoint(double &x, double &y, double h)
+{
+    RotatePoint(x, y, HeadingSineCosine(h));
 }
 
 void DrawShip(const FlightState &flight, Canvas &canvas, int step, int mode)
@@ -84,9 +92,11 @@ void DrawShip(const FlightState &flight, Canvas &canvas, int step, int mode)
     canvas.SetPenColor((mode & 3) == 1 ? GhostColor : ShipColor);
 
     const int used = entry.EngineOn ? static_cast<int>(points.size()) : OutlinePoints;
+    // Every point turns by the same heading: a flip redraws hundreds of ghosts.
+    const SineCosine turn = HeadingSineCosine(entry.HeadingRad);
     for (int i = 0; i < used; ++i) {
         GlyphPoint &p = points[static_cast<std::size_t>(i)];
-        RotatePoint(p.x, p.y, entry.HeadingRad);
+        RotatePoint(p.x, p.y, turn);
         p.x = px + p.x - flight.ViewOffset;
         p.y = py + p.y;
     }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QtGlobal>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -38,6 +39,11 @@ void MakeOwnGroup(xcb_connection_t *connection, xcb_window_t window)
 }
 
 } // namespace
+
+void ChooseHowFramesReachTheDisplay()
+{
+    qputenv("QT_XCB_NO_MITSHM", "1");
+}
 
 void PresentAsGameWindow(QWidget &window)
 {

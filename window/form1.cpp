@@ -365,7 +365,7 @@ void Form1::AdoptDevicePixelRatio()
 
 void Form1::RepaintCanvas()
 {
-    const QRect dirty = canvas_.TakeDirtyRect();
+    const QRegion dirty = canvas_.TakeDirtyRegion();
     if (!dirty.isEmpty())
         update(dirty);
 }
@@ -373,8 +373,14 @@ void Form1::RepaintCanvas()
 void Form1::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QRect exposed = event->rect();
-    painter.drawImage(exposed, canvas_.Image(), canvas_.DeviceRect(exposed));
+    // One rectangle of the exposed region at a time: the controls cut holes in the region, and
+    // an image drawn through a clip with holes goes span by span through Qt's thread pool,
+    // where drawn through a plain rectangle it is a copy of rows.
+    const QImage &image = canvas_.Image();
+    for (const QRect &exposed : event->region()) {
+        painter.setClipRect(exposed);
+        painter.drawImage(exposed, image, canvas_.DeviceRect(exposed));
+    }
 }
 
 } // namespace astrodrift

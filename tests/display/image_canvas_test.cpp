@@ -408,5 +408,92 @@ TEST_P(SameImageAsPerLinePainting, AfterEveryMoveOfAGameAcrossBothScreens)
     EXPECT_GT(CountPixels(canvas.Image(), GhostColor), 1000) << "the left screen's ghosts";
 }
 
+// The window repaints only what TakeDirtyRegion marks. A display that copies the image under
+// the marked region after each move must show the image itself after every move of a game
+// across both screens, flips included, and a flip must mark less than the whole surface.
+TEST_P(SameImageAsPerLinePainting, TheDirtyRegionCoversEveryChangeOfAGameAcrossBothScreens)
+{
+    ImageCanvas canvas(ImageCanvas::DefaultLogicalSize, GetParam());
+    FlightState flight;
+    Course course;
+    StartRoute(RecordRoute, flight, course);
+    ErasingHits hits(flight, course, canvas);
+    canvas.Clear();
+    DrawEndOfTurn(flight, course, canvas);
+    DrawShip(flight, canvas, 1, ShipAtStart);
+    QImage shown(canvas.Image().size(), canvas.Image().format());
+    shown.fill(Qt::magenta);
+    const QRect whole(QPoint(0, 0), ImageCanvas::DefaultLogicalSize);
+    int flips = 0;
+    const auto show = [&] {
+        const QRegion dirty = canvas.TakeDirtyRegion();
+        // Device pixel for device pixel.
+        QImage image = canvas.Image();
+        image.setDevicePixelRatio(1);
+        QPainter painter(&shown);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect &rect : dirty) {
+            const QRect device = canvas.DeviceRect(rect).toAlignedRect();
+            painter.drawImage(device.topLeft(), image, device);
+        }
+        return dirty;
+    };
+    EXPECT_EQ(show(), QRegion(whole)) << "a new canvas is marked whole";
+    int moves = 0;
+    const auto fly = [&](std::string_view script) {
+        for (const RouteMove &move : ParseRouteMoves(script)) {
+            const double offset = flight.ViewOffset;
+            MakeRouteMove(move, flight, course, canvas, hits);
+            const QRegion dirty = show();
+            if (flight.ViewOffset != offset) {
+                ++flips;
+                int area = 0;
+                for (const QRect &rect : dirty)
+                    area += rect.width() * rect.height();
+                EXPECT_LT(area, whole.width() * whole.height()) << "the flip at move " << moves;
+            }
+            ASSERT_TRUE(shown == canvas.Image()) << DifferingPixels(shown, canvas.Image())
+                                                 << " pixels not shown after move " << moves;
+            ++moves;
+        }
+    };
+    fly(RecordRoute.moves);
+    fly("H268");
+    for (int thrusts = 0; thrusts < 40; ++thrusts)
+        fly("T");
+    for (int coasts = 0; coasts < 150 && flight.ViewOffset != 0; ++coasts)
+        fly("C");
+    EXPECT_EQ(flips, 2);
+}
+
+// Lines painted into the image before a Clear but not yet taken, then drawn the same after
+// it, are marked although the image holds them before and after: the display never showed
+// them.
+TEST_P(SameImageAsPerLinePainting, MarksLinesDrawnAgainAfterAClearBeforeTheyWereShown)
+{
+    ImageCanvas canvas(ImageCanvas::DefaultLogicalSize, GetParam());
+    canvas.TakeDirtyRegion();
+    const auto line = [&canvas] {
+        canvas.SetPenColor(RockColor);
+        canvas.SetPenWidth(2);
+        canvas.Line(20, 30, 60, 35);
+    };
+    line();
+    canvas.Image(); // painted into the image, as a frame asks for it
+    canvas.Clear();
+    line();
+    const QRegion dirty = canvas.TakeDirtyRegion();
+    const QPointF middle = ImageCanvas::ToPixels(40, 32.5);
+    EXPECT_TRUE(dirty.contains(middle.toPoint()));
+    EXPECT_TRUE(canvas.TakeDirtyRegion().isEmpty());
+
+    // Shown, then cleared and drawn the same: nothing to send again.
+    line();
+    canvas.TakeDirtyRegion();
+    canvas.Clear();
+    line();
+    EXPECT_TRUE(canvas.TakeDirtyRegion().isEmpty());
+}
+
 } // namespace
 } // namespace astrodrift
