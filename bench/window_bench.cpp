@@ -17,6 +17,8 @@
 // its breakdown inside one process.
 
 #include "display/image_canvas.h"
+#include "display/scene.h"
+#include "display/ship.h"
 #include "model/random_source.h"
 #include "window/desktop_window.h"
 #include "window/form1.h"
@@ -187,6 +189,28 @@ struct Session
         flight.ViewOffset = RightScreenOffset;
     }
 
+    // The window and everyone who follows the game (the flight log keeps its rows) take the
+    // rewritten flight in, as after the move that led to it, and the frame is painted: the
+    // click that follows is one more second of the same flight.
+    void Settle()
+    {
+        form->EndOfTurn();
+        PaintPendingFrames(paints);
+        // And the display has taken it: a frame still in the X server's queue would hold up
+        // the click's own.
+        QGuiApplication::sync();
+    }
+
+    // Settle, with the screen the flight stands on drawn afresh, as a flip or a restart leaves
+    // it: every ghost in view and the scene over them.
+    void SettleRedrawn()
+    {
+        canvas.Clear();
+        RedrawHistory(flight, canvas);
+        DrawScene(flight, course, canvas);
+        Settle();
+    }
+
     QPushButton *Thrust() { return form->findChild<QPushButton *>(QStringLiteral("ButAcc(1)")); }
 };
 
@@ -211,6 +235,7 @@ void BM_ThrustClickWithLongHistory(benchmark::State &state)
         odd = !odd;
         session.FakeHistory(odd ? 497 : 498, 0.3);
         session.flight.ViewOffset = 0;
+        session.Settle();
         state.ResumeTiming();
         if (!ClickThrustPainted(state, session))
             break;
@@ -371,6 +396,7 @@ void BM_ThrustClickThatFlipsTheScreen(benchmark::State &state)
         session.FakeHistory(498, 168.9 / 497);
         session.flight.ViewOffset = 0;
         session.flight.VelX = 1;
+        session.SettleRedrawn();
         state.ResumeTiming();
         if (!ClickThrustPainted(state, session))
             break;
@@ -388,6 +414,7 @@ void BM_ThrustClickThatFlipsBackOverItsHistory(benchmark::State &state)
         // 498 steps, the last one right of x = 169, so the click crosses back and redraws all
         // the ghosts on the left screen.
         session.FakeHistoryBackToTheLeft(498);
+        session.SettleRedrawn();
         state.ResumeTiming();
         if (!ClickThrustPainted(state, session))
             break;

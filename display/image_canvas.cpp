@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
 namespace astrodrift {
@@ -80,6 +79,11 @@ ImageCanvas::ImageCanvas(QSize logicalSize, qreal devicePixelRatio)
     : logicalSize_(logicalSize)
     , image_(BlankImage(logicalSize, devicePixelRatio))
     , imageSize_(image_.deviceIndependentSize())
+    , squareColumns_((logicalSize.width() + SquareSize - 1) / SquareSize)
+    , painted_(static_cast<std::size_t>(squareColumns_)
+                   * static_cast<std::size_t>((logicalSize.height() + SquareSize - 1) / SquareSize),
+               0)
+    , replaced_(painted_.size(), 0)
     , dirty_(QPoint(0, 0), logicalSize)
 {
 }
@@ -241,6 +245,7 @@ void ImageCanvas::FlushLines() const
         run.emplace_back(line.key.from, line.key.to);
         const QRect touched = line.reached.toAlignedRect();
         dirty_ = dirty_.united(touched.intersected(QRect(QPoint(0, 0), logicalSize_)));
+        MarkSquares(line);
     }
     paintRun();
     // Only now: a line that comes twice in the batch is judged both times by where it stood
@@ -261,63 +266,65 @@ void ImageCanvas::Clear()
 {
     // The fill covers whatever is still waiting to be drawn.
     queued_.clear();
-    if (!cleared_) {
-        // The image as it was stays in before_, to compare with; the display shows it but
-        // for what was marked since the region was last taken.
-        dirtyBeforeClear_ = dirty_;
-        if (before_.size() == image_.size()
-            && before_.devicePixelRatio() == image_.devicePixelRatio())
-            std::swap(image_, before_);
-        else {
-            before_ = image_;
-            image_ = BlankImage(logicalSize_, image_.devicePixelRatio());
-        }
-        cleared_ = true;
-    }
     image_.fill(ToQColor(SpaceColor));
     ForgetDrawnLines();
-    dirty_ = QRect(QPoint(0, 0), logicalSize_);
+    for (std::size_t i = 0; i < painted_.size(); ++i)
+        replaced_[i] |= painted_[i];
+    std::fill(painted_.begin(), painted_.end(), 0);
+    cleared_ = true;
+    // Marked and not yet taken: a new canvas, or one at a new ratio, is marked whole.
+    dirtyBeforeClear_ = dirtyBeforeClear_.united(dirty_);
+    dirty_ = QRect();
 }
 
-QRegion ImageCanvas::ChangedSinceClear() const
+void ImageCanvas::MarkSquares(const ReachingLine &line) const
 {
-    // Squares of 32 logical pixels: small enough to leave out the space between the rocks,
-    // large enough that the region stays a few hundred rectangles.
-    constexpr int Square = 32;
-    const qreal ratio = image_.devicePixelRatio();
-    const int deviceWidth = image_.width();
-    const int deviceHeight = image_.height();
-    QRegion changed;
-    for (int top = 0; top < logicalSize_.height(); top += Square) {
-        const int bottom = std::min(top + Square, logicalSize_.height());
-        const int rowFrom = static_cast<int>(std::floor(top * ratio));
-        const int rowTo = std::min(deviceHeight, static_cast<int>(std::ceil(bottom * ratio)));
-        int runStart = -1; // the first square of a run of changed squares in this band
-        const auto endRun = [&](int end) {
-            if (runStart >= 0)
-                changed += QRect(QPoint(runStart, top), QPoint(end - 1, bottom - 1));
-            runStart = -1;
-        };
-        for (int left = 0; left < logicalSize_.width(); left += Square) {
-            const int right = std::min(left + Square, logicalSize_.width());
-            const int columnFrom = static_cast<int>(std::floor(left * ratio));
-            const int columnTo = std::min(deviceWidth, static_cast<int>(std::ceil(right * ratio)));
-            const std::size_t offset = static_cast<std::size_t>(columnFrom) * sizeof(QRgb);
-            const std::size_t bytes
-                = static_cast<std::size_t>(columnTo - columnFrom) * sizeof(QRgb);
-            bool differs = false;
-            for (int y = rowFrom; y < rowTo && !differs; ++y)
-                differs = std::memcmp(image_.constScanLine(y) + offset,
-                                      before_.constScanLine(y) + offset, bytes)
-                    != 0;
-            if (!differs)
-                endRun(left);
-            else if (runStart < 0)
-                runStart = left;
+    const QRectF &box = line.reached;
+    const int rows = static_cast<int>(painted_.size()) / squareColumns_;
+    const int firstColumn = std::max(0, static_cast<int>(std::floor(box.left() / SquareSize)));
+    const int lastColumn
+        = std::min(squareColumns_ - 1, static_cast<int>(std::floor(box.right() / SquareSize)));
+    const int firstRow = std::max(0, static_cast<int>(std::floor(box.top() / SquareSize)));
+    const int lastRow = std::min(rows - 1, static_cast<int>(std::floor(box.bottom() / SquareSize)));
+    // A short line marks its box; a long one, a beam across the screen, only the squares it
+    // passes through.
+    const bool alongTheLine = (lastColumn - firstColumn) * (lastRow - firstRow) > 4;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const QRectF square(column * SquareSize, row * SquareSize, SquareSize, SquareSize);
+            if (alongTheLine
+                && !SegmentMeetsRect(
+                    line.key.from, line.key.to,
+                    square.adjusted(-line.reach, -line.reach, line.reach, line.reach)))
+                continue;
+            painted_[static_cast<std::size_t>(row * squareColumns_ + column)] = 1;
         }
-        endRun(logicalSize_.width());
     }
-    return changed;
+}
+
+QRegion ImageCanvas::SquaresRegion(const std::vector<std::uint8_t> &a,
+                                   const std::vector<std::uint8_t> &b) const
+{
+    const QRect whole(QPoint(0, 0), logicalSize_);
+    QRegion region;
+    const int rows = static_cast<int>(a.size()) / squareColumns_;
+    for (int row = 0; row < rows; ++row) {
+        // Runs of marked squares along the row, each one rectangle.
+        int runStart = -1;
+        for (int column = 0; column <= squareColumns_; ++column) {
+            const auto i = static_cast<std::size_t>(row * squareColumns_ + column);
+            const bool marked = column < squareColumns_ && (a[i] | b[i]) != 0;
+            if (marked && runStart < 0)
+                runStart = column;
+            else if (!marked && runStart >= 0) {
+                region += QRect(runStart * SquareSize, row * SquareSize,
+                                (column - runStart) * SquareSize, SquareSize)
+                              .intersected(whole);
+                runStart = -1;
+            }
+        }
+    }
+    return region;
 }
 
 void ImageCanvas::SetPenColor(Rgb color)
@@ -360,10 +367,8 @@ void ImageCanvas::SetDevicePixelRatio(qreal devicePixelRatio)
     }
     image_ = resized;
     imageSize_ = image_.deviceIndependentSize();
-    // Nothing to compare with at the new size: the whole surface is marked.
-    cleared_ = false;
-    dirtyBeforeClear_ = QRect();
-    before_ = QImage();
+    // The rescaled drawing may lie anywhere.
+    std::fill(painted_.begin(), painted_.end(), 1);
     // The rescaled lines are not the lines the new ratio would draw.
     ForgetDrawnLines();
     dirty_ = QRect(QPoint(0, 0), logicalSize_);
@@ -374,9 +379,10 @@ QRegion ImageCanvas::TakeDirtyRegion()
     FlushLines();
     QRegion taken(dirty_);
     if (cleared_) {
-        taken = ChangedSinceClear() + dirtyBeforeClear_;
-        cleared_ = false;
+        taken = SquaresRegion(replaced_, painted_) + dirtyBeforeClear_;
+        std::fill(replaced_.begin(), replaced_.end(), 0);
         dirtyBeforeClear_ = QRect();
+        cleared_ = false;
     }
     dirty_ = QRect();
     return taken;

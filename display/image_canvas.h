@@ -61,6 +61,8 @@ public:
     // 9600 x 7330 twips at 96 logical pixels per inch.
     static constexpr QSize DefaultLogicalSize {640, 489};
     static constexpr double PixelsPerMillimetre = 96.0 / 25.4;
+    // The side of the squares a Clear marks, logical pixels.
+    static constexpr int SquareSize = 16;
 
     void Clear() override;
     void SetPenColor(Rgb color) override;
@@ -79,9 +81,9 @@ public:
 
     // The logical pixels changed since the previous call (empty when nothing was drawn), and
     // forgets them. A new device pixel ratio marks the whole surface. After a Clear, only the
-    // squares whose pixels differ from what the image held before it are marked: a flip to
-    // the other screen changes the rocks, the beams and the ghosts, and leaves the space
-    // between them as it was, so far fewer pixels go to the display.
+    // squares that lines were painted in, before it or after, are marked: a flip to the other
+    // screen changes the rocks, the beams and the ghosts, and leaves the space between them
+    // as it was, so far fewer pixels go to the display.
     QRegion TakeDirtyRegion();
     // The bounding rectangle of TakeDirtyRegion.
     QRect TakeDirtyRect();
@@ -170,17 +172,24 @@ private:
     // Forgets what was drawn, after a fill or a rescale, or when the record grows long.
     void ForgetDrawnLines() const;
 
-    // The squares of logical pixels where image_ differs from before_.
-    QRegion ChangedSinceClear() const;
+    // Marks the squares that a painted line's pixels can lie in.
+    void MarkSquares(const ReachingLine &line) const;
+    // The squares marked in either list, as a region of logical pixels.
+    QRegion SquaresRegion(const std::vector<std::uint8_t> &a,
+                          const std::vector<std::uint8_t> &b) const;
 
     QSize logicalSize_;
     mutable QImage image_; // the queued lines are painted into it from Image() too
-    // What image_ held when it was last cleared, until the change is taken; then the buffer
-    // that the next Clear fills, so that a flip allocates nothing.
-    QImage before_;
-    bool cleared_ = false; // since the dirty region was last taken
-    QRect dirtyBeforeClear_; // logical pixels marked before the Clear and not yet taken
     QSizeF imageSize_; // image_'s size in logical pixels
+    // The image in squares of SquareSize logical pixels, row by row: 1 where a line painted
+    // since the last Clear can have set a pixel. Elsewhere the image is the fill.
+    int squareColumns_ = 0;
+    mutable std::vector<std::uint8_t> painted_;
+    // The squares painted before the Clears since the dirty region was last taken: the display
+    // still shows what was there.
+    std::vector<std::uint8_t> replaced_;
+    bool cleared_ = false; // since the dirty region was last taken
+    QRect dirtyBeforeClear_; // logical pixels marked before those Clears
     Rgb pen_ {255, 255, 255};
     int penWidth_ = 1;
     QPointF current_; // logical pixels

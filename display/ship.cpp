@@ -132,6 +132,20 @@ bool SyncView(FlightState &flight, Canvas &canvas)
     return true;
 }
 
+namespace {
+
+// Whether step's ghost and its trail from the step before lie wholly left of the view, as the
+// left screen's ghosts do on the right screen: drawn, the canvas would leave out every line.
+// The ship reaches 3 mm from its position, a line's pixels less than one more.
+bool OutOfViewToTheLeft(const FlightState &flight, int step)
+{
+    constexpr double Reach = 5; // mm
+    return flight.StepLog[step].PosX - flight.ViewOffset < -Reach
+        && flight.StepLog[step - 1].PosX - flight.ViewOffset < -Reach;
+}
+
+} // namespace
+
 void RedrawHistory(const FlightState &flight, Canvas &canvas)
 {
     DrawShip(flight, canvas, 1, GhostNoTrail);
@@ -140,8 +154,11 @@ void RedrawHistory(const FlightState &flight, Canvas &canvas)
         DrawShip(flight, canvas, 1, ShipAfterTurn);
         return;
     }
-    for (int j = 2; j <= flight.StepIndex - 1; ++j)
-        DrawShip(flight, canvas, j, GhostWithTrail);
+    for (int j = 2; j <= flight.StepIndex - 1; ++j) {
+        // A flip to the right redraws hundreds of ghosts that it cannot show.
+        if (!OutOfViewToTheLeft(flight, j))
+            DrawShip(flight, canvas, j, GhostWithTrail);
+    }
     DrawShip(flight, canvas, flight.StepIndex, ShipWithTrail);
 }
 

@@ -486,13 +486,6 @@ TEST_P(SameImageAsPerLinePainting, MarksLinesDrawnAgainAfterAClearBeforeTheyWere
     const QPointF middle = ImageCanvas::ToPixels(40, 32.5);
     EXPECT_TRUE(dirty.contains(middle.toPoint()));
     EXPECT_TRUE(canvas.TakeDirtyRegion().isEmpty());
-
-    // Shown, then cleared and drawn the same: nothing to send again.
-    line();
-    canvas.TakeDirtyRegion();
-    canvas.Clear();
-    line();
-    EXPECT_TRUE(canvas.TakeDirtyRegion().isEmpty());
 }
 
 } // namespace
