@@ -158,9 +158,9 @@ void PassOnHeldMessages()
 
 // Qt reads the desktop's font configuration (fontconfig's files and font cache, some ten
 // milliseconds) only when the first text is laid out. Read on a thread of its own while Qt
-// connects to the display, it is ready by then. Qt's GUI library loads fontconfig with itself;
-// without it this does nothing.
-std::thread ReadFontConfigurationMeanwhile()
+// connects to the display and the game makes what needs no text, it is ready by then. Qt's GUI
+// library loads fontconfig with itself; without it this does nothing.
+std::jthread ReadFontConfigurationMeanwhile()
 {
     void *fontconfig = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD);
     if (fontconfig == nullptr)
@@ -169,7 +169,7 @@ std::thread ReadFontConfigurationMeanwhile()
     const auto fcInit = reinterpret_cast<FcInitFunction>(dlsym(fontconfig, "FcInit"));
     if (fcInit == nullptr)
         return {};
-    return std::thread(fcInit);
+    return std::jthread(fcInit);
 }
 
 } // namespace
@@ -194,16 +194,13 @@ int main(int argc, char **argv)
                          .constData());
         return 1;
     }
-    std::thread fontConfiguration = ReadFontConfigurationMeanwhile();
+    std::jthread fontConfiguration = ReadFontConfigurationMeanwhile();
     DefaultMessageHandler = qInstallMessageHandler(HoldMessageWhileConnecting);
     QApplication app(argc, argv);
     PassOnHeldMessages();
     // The student's language, the system locale's or the one given with --lang, before the
     // command line is checked so that its complaints are in it too.
     astrodrift::InstallTranslations(astrodrift::RequestedLanguage(QCoreApplication::arguments()));
-    // Joined before the command line is checked, which may end the program.
-    if (fontConfiguration.joinable())
-        fontConfiguration.join();
     // An option that is not the game's is refused in one line; the option is repeated as typed,
     // so its control characters are written out rather than reaching the terminal.
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -211,13 +208,18 @@ int main(int argc, char **argv)
                      astrodrift::EscapeForMessage(parser.errorText().toStdString()).c_str());
         return 1;
     }
-    // What is left for Qt's own handling: --help-all, which lists Qt's options as well.
+    // What is left for Qt's own handling: --help-all, which lists Qt's options as well and ends
+    // the program there, with nothing left running.
+    if (parser.isSet(QStringLiteral("help-all")) && fontConfiguration.joinable())
+        fontConfiguration.join();
     parser.process(app);
     QApplication::setDesktopFileName(QStringLiteral("io.github.astrodrift.Astrodrift"));
     // One look on every desktop, so the layout's sizes hold everywhere.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    astrodrift::PreloadGroupBoxFrame();
 
+    // Until the font configuration is read, what needs no text is made: the group box frame,
+    // the score key, the model, the canvas and the title diagram.
+    astrodrift::PreloadGroupBoxFrame();
     // The score code's key is a setting shared with the teachers' checker, not part of the
     // program; without one the game still plays, and "OK" says that no key is installed.
     // The package's key lies beside the program's folder, so every install prefix finds it.
@@ -229,8 +231,13 @@ int main(int argc, char **argv)
     astrodrift::ClockSeededRandom random;
     auto flight = std::make_unique<astrodrift::FlightState>();
     auto course = std::make_unique<astrodrift::Course>();
-    astrodrift::ImageCanvas canvas(astrodrift::ImageCanvas::DefaultLogicalSize,
-                                   app.primaryScreen()->devicePixelRatio());
+    const qreal ratio = app.primaryScreen()->devicePixelRatio();
+    astrodrift::ImageCanvas canvas(astrodrift::ImageCanvas::DefaultLogicalSize, ratio);
+    astrodrift::RenderPictureAhead(astrodrift::TitleDiagramResource,
+                                   astrodrift::TitleDiagramTwipsRect.size(), ratio);
+    // The window lays its first text out as it is made.
+    if (fontConfiguration.joinable())
+        fontConfiguration.join();
     astrodrift::InstallFrameRoleForGameWindow();
     astrodrift::Form1 form(*flight, *course, canvas, random,
                            scoreKey.key ? &*scoreKey.key : nullptr);
