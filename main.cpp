@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDBusConnection>
 #include <QFontDatabase>
 #include <QScreen>
 #include <QStringList>
@@ -222,6 +223,19 @@ private:
     std::jthread thread_; // last, so that it starts once the rest is made
 };
 
+// On X and Wayland the first control the window makes starts Qt's accessibility bridge, which
+// first connects to the session bus, and that connection is made on a thread of its own
+// meanwhile (D-Bus's handshake, and where the desktop has no session bus, as under xvfb-run,
+// starting one): the bridge finds it made. Qt's connections are shared by all threads. The
+// offscreen platform has no bridge, and nothing is connected there.
+std::jthread ConnectToSessionBusMeanwhile()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb") && platform != QLatin1String("wayland"))
+        return {};
+    return std::jthread([] { QDBusConnection::sessionBus(); });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -265,6 +279,7 @@ int main(int argc, char **argv)
         fonts.Stop();
     parser.process(app);
     fonts.ApplicationMade();
+    const std::jthread sessionBus = ConnectToSessionBusMeanwhile();
     QApplication::setDesktopFileName(QStringLiteral("io.github.astrodrift.Astrodrift"));
     // One look on every desktop, so the layout's sizes hold everywhere.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
