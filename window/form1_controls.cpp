@@ -183,7 +183,7 @@ void Form1::BuildIntroPanel()
                                     "Frictionless, 2-D Space."));
     SetColors(LabCopyright[6], PanelColor, CaptionPurple);
     LabCopyright[6]->setAutoFillBackground(false);
-    Image1 = Place<QLabel>(FrameHelp, "Image1", TwipsRect(4440, 600, 2175, 1695), QFont());
+    Image1 = Place<QLabel>(FrameHelp, "Image1", TitleDiagramTwipsRect, QFont());
     Image1->setAccessibleName(tr("Vector sum diagram"));
     Image1->setAccessibleDescription(
         tr("Diagram: two velocity arrows placed head to tail and their vector sum"));
@@ -263,7 +263,7 @@ void Form1::RenderPictures()
     explosionRatio_ = 0;
     if (ImgExplode->isVisible())
         RenderExplosion();
-    Image1->setPixmap(RenderPicture(QStringLiteral(":/title_diagram.svg"), Image1->size(), ratio));
+    Image1->setPixmap(RenderPicture(TitleDiagramResource, Image1->size(), ratio));
     const QSize arrowSize(14, 14);
     ButRotate[1]->setIcon(BendingArrowIcon(ArrowBend::Left, arrowSize, ratio));
     ButRotate[0]->setIcon(BendingArrowIcon(ArrowBend::Right, arrowSize, ratio));

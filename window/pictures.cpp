@@ -8,10 +8,13 @@
 #include <QPixmapCache>
 #include <QSvgRenderer>
 #include <cstddef>
+#include <optional>
 
 namespace astrodrift {
 
-QPixmap RenderPicture(const QString &resource, QSize logicalSize, qreal devicePixelRatio)
+namespace {
+
+QPixmap DrawPicture(const QString &resource, QSize logicalSize, qreal devicePixelRatio)
 {
     QPixmap pixmap(logicalSize * devicePixelRatio);
     pixmap.fill(Qt::transparent);
@@ -21,6 +24,40 @@ QPixmap RenderPicture(const QString &resource, QSize logicalSize, qreal devicePi
     painter.end();
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
+}
+
+struct PictureDrawnAhead
+{
+    QString resource;
+    QSize logicalSize;
+    qreal devicePixelRatio = 1;
+    QPixmap pixmap;
+};
+
+std::optional<PictureDrawnAhead> &DrawnAhead()
+{
+    static std::optional<PictureDrawnAhead> picture;
+    return picture;
+}
+
+} // namespace
+
+QPixmap RenderPicture(const QString &resource, QSize logicalSize, qreal devicePixelRatio)
+{
+    std::optional<PictureDrawnAhead> &ahead = DrawnAhead();
+    if (ahead && ahead->resource == resource && ahead->logicalSize == logicalSize
+        && ahead->devicePixelRatio == devicePixelRatio) {
+        QPixmap pixmap = std::move(ahead->pixmap);
+        ahead.reset();
+        return pixmap;
+    }
+    return DrawPicture(resource, logicalSize, devicePixelRatio);
+}
+
+void RenderPictureAhead(const QString &resource, QSize logicalSize, qreal devicePixelRatio)
+{
+    DrawnAhead() = PictureDrawnAhead {resource, logicalSize, devicePixelRatio,
+                                      DrawPicture(resource, logicalSize, devicePixelRatio)};
 }
 
 QIcon BendingArrowIcon(ArrowBend bend, QSize logicalSize, qreal devicePixelRatio)

@@ -1,15 +1,27 @@
 #pragma once
 
+#include "layout.h"
+
 #include <QIcon>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
 namespace astrodrift {
 
 // Renders one of the game's vector pictures (":/explosion.svg", ...) at logicalSize, sharp at
-// the given device pixel ratio.
+// the given device pixel ratio. A picture drawn ahead with the same arguments is taken as it is.
 QPixmap RenderPicture(const QString &resource, QSize logicalSize, qreal devicePixelRatio);
+
+// Draws a picture before the window that shows it exists, while the program would otherwise wait
+// for the desktop's fonts: the next RenderPicture with the same arguments takes it rather than
+// drawing it again. One picture is held at a time.
+void RenderPictureAhead(const QString &resource, QSize logicalSize, qreal devicePixelRatio);
+
+// The help page's vector sum diagram: where it stands on the intro panel, in twips.
+inline constexpr QRect TitleDiagramTwipsRect = TwipsRect(4440, 600, 2175, 1695);
+inline const QString TitleDiagramResource = QStringLiteral(":/title_diagram.svg");
 
 // The turn buttons' arrows, drawn here so they need no symbol font: an arrow rising from the
 // bottom and bending towards the left (counter-clockwise) or the right (clockwise).
