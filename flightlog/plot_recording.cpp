@@ -59,7 +59,7 @@ public:
         slots_.assign(capacity, Slot {});
         mask_ = capacity - 1;
         for (std::size_t i = 0; i < hashes.size(); ++i) {
-            Slot &slot = Find(hashes[i]);
+            Slot &slot = *Find(hashes[i], true);
             if (slot.count++ == 0) {
                 slot.hash = hashes[i];
                 slot.index = i;
@@ -70,10 +70,10 @@ public:
     // Takes one stroke of this hash away; false when there was none left.
     bool Take(std::size_t hash)
     {
-        Slot &slot = Find(hash);
-        if (slot.count == 0)
+        Slot *slot = Find(hash, false);
+        if (slot == nullptr || slot->count == 0)
             return false;
-        --slot.count;
+        --slot->count;
         return true;
     }
 
@@ -95,17 +95,22 @@ private:
         bool used = false;
     };
 
-    Slot &Find(std::size_t hash)
+    // The slot of this hash; a free one taken for it when `insert`, else null when it has none.
+    // Only the strokes of one recording are inserted, at most half the table, so a free slot
+    // ends every search: looking up the other recording's strokes must not fill it.
+    Slot *Find(std::size_t hash, bool insert)
     {
         for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
             Slot &slot = slots_[at];
             if (!slot.used) {
+                if (!insert)
+                    return nullptr;
                 slot.used = true;
                 slot.hash = hash;
-                return slot;
+                return &slot;
             }
             if (slot.hash == hash)
-                return slot;
+                return &slot;
         }
     }
 
