@@ -5,7 +5,10 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <unordered_set>
 #include <utility>
 
 namespace astrodrift {
@@ -24,6 +27,31 @@ QRect Covering(const PlotBox &box)
 {
     return QRectF(QPointF(box.Left, box.Top), QPointF(box.Right, box.Bottom)).toAlignedRect();
 }
+
+// A line's end points, bit for bit.
+struct LineKey
+{
+    std::array<std::uint32_t, 4> bits {};
+
+    LineKey(QPointF from, QPointF to)
+    {
+        const std::array<float, 4> values {float(from.x()), float(from.y()), float(to.x()),
+                                           float(to.y())};
+        std::memcpy(bits.data(), values.data(), sizeof bits);
+    }
+    friend bool operator==(const LineKey &, const LineKey &) = default;
+};
+
+struct LineKeyHash
+{
+    std::size_t operator()(const LineKey &key) const
+    {
+        std::size_t hash = 0;
+        for (std::uint32_t value : key.bits)
+            hash = hash * 0x100000001b3ULL ^ value;
+        return hash;
+    }
+};
 
 // Paints the strokes that reach into the region (all of them when it is empty), clipped to it,
 // on a painter in the plot's logical pixels.
@@ -69,6 +97,7 @@ public:
                 continue;
             switch (stroke.kind) {
             case PlotStroke::Kind::Clear:
+                drawn_.clear();
                 painter_.fillRect(QRectF(0, 0, size_.Width, size_.Height), ToQColor(PlotPaper));
                 break;
             case PlotStroke::Kind::Line:
@@ -95,6 +124,7 @@ private:
         const QColor color = ToQColor(stroke.color);
         if (penSet_ && color == color_ && stroke.width == width_)
             return;
+        drawn_.clear();
         color_ = color;
         width_ = stroke.width;
         penSet_ = true;
@@ -117,14 +147,19 @@ private:
             points_.append(QPointF(strokes[last].x2, strokes[last].y2));
         }
         lines_.clear();
-        for (qsizetype k = 1; k < points_.size(); ++k)
-            lines_.append(QLineF(points_[k - 1], points_[k]));
-        painter_.drawLines(lines_);
+        for (qsizetype k = 1; k < points_.size(); ++k) {
+            if (drawn_.insert(LineKey(points_[k - 1], points_[k])).second)
+                lines_.append(QLineF(points_[k - 1], points_[k]));
+        }
+        if (!lines_.isEmpty())
+            painter_.drawLines(lines_);
         return last;
     }
 
     void Text(const PlotStroke &stroke)
     {
+        // Text is blended onto what lies under it: a line drawn again after it is not.
+        drawn_.clear();
         Pen(stroke);
         const QString words = QString::fromStdString(stroke.text);
         qreal left = stroke.x1;
@@ -149,6 +184,10 @@ private:
     bool penSet_ = false;
     QPolygonF points_;
     QList<QLineF> lines_;
+    // The lines drawn since the pen last changed or anything but a line was drawn. The pen is
+    // opaque, solid and not antialiased, so a line drawn again in it changes no pixel: a flight
+    // that drifts for minutes puts hundreds of the same velocity point on one spot.
+    std::unordered_set<LineKey, LineKeyHash> drawn_;
     std::vector<PlotBox> boxes_; // the region being painted, empty for the whole plot
 };
 
