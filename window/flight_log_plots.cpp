@@ -3,7 +3,6 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPolygonF>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -101,7 +100,7 @@ public:
                 painter_.fillRect(QRectF(0, 0, size_.Width, size_.Height), ToQColor(PlotPaper));
                 break;
             case PlotStroke::Kind::Line:
-                i = Curve(strokes, i, all);
+                i = Lines(strokes, i, all);
                 break;
             case PlotStroke::Kind::Text:
                 Text(stroke);
@@ -132,24 +131,26 @@ private:
         painter_.setPen(QPen(color_, width_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     }
 
-    // The line at `first` and the lines that carry on from it into the region, as one
-    // polyline. Returns the index of the last one drawn.
-    std::size_t Curve(const std::vector<PlotStroke> &strokes, std::size_t first, bool all)
+    // The line at `first` and the lines after it in the same pen, up to the next stroke of
+    // another kind or pen, that reach into the region, in one call: each line's pixels are
+    // those it has alone, and the painter's work per call is paid once. Returns the index of
+    // the last line of the run.
+    std::size_t Lines(const std::vector<PlotStroke> &strokes, std::size_t first, bool all)
     {
         Pen(strokes[first]);
-        points_.clear();
-        points_.append(QPointF(strokes[first].x1, strokes[first].y1));
-        points_.append(QPointF(strokes[first].x2, strokes[first].y2));
-        std::size_t last = first;
-        while (last + 1 < strokes.size() && strokes[last + 1].continues
-               && (all || Reaches(strokes[last + 1]))) {
-            ++last;
-            points_.append(QPointF(strokes[last].x2, strokes[last].y2));
-        }
         lines_.clear();
-        for (qsizetype k = 1; k < points_.size(); ++k) {
-            if (drawn_.insert(LineKey(points_[k - 1], points_[k])).second)
-                lines_.append(QLineF(points_[k - 1], points_[k]));
+        std::size_t last = first;
+        for (std::size_t i = first; i < strokes.size(); ++i) {
+            const PlotStroke &line = strokes[i];
+            if (line.kind != PlotStroke::Kind::Line || line.color != strokes[first].color
+                || line.width != strokes[first].width)
+                break;
+            last = i;
+            if (i != first && !all && !Reaches(line))
+                continue;
+            const QPointF from(line.x1, line.y1), to(line.x2, line.y2);
+            if (drawn_.insert(LineKey(from, to)).second)
+                lines_.append(QLineF(from, to));
         }
         if (!lines_.isEmpty())
             painter_.drawLines(lines_);
@@ -182,7 +183,6 @@ private:
     QColor color_;
     int width_ = 1;
     bool penSet_ = false;
-    QPolygonF points_;
     QList<QLineF> lines_;
     // The lines drawn since the pen last changed or anything but a line was drawn. The pen is
     // opaque, solid and not antialiased, so a line drawn again in it changes no pixel: a flight
@@ -268,7 +268,7 @@ void PlotView::Invalidate()
         return;
     }
     const PlotTextWidth width = [this](const std::string &text) { return TextWidth(text); };
-    const std::vector<PlotBox> boxes = ChangedBoxes(shown_, next_, width);
+    const std::vector<PlotBox> boxes = ChangedBoxes(shown_, next_, width, ManyBoxes);
     // A new scale moves every stroke: then the plot is drawn whole, which is quicker than
     // working out a region of a thousand pieces.
     if (boxes.size() > ManyBoxes) {
