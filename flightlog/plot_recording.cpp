@@ -228,7 +228,7 @@ PlotBox StrokeBox(const PlotStroke &stroke, PlotSize size, const PlotTextWidth &
 }
 
 std::vector<PlotBox> ChangedBoxes(const PlotRecording &before, const PlotRecording &after,
-                                  const PlotTextWidth &textWidth)
+                                  const PlotTextWidth &textWidth, std::size_t most)
 {
     const PlotSize size = after.Size();
     if (before.Size().Width != size.Width || before.Size().Height != size.Height)
@@ -236,11 +236,16 @@ std::vector<PlotBox> ChangedBoxes(const PlotRecording &before, const PlotRecordi
     StrokeCounts left(before.Hashes());
     std::vector<PlotBox> boxes;
     for (std::size_t i = 0; i < after.Strokes().size(); ++i) {
-        if (!left.Take(after.Hashes()[i]))
+        if (!left.Take(after.Hashes()[i])) {
             boxes.push_back(StrokeBox(after.Strokes()[i], size, textWidth));
+            if (boxes.size() > most)
+                return boxes;
+        }
     }
-    left.ForLeft(
-        [&](std::size_t i) { boxes.push_back(StrokeBox(before.Strokes()[i], size, textWidth)); });
+    left.ForLeft([&](std::size_t i) {
+        if (boxes.size() <= most)
+            boxes.push_back(StrokeBox(before.Strokes()[i], size, textWidth));
+    });
     return boxes;
 }
 

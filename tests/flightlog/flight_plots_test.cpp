@@ -265,6 +265,9 @@ TEST(PlotRecordingTest, ADrawingWithManyMoreStrokesThanTheLastHasABoxForEachNewO
     const std::vector<PlotBox> boxes = ChangedBoxes(first, last, width);
     EXPECT_GE(boxes.size(), last.Strokes().size() - first.Strokes().size());
     EXPECT_LE(boxes.size(), last.Strokes().size() + first.Strokes().size());
+    // Asked for at most 32, it stops at the 33rd.
+    EXPECT_EQ(ChangedBoxes(first, last, width, 32).size(), 33u);
+    EXPECT_EQ(ChangedBoxes(first, last, width, boxes.size()).size(), boxes.size());
 }
 
 } // namespace
