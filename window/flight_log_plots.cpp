@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -26,6 +27,22 @@ QRect Covering(const PlotBox &box)
 {
     return QRectF(QPointF(box.Left, box.Top), QPointF(box.Right, box.Bottom)).toAlignedRect();
 }
+
+} // namespace
+
+const QList<QGlyphRun> &PlotTextRuns::For(const std::string &text)
+{
+    const auto known = runs_.find(text);
+    if (known != runs_.end())
+        return known->second;
+    QTextLayout layout(QString::fromStdString(text), font_);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    return runs_.emplace(text, layout.glyphRuns()).first->second;
+}
+
+namespace {
 
 // A line's end points, bit for bit.
 struct LineKey
@@ -58,8 +75,9 @@ class StrokePainter
 {
 public:
     StrokePainter(QPainter &painter, PlotSize size, const QFont &font,
-                  const PlotTextWidth &textWidth)
+                  const PlotTextWidth &textWidth, PlotTextRuns &runs)
         : painter_(painter)
+        , runs_(runs)
         , size_(size)
         , metrics_(font)
         , textWidth_(textWidth)
@@ -162,7 +180,6 @@ private:
         // Text is blended onto what lies under it: a line drawn again after it is not.
         drawn_.clear();
         Pen(stroke);
-        const QString words = QString::fromStdString(stroke.text);
         qreal left = stroke.x1;
         if (stroke.align == TextAlign::Centre)
             left -= qreal(textWidth_(stroke.text)) / 2;
@@ -173,10 +190,12 @@ private:
             base = stroke.y1 + metrics_.ascent();
         else if (stroke.baseline == TextBaseline::Middle)
             base = stroke.y1 + (metrics_.ascent() - metrics_.descent()) / 2;
-        painter_.drawText(QPointF(left, base), words);
+        for (const QGlyphRun &run : runs_.For(stroke.text))
+            painter_.drawGlyphRun(QPointF(left, base - metrics_.ascent()), run);
     }
 
     QPainter &painter_;
+    PlotTextRuns &runs_;
     PlotSize size_;
     QFontMetricsF metrics_;
     const PlotTextWidth &textWidth_;
@@ -231,6 +250,7 @@ PlotView::PlotView(const FlightLog &log, Drawing drawing, QWidget *parent)
     , log_(log)
     , drawing_(drawing)
     , font_(PlotFont())
+    , runs_(font_)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::TabFocus);
@@ -301,7 +321,7 @@ const QImage &PlotView::Image()
     const PlotRecording &drawn = pending_ ? next_ : shown_;
     if (whole_) {
         QPainter painter(&image_);
-        StrokePainter strokes(painter, Size(), font_, width);
+        StrokePainter strokes(painter, Size(), font_, width, runs_);
         strokes.Paint(drawn.Strokes(), QRegion());
     } else if (!stale_.isEmpty()) {
         // The changed boxes are painted aside on paper, whole strokes and all, and only their
@@ -315,7 +335,7 @@ const QImage &PlotView::Image()
             Fill(scratch_, DeviceRect(rect, scratch_), paper);
         {
             QPainter painter(&scratch_);
-            StrokePainter strokes(painter, Size(), font_, width);
+            StrokePainter strokes(painter, Size(), font_, width, runs_);
             strokes.Paint(drawn.Strokes(), stale_);
         }
         for (const QRect &rect : stale_)
