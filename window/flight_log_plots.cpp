@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <unordered_set>
 #include <utility>
 
 namespace astrodrift {
@@ -49,24 +48,83 @@ struct LineKey
 {
     std::array<std::uint32_t, 4> bits {};
 
+    LineKey() = default;
     LineKey(QPointF from, QPointF to)
     {
         const std::array<float, 4> values {float(from.x()), float(from.y()), float(to.x()),
                                            float(to.y())};
         std::memcpy(bits.data(), values.data(), sizeof bits);
     }
+    std::size_t Hash() const
+    {
+        std::size_t hash = 0xcbf29ce484222325ULL;
+        for (std::uint32_t value : bits)
+            hash = (hash ^ value) * 0x100000001b3ULL;
+        return hash ^ (hash >> 29);
+    }
     friend bool operator==(const LineKey &, const LineKey &) = default;
 };
 
-struct LineKeyHash
+// A set of lines, open addressing, emptied at once: it is emptied at every change of pen, and a
+// whole plot puts a few thousand lines through it.
+class LineSet
 {
-    std::size_t operator()(const LineKey &key) const
+public:
+    void Clear()
     {
-        std::size_t hash = 0;
-        for (std::uint32_t value : key.bits)
-            hash = hash * 0x100000001b3ULL ^ value;
-        return hash;
+        NextStamp();
+        count_ = 0;
     }
+
+    // False when the line is in the set already.
+    bool Insert(const LineKey &key)
+    {
+        if (2 * (count_ + 1) > slots_.size())
+            Grow();
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = key.Hash() & mask;; at = (at + 1) & mask) {
+            Slot &slot = slots_[at];
+            if (slot.stamp != stamp_) {
+                slot = {key, stamp_};
+                ++count_;
+                return true;
+            }
+            if (slot.key == key)
+                return false;
+        }
+    }
+
+private:
+    struct Slot
+    {
+        LineKey key;
+        std::uint32_t stamp = 0; // in the set when it is stamp_
+    };
+
+    void Grow()
+    {
+        std::vector<Slot> old = std::exchange(
+            slots_, std::vector<Slot>(std::max<std::size_t>(64, 2 * slots_.size())));
+        // The new slots are all free: stamp_ is never 0.
+        count_ = 0;
+        for (const Slot &slot : old) {
+            if (slot.stamp == stamp_)
+                Insert(slot.key);
+        }
+    }
+
+    void NextStamp()
+    {
+        if (++stamp_ == 0) {
+            for (Slot &slot : slots_)
+                slot.stamp = 0;
+            stamp_ = 1;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::uint32_t stamp_ = 1;
+    std::size_t count_ = 0;
 };
 
 // Paints the strokes that reach into the region (all of them when it is empty), clipped to it,
@@ -114,7 +172,7 @@ public:
                 continue;
             switch (stroke.kind) {
             case PlotStroke::Kind::Clear:
-                drawn_.clear();
+                drawn_.Clear();
                 painter_.fillRect(QRectF(0, 0, size_.Width, size_.Height), ToQColor(PlotPaper));
                 break;
             case PlotStroke::Kind::Line:
@@ -141,7 +199,7 @@ private:
         const QColor color = ToQColor(stroke.color);
         if (penSet_ && color == color_ && stroke.width == width_)
             return;
-        drawn_.clear();
+        drawn_.Clear();
         color_ = color;
         width_ = stroke.width;
         penSet_ = true;
@@ -167,7 +225,7 @@ private:
             if (i != first && !all && !Reaches(line))
                 continue;
             const QPointF from(line.x1, line.y1), to(line.x2, line.y2);
-            if (drawn_.insert(LineKey(from, to)).second)
+            if (drawn_.Insert(LineKey(from, to)))
                 lines_.append(QLineF(from, to));
         }
         if (!lines_.isEmpty())
@@ -178,7 +236,7 @@ private:
     void Text(const PlotStroke &stroke)
     {
         // Text is blended onto what lies under it: a line drawn again after it is not.
-        drawn_.clear();
+        drawn_.Clear();
         Pen(stroke);
         qreal left = stroke.x1;
         if (stroke.align == TextAlign::Centre)
@@ -206,7 +264,7 @@ private:
     // The lines drawn since the pen last changed or anything but a line was drawn. The pen is
     // opaque, solid and not antialiased, so a line drawn again in it changes no pixel: a flight
     // that drifts for minutes puts hundreds of the same velocity point on one spot.
-    std::unordered_set<LineKey, LineKeyHash> drawn_;
+    LineSet drawn_;
     std::vector<PlotBox> boxes_; // the region being painted, empty for the whole plot
 };
 
