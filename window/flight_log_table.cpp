@@ -176,16 +176,10 @@ QSize LogHeaderView::sectionSizeFromContents(int logicalIndex) const
     if (at >= measured_.size())
         measured_.resize(at + 1);
     std::optional<Measured> &known = measured_[at];
-    if (!known || known->text != text)
-        known = Measured {text, QHeaderView::sectionSizeFromContents(logicalIndex)};
+    if (!known || known->text != text || known->font != font() || known->style != style())
+        known
+            = Measured {text, font(), style(), QHeaderView::sectionSizeFromContents(logicalIndex)};
     return known->size;
-}
-
-void LogHeaderView::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        measured_.clear();
-    QHeaderView::changeEvent(event);
 }
 
 void LogTableView::ExpectAppended(int firstNewRow)

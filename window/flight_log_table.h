@@ -73,7 +73,7 @@ private:
 
 // The table's column headers. The view asks for the headers' size hint at every layout, which
 // is at every new second, and Qt measures each header text anew each time: here each section's
-// size is measured once per text, and again only when the font or the style changes.
+// size is measured once per text, font and style.
 class LogHeaderView final : public QHeaderView
 {
 public:
@@ -82,12 +82,14 @@ public:
 
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override;
-    void changeEvent(QEvent *event) override;
 
 private:
+    // A section's size, and what it was measured for.
     struct Measured
     {
         QString text;
+        QFont font;
+        const QStyle *style = nullptr;
         QSize size;
     };
     mutable std::vector<std::optional<Measured>> measured_; // by logical index
