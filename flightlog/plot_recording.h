@@ -25,8 +25,7 @@ struct PlotStroke
     int width = 1;
     // A line from (x1, y1) to (x2, y2); a text's anchor is (x1, y1).
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    // A line drawn with LineTo from where the previous one ended, so that a curve is drawn as
-    // one polyline.
+    // A line drawn with LineTo from where the previous one ended: a segment of a curve.
     bool continues = false;
     std::string text;
     TextAlign align = TextAlign::Left;
