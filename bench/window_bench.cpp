@@ -251,6 +251,7 @@ constexpr int LogIterations = 300;
 struct LogSession : Session
 {
     QWidget *log = nullptr;
+    PaintCounter logPaints;
 
     // Empty when the log opened; else what went wrong.
     std::string OpenLog()
@@ -263,10 +264,14 @@ struct LogSession : Session
         log = form->findChild<QWidget *>(QStringLiteral("FlightLog"));
         if (log == nullptr || !log->isVisible())
             return "Ctrl+L did not open the flight log";
+        logPaints.Watch(log);
+        if (!WaitUntilExposed(*log))
+            return "the flight log was not exposed";
         // Back to the game to fly on, as a player clicking it would.
         form->activateWindow();
         if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }))
             return "the game window did not become active again";
+        PaintBothUntilIdle();
         return {};
     }
 
@@ -280,11 +285,23 @@ struct LogSession : Session
         if (log != nullptr)
             log->repaint();
     }
+
+    // PaintPendingFrames for the game window and the log together: pass after pass until a
+    // pass paints nothing in either, so that the log's catching up after a move (its table
+    // scrolled, then painted) is all inside.
+    void PaintBothUntilIdle()
+    {
+        for (int before = -1; paints.Count() + logPaints.Count() != before;) {
+            before = paints.Count() + logPaints.Count();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
 };
 
-// The thrust click of BM_ThrustClickWithLongHistory with the log open: it appends the 499th
-// row. QTest's click also delivers events already posted, so part of the log's painting can
-// fall inside it.
+// The thrust click of BM_ThrustClickWithLongHistory with the log open, handled and painted: it
+// appends the 499th row, and both windows paint what it changed. An iteration in which the log
+// window had no paint event fails the benchmark.
 void BM_ThrustClickWithTheLogOpen(benchmark::State &state)
 {
     LogSession session;
@@ -295,9 +312,15 @@ void BM_ThrustClickWithTheLogOpen(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         session.Reset();
+        session.PaintBothUntilIdle();
+        const int before = session.logPaints.Count();
         state.ResumeTiming();
         QTest::mouseClick(session.Thrust(), Qt::LeftButton);
-        session.form->repaint();
+        session.PaintBothUntilIdle();
+        if (session.logPaints.Count() == before) {
+            state.SkipWithError("an iteration had no paint event in the flight log");
+            break;
+        }
     }
 }
 BENCHMARK(BM_ThrustClickWithTheLogOpen)->Iterations(LogIterations)->Unit(benchmark::kMicrosecond);

@@ -59,7 +59,7 @@ public:
         slots_.assign(capacity, Slot {});
         mask_ = capacity - 1;
         for (std::size_t i = 0; i < hashes.size(); ++i) {
-            Slot &slot = Find(hashes[i]);
+            Slot &slot = *Find(hashes[i], true);
             if (slot.count++ == 0) {
                 slot.hash = hashes[i];
                 slot.index = i;
@@ -70,10 +70,10 @@ public:
     // Takes one stroke of this hash away; false when there was none left.
     bool Take(std::size_t hash)
     {
-        Slot &slot = Find(hash);
-        if (slot.count == 0)
+        Slot *slot = Find(hash, false);
+        if (slot == nullptr || slot->count == 0)
             return false;
-        --slot.count;
+        --slot->count;
         return true;
     }
 
@@ -95,17 +95,22 @@ private:
         bool used = false;
     };
 
-    Slot &Find(std::size_t hash)
+    // The slot of this hash; a free one taken for it when `insert`, else null when it has none.
+    // Only the strokes of one recording are inserted, at most half the table, so a free slot
+    // ends every search: looking up the other recording's strokes must not fill it.
+    Slot *Find(std::size_t hash, bool insert)
     {
         for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
             Slot &slot = slots_[at];
             if (!slot.used) {
+                if (!insert)
+                    return nullptr;
                 slot.used = true;
                 slot.hash = hash;
-                return slot;
+                return &slot;
             }
             if (slot.hash == hash)
-                return slot;
+                return &slot;
         }
     }
 
@@ -223,7 +228,7 @@ PlotBox StrokeBox(const PlotStroke &stroke, PlotSize size, const PlotTextWidth &
 }
 
 std::vector<PlotBox> ChangedBoxes(const PlotRecording &before, const PlotRecording &after,
-                                  const PlotTextWidth &textWidth)
+                                  const PlotTextWidth &textWidth, std::size_t most)
 {
     const PlotSize size = after.Size();
     if (before.Size().Width != size.Width || before.Size().Height != size.Height)
@@ -231,11 +236,16 @@ std::vector<PlotBox> ChangedBoxes(const PlotRecording &before, const PlotRecordi
     StrokeCounts left(before.Hashes());
     std::vector<PlotBox> boxes;
     for (std::size_t i = 0; i < after.Strokes().size(); ++i) {
-        if (!left.Take(after.Hashes()[i]))
+        if (!left.Take(after.Hashes()[i])) {
             boxes.push_back(StrokeBox(after.Strokes()[i], size, textWidth));
+            if (boxes.size() > most)
+                return boxes;
+        }
     }
-    left.ForLeft(
-        [&](std::size_t i) { boxes.push_back(StrokeBox(before.Strokes()[i], size, textWidth)); });
+    left.ForLeft([&](std::size_t i) {
+        if (boxes.size() <= most)
+            boxes.push_back(StrokeBox(before.Strokes()[i], size, textWidth));
+    });
     return boxes;
 }
 

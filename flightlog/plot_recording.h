@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,7 @@ struct PlotStroke
     int width = 1;
     // A line from (x1, y1) to (x2, y2); a text's anchor is (x1, y1).
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    // A line drawn with LineTo from where the previous one ended, so that a curve is drawn as
-    // one polyline.
+    // A line drawn with LineTo from where the previous one ended: a segment of a curve.
     bool continues = false;
     std::string text;
     TextAlign align = TextAlign::Left;
@@ -97,8 +97,10 @@ PlotBox StrokeBox(const PlotStroke &stroke, PlotSize size, const PlotTextWidth &
 
 // The boxes of the strokes that are in one recording and not in the other (as many times as
 // they are drawn): all that differs between the two pictures lies inside them. The whole plot
-// when the sizes differ.
+// when the sizes differ. With `most`, the search stops at the first box past `most` (then more
+// than `most` are returned): a caller that draws the plot whole past that many needs no more.
 std::vector<PlotBox> ChangedBoxes(const PlotRecording &before, const PlotRecording &after,
-                                  const PlotTextWidth &textWidth);
+                                  const PlotTextWidth &textWidth,
+                                  std::size_t most = std::numeric_limits<std::size_t>::max());
 
 } // namespace astrodrift

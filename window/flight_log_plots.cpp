@@ -3,8 +3,10 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPolygonF>
+#include <QTextLayout>
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -25,14 +27,115 @@ QRect Covering(const PlotBox &box)
     return QRectF(QPointF(box.Left, box.Top), QPointF(box.Right, box.Bottom)).toAlignedRect();
 }
 
+} // namespace
+
+const QList<QGlyphRun> &PlotTextRuns::For(const std::string &text)
+{
+    const auto known = runs_.find(text);
+    if (known != runs_.end())
+        return known->second;
+    QTextLayout layout(QString::fromStdString(text), font_);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    return runs_.emplace(text, layout.glyphRuns()).first->second;
+}
+
+namespace {
+
+// A line's end points, bit for bit.
+struct LineKey
+{
+    std::array<std::uint32_t, 4> bits {};
+
+    LineKey() = default;
+    LineKey(QPointF from, QPointF to)
+    {
+        const std::array<float, 4> values {float(from.x()), float(from.y()), float(to.x()),
+                                           float(to.y())};
+        std::memcpy(bits.data(), values.data(), sizeof bits);
+    }
+    std::size_t Hash() const
+    {
+        std::size_t hash = 0xcbf29ce484222325ULL;
+        for (std::uint32_t value : bits)
+            hash = (hash ^ value) * 0x100000001b3ULL;
+        return hash ^ (hash >> 29);
+    }
+    friend bool operator==(const LineKey &, const LineKey &) = default;
+};
+
+// A set of lines, open addressing, emptied at once: it is emptied at every change of pen, and a
+// whole plot puts a few thousand lines through it.
+class LineSet
+{
+public:
+    void Clear()
+    {
+        NextStamp();
+        count_ = 0;
+    }
+
+    // False when the line is in the set already.
+    bool Insert(const LineKey &key)
+    {
+        if (2 * (count_ + 1) > slots_.size())
+            Grow();
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = key.Hash() & mask;; at = (at + 1) & mask) {
+            Slot &slot = slots_[at];
+            if (slot.stamp != stamp_) {
+                slot = {key, stamp_};
+                ++count_;
+                return true;
+            }
+            if (slot.key == key)
+                return false;
+        }
+    }
+
+private:
+    struct Slot
+    {
+        LineKey key;
+        std::uint32_t stamp = 0; // in the set when it is stamp_
+    };
+
+    void Grow()
+    {
+        std::vector<Slot> old = std::exchange(
+            slots_, std::vector<Slot>(std::max<std::size_t>(64, 2 * slots_.size())));
+        // The new slots are all free: stamp_ is never 0.
+        count_ = 0;
+        for (const Slot &slot : old) {
+            if (slot.stamp == stamp_)
+                Insert(slot.key);
+        }
+    }
+
+    void NextStamp()
+    {
+        if (++stamp_ == 0) {
+            for (Slot &slot : slots_)
+                slot.stamp = 0;
+            stamp_ = 1;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::uint32_t stamp_ = 1;
+    std::size_t count_ = 0;
+};
+
 // Paints the strokes that reach into the region (all of them when it is empty), clipped to it,
 // on a painter in the plot's logical pixels.
 class StrokePainter
 {
 public:
     StrokePainter(QPainter &painter, PlotSize size, const QFont &font,
-                  const PlotTextWidth &textWidth)
+                  const PlotTextWidth &textWidth, PlotTextRuns &runs)
         : painter_(painter)
+        , runs_(runs)
         , size_(size)
         , metrics_(font)
         , textWidth_(textWidth)
@@ -69,10 +172,11 @@ public:
                 continue;
             switch (stroke.kind) {
             case PlotStroke::Kind::Clear:
+                drawn_.Clear();
                 painter_.fillRect(QRectF(0, 0, size_.Width, size_.Height), ToQColor(PlotPaper));
                 break;
             case PlotStroke::Kind::Line:
-                i = Curve(strokes, i, all);
+                i = Lines(strokes, i, all);
                 break;
             case PlotStroke::Kind::Text:
                 Text(stroke);
@@ -95,6 +199,7 @@ private:
         const QColor color = ToQColor(stroke.color);
         if (penSet_ && color == color_ && stroke.width == width_)
             return;
+        drawn_.Clear();
         color_ = color;
         width_ = stroke.width;
         penSet_ = true;
@@ -102,31 +207,37 @@ private:
         painter_.setPen(QPen(color_, width_, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     }
 
-    // The line at `first` and the lines that carry on from it into the region, as one
-    // polyline. Returns the index of the last one drawn.
-    std::size_t Curve(const std::vector<PlotStroke> &strokes, std::size_t first, bool all)
+    // The line at `first` and the lines after it in the same pen, up to the next stroke of
+    // another kind or pen, that reach into the region, in one call: each line's pixels are
+    // those it has alone, and the painter's work per call is paid once. Returns the index of
+    // the last line of the run.
+    std::size_t Lines(const std::vector<PlotStroke> &strokes, std::size_t first, bool all)
     {
         Pen(strokes[first]);
-        points_.clear();
-        points_.append(QPointF(strokes[first].x1, strokes[first].y1));
-        points_.append(QPointF(strokes[first].x2, strokes[first].y2));
-        std::size_t last = first;
-        while (last + 1 < strokes.size() && strokes[last + 1].continues
-               && (all || Reaches(strokes[last + 1]))) {
-            ++last;
-            points_.append(QPointF(strokes[last].x2, strokes[last].y2));
-        }
         lines_.clear();
-        for (qsizetype k = 1; k < points_.size(); ++k)
-            lines_.append(QLineF(points_[k - 1], points_[k]));
-        painter_.drawLines(lines_);
+        std::size_t last = first;
+        for (std::size_t i = first; i < strokes.size(); ++i) {
+            const PlotStroke &line = strokes[i];
+            if (line.kind != PlotStroke::Kind::Line || line.color != strokes[first].color
+                || line.width != strokes[first].width)
+                break;
+            last = i;
+            if (i != first && !all && !Reaches(line))
+                continue;
+            const QPointF from(line.x1, line.y1), to(line.x2, line.y2);
+            if (drawn_.Insert(LineKey(from, to)))
+                lines_.append(QLineF(from, to));
+        }
+        if (!lines_.isEmpty())
+            painter_.drawLines(lines_);
         return last;
     }
 
     void Text(const PlotStroke &stroke)
     {
+        // Text is blended onto what lies under it: a line drawn again after it is not.
+        drawn_.Clear();
         Pen(stroke);
-        const QString words = QString::fromStdString(stroke.text);
         qreal left = stroke.x1;
         if (stroke.align == TextAlign::Centre)
             left -= qreal(textWidth_(stroke.text)) / 2;
@@ -137,18 +248,23 @@ private:
             base = stroke.y1 + metrics_.ascent();
         else if (stroke.baseline == TextBaseline::Middle)
             base = stroke.y1 + (metrics_.ascent() - metrics_.descent()) / 2;
-        painter_.drawText(QPointF(left, base), words);
+        for (const QGlyphRun &run : runs_.For(stroke.text))
+            painter_.drawGlyphRun(QPointF(left, base - metrics_.ascent()), run);
     }
 
     QPainter &painter_;
+    PlotTextRuns &runs_;
     PlotSize size_;
     QFontMetricsF metrics_;
     const PlotTextWidth &textWidth_;
     QColor color_;
     int width_ = 1;
     bool penSet_ = false;
-    QPolygonF points_;
     QList<QLineF> lines_;
+    // The lines drawn since the pen last changed or anything but a line was drawn. The pen is
+    // opaque, solid and not antialiased, so a line drawn again in it changes no pixel: a flight
+    // that drifts for minutes puts hundreds of the same velocity point on one spot.
+    LineSet drawn_;
     std::vector<PlotBox> boxes_; // the region being painted, empty for the whole plot
 };
 
@@ -192,6 +308,7 @@ PlotView::PlotView(const FlightLog &log, Drawing drawing, QWidget *parent)
     , log_(log)
     , drawing_(drawing)
     , font_(PlotFont())
+    , runs_(font_)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::TabFocus);
@@ -229,7 +346,7 @@ void PlotView::Invalidate()
         return;
     }
     const PlotTextWidth width = [this](const std::string &text) { return TextWidth(text); };
-    const std::vector<PlotBox> boxes = ChangedBoxes(shown_, next_, width);
+    const std::vector<PlotBox> boxes = ChangedBoxes(shown_, next_, width, ManyBoxes);
     // A new scale moves every stroke: then the plot is drawn whole, which is quicker than
     // working out a region of a thousand pieces.
     if (boxes.size() > ManyBoxes) {
@@ -262,7 +379,7 @@ const QImage &PlotView::Image()
     const PlotRecording &drawn = pending_ ? next_ : shown_;
     if (whole_) {
         QPainter painter(&image_);
-        StrokePainter strokes(painter, Size(), font_, width);
+        StrokePainter strokes(painter, Size(), font_, width, runs_);
         strokes.Paint(drawn.Strokes(), QRegion());
     } else if (!stale_.isEmpty()) {
         // The changed boxes are painted aside on paper, whole strokes and all, and only their
@@ -276,7 +393,7 @@ const QImage &PlotView::Image()
             Fill(scratch_, DeviceRect(rect, scratch_), paper);
         {
             QPainter painter(&scratch_);
-            StrokePainter strokes(painter, Size(), font_, width);
+            StrokePainter strokes(painter, Size(), font_, width, runs_);
             strokes.Paint(drawn.Strokes(), stale_);
         }
         for (const QRect &rect : stale_)

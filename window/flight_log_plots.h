@@ -12,6 +12,7 @@
 #include "flightlog/plot_recording.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
@@ -21,6 +22,22 @@
 class QPainter;
 
 namespace astrodrift {
+
+// Each text of a plot laid out once into glyphs, in the plot's font: the tick labels and
+// titles come back with every drawing.
+class PlotTextRuns
+{
+public:
+    explicit PlotTextRuns(const QFont &font)
+        : font_(font)
+    {
+    }
+    const QList<QGlyphRun> &For(const std::string &text);
+
+private:
+    QFont font_;
+    std::unordered_map<std::string, QList<QGlyphRun>> runs_;
+};
 
 // One plot of the flight log. Draws its strokes again when told that the flight changed, and
 // paints again only where they differ; the whole plot when its size or screen changed.
@@ -52,6 +69,7 @@ private:
     const FlightLog &log_;
     Drawing drawing_;
     QFont font_;
+    PlotTextRuns runs_;
     QImage image_;
     QImage scratch_; // where the changed boxes are painted before they are copied into image_
     PlotRecording shown_; // the strokes the image holds

@@ -160,6 +160,28 @@ void SteadyScrollBar::paintEvent(QPaintEvent *event)
     QScrollBar::paintEvent(event);
 }
 
+LogHeaderView::LogHeaderView(QWidget *parent)
+    : QHeaderView(Qt::Horizontal, parent)
+{
+    setSectionsClickable(true);
+    setHighlightSections(true);
+}
+
+QSize LogHeaderView::sectionSizeFromContents(int logicalIndex) const
+{
+    const QString text = model() != nullptr
+        ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString()
+        : QString();
+    const auto at = static_cast<std::size_t>(logicalIndex);
+    if (at >= measured_.size())
+        measured_.resize(at + 1);
+    std::optional<Measured> &known = measured_[at];
+    if (!known || known->text != text || known->font != font() || known->style != style())
+        known
+            = Measured {text, font(), style(), QHeaderView::sectionSizeFromContents(logicalIndex)};
+    return known->size;
+}
+
 void LogTableView::ExpectAppended(int firstNewRow)
 {
     appendedFrom_ = firstNewRow;

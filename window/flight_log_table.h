@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,30 @@ private:
 
     Look painted_;
     bool paintedOnce_ = false;
+};
+
+// The table's column headers. The view asks for the headers' size hint at every layout, which
+// is at every new second, and Qt measures each header text anew each time: here each section's
+// size is measured once per text, font and style.
+class LogHeaderView final : public QHeaderView
+{
+public:
+    // Clickable and highlighting the current column, as a table view's own header is.
+    explicit LogHeaderView(QWidget *parent = nullptr);
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override;
+
+private:
+    // A section's size, and what it was measured for.
+    struct Measured
+    {
+        QString text;
+        QFont font;
+        const QStyle *style = nullptr;
+        QSize size;
+    };
+    mutable std::vector<std::optional<Measured>> measured_; // by logical index
 };
 
 // The log's table view. A new second appended at the end lays out and paints its own row

@@ -55,6 +55,7 @@ FlightLogWindow::FlightLogWindow(const FlightLog &log, QWidget *parent)
     LogTable->setAccessibleDescription(
         tr("One row per second of the flight, from 0 to now; the engine column and the events "
            "are for the second that starts in that row"));
+    LogTable->setHorizontalHeader(new LogHeaderView(LogTable));
     LogTable->setModel(model_);
     LogTable->setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, LogTable));
     LogTable->setItemDelegate(new LogCellDelegate(LogTable));

@@ -251,5 +251,24 @@ TEST(PlotRecordingTest, ANewSecondChangesOnlyAFewStrokesNearItsPlace)
     EXPECT_EQ(resized[0].Bottom, 300);
 }
 
+// A plot last drawn at the flight's first second and drawn again after the whole record route
+// (as when the log was hidden meanwhile) differs in far more strokes than the first drawing
+// holds; every one of them has its box, and looking them up ends (it used to search forever).
+TEST(PlotRecordingTest, ADrawingWithManyMoreStrokesThanTheLastHasABoxForEachNewOne)
+{
+    const std::vector<LogRow> rows = LogOf({0.5, 0.3, 0.25}, RecordRoute.moves);
+    const PlotTextWidth width = [](const std::string &text) { return 6.0f * text.size(); };
+    PlotRecording first(Size), last(Size);
+    DrawSpeedPlot({rows.begin(), rows.begin() + 1}, Size, first);
+    DrawSpeedPlot(rows, Size, last);
+    ASSERT_GT(last.Strokes().size(), 2 * first.Strokes().size());
+    const std::vector<PlotBox> boxes = ChangedBoxes(first, last, width);
+    EXPECT_GE(boxes.size(), last.Strokes().size() - first.Strokes().size());
+    EXPECT_LE(boxes.size(), last.Strokes().size() + first.Strokes().size());
+    // Asked for at most 32, it stops at the 33rd.
+    EXPECT_EQ(ChangedBoxes(first, last, width, 32).size(), 33u);
+    EXPECT_EQ(ChangedBoxes(first, last, width, boxes.size()).size(), boxes.size());
+}
+
 } // namespace
 } // namespace astrodrift

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -299,6 +300,36 @@ TEST_F(FlightLogWindowTest, ColumnHeadersNameTheirUnitsForAScreenReader)
     EXPECT_EQ(Table()->model()->headerData(1, Qt::Horizontal).toString(), "x\n(m)");
     for (const char *plot : {"SpeedPlot", "VelocityPlot"})
         EXPECT_FALSE(Description(plot).isEmpty()) << plot;
+}
+
+// The table's header measures its texts once, yet is as tall as Qt's own header over the same
+// texts, also after new rows and after a change of font; and it is clickable and highlights
+// the current column as a table view's own header does.
+TEST_F(FlightLogWindowTest, TheHeaderIsAsTallAsQtsOwnAfterNewRowsAndANewFont)
+{
+    Open(LeftEdgeStart);
+    OpenLog();
+    QHeaderView *header = Table()->horizontalHeader();
+    EXPECT_TRUE(header->sectionsClickable());
+    EXPECT_TRUE(header->highlightSections());
+    QHeaderView plain(Qt::Horizontal);
+    plain.setModel(Table()->model());
+    const auto same = [&](const char *when) {
+        plain.setFont(header->font());
+        EXPECT_EQ(header->sizeHint().height(), plain.sizeHint().height()) << when;
+    };
+    same("when opened");
+    BackToGame();
+    Click("ButOk(0)");
+    Click("ButAcc(1)", 2);
+    QApplication::processEvents();
+    same("after three moves");
+    const int before = header->sizeHint().height();
+    QFont larger = header->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    header->setFont(larger);
+    EXPECT_GT(header->sizeHint().height(), before);
+    same("in a font twice as large");
 }
 
 TEST_F(FlightLogWindowTest, SaveWritesTheCsvAndAFailedSaveSaysSoInOneSentence)
