@@ -301,8 +301,10 @@ struct LogSession : Session
 
 // The thrust click of BM_ThrustClickWithLongHistory with the log open, handled and painted: it
 // appends the 499th row, and both windows paint what it changed. An iteration in which the log
-// window had no paint event fails the benchmark.
-void BM_ThrustClickWithTheLogOpen(benchmark::State &state)
+// window had no paint event fails the benchmark. The thrust makes the ship the fastest it has
+// been, so the velocity diagram's range grows and it is drawn whole; the coast keeps the
+// velocity, so only the new row and the plots' new points are drawn.
+void ClickWithTheLogOpen(benchmark::State &state, const char *button)
 {
     LogSession session;
     if (const std::string failure = session.OpenLog(); !failure.empty()) {
@@ -313,9 +315,12 @@ void BM_ThrustClickWithTheLogOpen(benchmark::State &state)
         state.PauseTiming();
         session.Reset();
         session.PaintBothUntilIdle();
+        // And the display has taken both windows' frames.
+        QGuiApplication::sync();
         const int before = session.logPaints.Count();
         state.ResumeTiming();
-        QTest::mouseClick(session.Thrust(), Qt::LeftButton);
+        QTest::mouseClick(session.form->findChild<QPushButton *>(QString::fromLatin1(button)),
+                          Qt::LeftButton);
         session.PaintBothUntilIdle();
         if (session.logPaints.Count() == before) {
             state.SkipWithError("an iteration had no paint event in the flight log");
@@ -323,7 +328,18 @@ void BM_ThrustClickWithTheLogOpen(benchmark::State &state)
         }
     }
 }
+
+void BM_ThrustClickWithTheLogOpen(benchmark::State &state)
+{
+    ClickWithTheLogOpen(state, "ButAcc(1)");
+}
 BENCHMARK(BM_ThrustClickWithTheLogOpen)->Iterations(LogIterations)->Unit(benchmark::kMicrosecond);
+
+void BM_CoastClickWithTheLogOpen(benchmark::State &state)
+{
+    ClickWithTheLogOpen(state, "ButAcc(0)");
+}
+BENCHMARK(BM_CoastClickWithTheLogOpen)->Iterations(LogIterations)->Unit(benchmark::kMicrosecond);
 
 // The news of a move, as the session tells it to everyone that follows the game.
 GameNews EndOfTurnNews()
