@@ -229,11 +229,12 @@ void BM_ThrustClickWithLongHistory(benchmark::State &state)
     bool odd = false;
     for (auto _ : state) {
         state.PauseTiming();
-        // 0.3 mm/s keeps all 498 ghosts on the left screen and the ship far from x = 169. One
+        // 0.3 mm/s keeps all 497 ghosts on the left screen and the ship far from x = 169. One
         // second more or less each time, so that each click moves the ship and changes the
-        // time on the screen, as a move does.
+        // time on the screen, as a move does; the click flies the 497th or 498th second, short
+        // of the 499th, where the time limit ends the flight.
         odd = !odd;
-        session.FakeHistory(odd ? 497 : 498, 0.3);
+        session.FakeHistory(odd ? 496 : 497, 0.3);
         session.flight.ViewOffset = 0;
         session.Settle();
         state.ResumeTiming();
@@ -431,8 +432,9 @@ void BM_ThrustClickThatFlipsTheScreen(benchmark::State &state)
         return;
     for (auto _ : state) {
         state.PauseTiming();
-        // 498 steps ending just short of x = 169, so the click crosses it and redraws them all.
-        session.FakeHistory(498, 168.9 / 497);
+        // 497 steps ending just short of x = 169, so the click crosses it and redraws them all,
+        // a second short of the time limit.
+        session.FakeHistory(497, 168.9 / 496);
         session.flight.ViewOffset = 0;
         session.flight.VelX = 1;
         session.SettleRedrawn();
@@ -450,9 +452,9 @@ void BM_ThrustClickThatFlipsBackOverItsHistory(benchmark::State &state)
         return;
     for (auto _ : state) {
         state.PauseTiming();
-        // 498 steps, the last one right of x = 169, so the click crosses back and redraws all
+        // 497 steps, the last one right of x = 169, so the click crosses back and redraws all
         // the ghosts on the left screen.
-        session.FakeHistoryBackToTheLeft(498);
+        session.FakeHistoryBackToTheLeft(497);
         session.SettleRedrawn();
         state.ResumeTiming();
         if (!ClickThrustPainted(state, session))
