@@ -102,12 +102,13 @@ bool WaitUntilExposed(const QWidget &window)
 }
 
 // Delivers what is posted, the widgets' update requests among it, and what the display has
-// sent, pass after pass, until a pass paints nothing: each frame is then painted and handed to
-// the display.
-void PaintPendingFrames(const PaintCounter &paints)
+// sent, pass after pass, until a pass paints nothing in any of the counted windows: each frame
+// is then painted and handed to the display.
+template<typename... Counters> void PaintPendingFrames(const Counters &...counters)
 {
-    for (int before = -1; paints.Count() != before;) {
-        before = paints.Count();
+    const auto painted = [&] { return (counters.Count() + ...); };
+    for (int before = -1; painted() != before;) {
+        before = painted();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
@@ -211,7 +212,11 @@ struct Session
         Settle();
     }
 
-    QPushButton *Thrust() { return form->findChild<QPushButton *>(QStringLiteral("ButAcc(1)")); }
+    QPushButton *Button(const char *name)
+    {
+        return form->findChild<QPushButton *>(QString::fromLatin1(name));
+    }
+    QPushButton *Thrust() { return Button("ButAcc(1)"); }
 };
 
 // The thrust click, pressed and released, and the frame it leads to painted.
@@ -272,7 +277,7 @@ struct LogSession : Session
         form->activateWindow();
         if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == form.get(); }))
             return "the game window did not become active again";
-        PaintBothUntilIdle();
+        PaintPendingFrames(paints, logPaints);
         return {};
     }
 
@@ -285,18 +290,6 @@ struct LogSession : Session
         form->repaint();
         if (log != nullptr)
             log->repaint();
-    }
-
-    // PaintPendingFrames for the game window and the log together: pass after pass until a
-    // pass paints nothing in either, so that the log's catching up after a move (its table
-    // scrolled, then painted) is all inside.
-    void PaintBothUntilIdle()
-    {
-        for (int before = -1; paints.Count() + logPaints.Count() != before;) {
-            before = paints.Count() + logPaints.Count();
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
     }
 };
 
@@ -315,14 +308,13 @@ void ClickWithTheLogOpen(benchmark::State &state, const char *button)
     for (auto _ : state) {
         state.PauseTiming();
         session.Reset();
-        session.PaintBothUntilIdle();
+        PaintPendingFrames(session.paints, session.logPaints);
         // And the display has taken both windows' frames.
         QGuiApplication::sync();
         const int before = session.logPaints.Count();
         state.ResumeTiming();
-        QTest::mouseClick(session.form->findChild<QPushButton *>(QString::fromLatin1(button)),
-                          Qt::LeftButton);
-        session.PaintBothUntilIdle();
+        QTest::mouseClick(session.Button(button), Qt::LeftButton);
+        PaintPendingFrames(session.paints, session.logPaints);
         if (session.logPaints.Count() == before) {
             state.SkipWithError("an iteration had no paint event in the flight log");
             break;

@@ -268,13 +268,18 @@ void ImageCanvas::Clear()
     queued_.clear();
     image_.fill(ToQColor(SpaceColor));
     ForgetDrawnLines();
-    for (std::size_t i = 0; i < painted_.size(); ++i)
-        replaced_[i] |= painted_[i];
+    KeepReplacedSquares();
     std::fill(painted_.begin(), painted_.end(), 0);
     cleared_ = true;
     // Marked and not yet taken: a new canvas, or one at a new ratio, is marked whole.
     dirtyBeforeClear_ = dirtyBeforeClear_.united(dirty_);
     dirty_ = QRect();
+}
+
+void ImageCanvas::KeepReplacedSquares()
+{
+    for (std::size_t i = 0; i < painted_.size(); ++i)
+        replaced_[i] |= painted_[i];
 }
 
 void ImageCanvas::MarkSquares(const ReachingLine &line) const
@@ -302,21 +307,20 @@ void ImageCanvas::MarkSquares(const ReachingLine &line) const
     }
 }
 
-QRegion ImageCanvas::SquaresRegion(const std::vector<std::uint8_t> &a,
-                                   const std::vector<std::uint8_t> &b) const
+QRegion ImageCanvas::SquaresRegion(const std::vector<std::uint8_t> &marked) const
 {
     const QRect whole(QPoint(0, 0), logicalSize_);
     QRegion region;
-    const int rows = static_cast<int>(a.size()) / squareColumns_;
+    const int rows = static_cast<int>(marked.size()) / squareColumns_;
     for (int row = 0; row < rows; ++row) {
         // Runs of marked squares along the row, each one rectangle.
         int runStart = -1;
         for (int column = 0; column <= squareColumns_; ++column) {
-            const auto i = static_cast<std::size_t>(row * squareColumns_ + column);
-            const bool marked = column < squareColumns_ && (a[i] | b[i]) != 0;
-            if (marked && runStart < 0)
+            const bool on = column < squareColumns_
+                && marked[static_cast<std::size_t>(row * squareColumns_ + column)] != 0;
+            if (on && runStart < 0)
                 runStart = column;
-            else if (!marked && runStart >= 0) {
+            else if (!on && runStart >= 0) {
                 region += QRect(runStart * SquareSize, row * SquareSize,
                                 (column - runStart) * SquareSize, SquareSize)
                               .intersected(whole);
@@ -379,7 +383,8 @@ QRegion ImageCanvas::TakeDirtyRegion()
     FlushLines();
     QRegion taken(dirty_);
     if (cleared_) {
-        taken = SquaresRegion(replaced_, painted_) + dirtyBeforeClear_;
+        KeepReplacedSquares();
+        taken = SquaresRegion(replaced_) + dirtyBeforeClear_;
         std::fill(replaced_.begin(), replaced_.end(), 0);
         dirtyBeforeClear_ = QRect();
         cleared_ = false;

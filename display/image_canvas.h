@@ -174,9 +174,10 @@ private:
 
     // Marks the squares that a painted line's pixels can lie in.
     void MarkSquares(const ReachingLine &line) const;
-    // The squares marked in either list, as a region of logical pixels.
-    QRegion SquaresRegion(const std::vector<std::uint8_t> &a,
-                          const std::vector<std::uint8_t> &b) const;
+    // Adds the squares painted since the last Clear to replaced_.
+    void KeepReplacedSquares();
+    // The marked squares, as a region of logical pixels.
+    QRegion SquaresRegion(const std::vector<std::uint8_t> &marked) const;
 
     QSize logicalSize_;
     mutable QImage image_; // the queued lines are painted into it from Image() too
@@ -185,8 +186,8 @@ private:
     // since the last Clear can have set a pixel. Elsewhere the image is the fill.
     int squareColumns_ = 0;
     mutable std::vector<std::uint8_t> painted_;
-    // The squares painted before the Clears since the dirty region was last taken: the display
-    // still shows what was there.
+    // The squares painted before the Clears since the dirty region was last taken (the display
+    // still shows what was there), and, as it is taken, those painted since.
     std::vector<std::uint8_t> replaced_;
     bool cleared_ = false; // since the dirty region was last taken
     QRect dirtyBeforeClear_; // logical pixels marked before those Clears

@@ -50,16 +50,22 @@ void DrawSegment(Canvas &canvas, const GlyphPoint &from, const GlyphPoint &to)
                 static_cast<float>(to.y));
 }
 
-} // namespace
-
-namespace {
-
 void RotatePoint(double &x, double &y, const SineCosine &r)
 {
     const double x0 = x;
     const double y0 = y;
     x = x0 * r.Cos - y0 * r.Sin;
     y = x0 * r.Sin + y0 * r.Cos;
+}
+
+// Whether step's ghost and its trail from the step before lie wholly left of the view, as the
+// left screen's ghosts do on the right screen: drawn, the canvas would leave out every line.
+// The ship reaches 3 mm from its position, a line's pixels less than one more.
+bool OutOfViewToTheLeft(const FlightState &flight, int step)
+{
+    constexpr double Reach = 5; // mm
+    return flight.StepLog[step].PosX - flight.ViewOffset < -Reach
+        && flight.StepLog[step - 1].PosX - flight.ViewOffset < -Reach;
 }
 
 } // namespace
@@ -131,20 +137,6 @@ bool SyncView(FlightState &flight, Canvas &canvas)
     RedrawHistory(flight, canvas);
     return true;
 }
-
-namespace {
-
-// Whether step's ghost and its trail from the step before lie wholly left of the view, as the
-// left screen's ghosts do on the right screen: drawn, the canvas would leave out every line.
-// The ship reaches 3 mm from its position, a line's pixels less than one more.
-bool OutOfViewToTheLeft(const FlightState &flight, int step)
-{
-    constexpr double Reach = 5; // mm
-    return flight.StepLog[step].PosX - flight.ViewOffset < -Reach
-        && flight.StepLog[step - 1].PosX - flight.ViewOffset < -Reach;
-}
-
-} // namespace
 
 void RedrawHistory(const FlightState &flight, Canvas &canvas)
 {

@@ -8,7 +8,6 @@
 #include <QPixmapCache>
 #include <QSvgRenderer>
 #include <cstddef>
-#include <optional>
 
 namespace astrodrift {
 
@@ -26,29 +25,24 @@ QPixmap DrawPicture(const QString &resource, QSize logicalSize, qreal devicePixe
     return pixmap;
 }
 
-struct PictureDrawnAhead
+// Where a picture drawn ahead waits in Qt's pixmap cache.
+QString DrawnAheadKey(const QString &resource, QSize logicalSize, qreal devicePixelRatio)
 {
-    QString resource;
-    QSize logicalSize;
-    qreal devicePixelRatio = 1;
-    QPixmap pixmap;
-};
-
-std::optional<PictureDrawnAhead> &DrawnAhead()
-{
-    static std::optional<PictureDrawnAhead> picture;
-    return picture;
+    return QStringLiteral("astrodrift-picture:%1:%2x%3@%4")
+        .arg(resource)
+        .arg(logicalSize.width())
+        .arg(logicalSize.height())
+        .arg(devicePixelRatio);
 }
 
 } // namespace
 
 QPixmap RenderPicture(const QString &resource, QSize logicalSize, qreal devicePixelRatio)
 {
-    std::optional<PictureDrawnAhead> &ahead = DrawnAhead();
-    if (ahead && ahead->resource == resource && ahead->logicalSize == logicalSize
-        && ahead->devicePixelRatio == devicePixelRatio) {
-        QPixmap pixmap = std::move(ahead->pixmap);
-        ahead.reset();
+    const QString key = DrawnAheadKey(resource, logicalSize, devicePixelRatio);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap)) {
+        QPixmapCache::remove(key);
         return pixmap;
     }
     return DrawPicture(resource, logicalSize, devicePixelRatio);
@@ -56,8 +50,8 @@ QPixmap RenderPicture(const QString &resource, QSize logicalSize, qreal devicePi
 
 void RenderPictureAhead(const QString &resource, QSize logicalSize, qreal devicePixelRatio)
 {
-    DrawnAhead() = PictureDrawnAhead {resource, logicalSize, devicePixelRatio,
-                                      DrawPicture(resource, logicalSize, devicePixelRatio)};
+    QPixmapCache::insert(DrawnAheadKey(resource, logicalSize, devicePixelRatio),
+                         DrawPicture(resource, logicalSize, devicePixelRatio));
 }
 
 QIcon BendingArrowIcon(ArrowBend bend, QSize logicalSize, qreal devicePixelRatio)

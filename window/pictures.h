@@ -16,7 +16,7 @@ QPixmap RenderPicture(const QString &resource, QSize logicalSize, qreal devicePi
 
 // Draws a picture before the window that shows it exists, while the program would otherwise wait
 // for the desktop's fonts: the next RenderPicture with the same arguments takes it rather than
-// drawing it again. One picture is held at a time.
+// drawing it again. It waits in Qt's pixmap cache until then.
 void RenderPictureAhead(const QString &resource, QSize logicalSize, qreal devicePixelRatio);
 
 // The help page's vector sum diagram: where it stands on the intro panel, in twips.
