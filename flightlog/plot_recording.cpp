@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -16,34 +17,38 @@ constexpr float JoinRoom = 2;
 // a little beyond PlotTextHeight.
 constexpr float TextRoom = 3;
 
-std::size_t Mixed(std::size_t seed, std::size_t value)
+// Two words folded into one, each bit of either reaching all of the result.
+std::uint64_t Folded(std::uint64_t a, std::uint64_t b)
 {
-    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+    std::uint64_t x = a ^ (b * 0x9e3779b97f4a7c15ULL);
+    x ^= x >> 32;
+    x *= 0xd6e8feb86659fd93ULL;
+    return x ^ (x >> 32);
 }
 
-std::size_t FloatBits(float value)
+std::uint64_t FloatPair(float a, float b)
 {
-    std::uint32_t bits = 0;
-    static_assert(sizeof bits == sizeof value);
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
+    std::uint32_t bits[2] = {};
+    static_assert(sizeof bits == 2 * sizeof a);
+    std::memcpy(&bits[0], &a, sizeof a);
+    std::memcpy(&bits[1], &b, sizeof b);
+    return (std::uint64_t(bits[0]) << 32) | bits[1];
 }
 
+// Of all a stroke holds; a plot records a few thousand strokes every second, mostly lines.
 std::size_t StrokeHash(const PlotStroke &stroke)
 {
-    std::size_t hash = static_cast<std::size_t>(stroke.kind);
-    hash = Mixed(hash,
-                 (std::size_t(stroke.color.r) << 16) | (std::size_t(stroke.color.g) << 8)
-                     | stroke.color.b);
-    hash = Mixed(hash, static_cast<std::size_t>(stroke.width));
-    for (float value : {stroke.x1, stroke.y1, stroke.x2, stroke.y2})
-        hash = Mixed(hash, FloatBits(value));
-    hash = Mixed(hash, stroke.continues ? 1 : 0);
-    hash = Mixed(hash, std::hash<std::string>()(stroke.text));
-    hash = Mixed(hash,
-                 (static_cast<std::size_t>(stroke.align) << 4)
-                     | static_cast<std::size_t>(stroke.baseline));
-    return hash;
+    const std::uint64_t pen = (std::uint64_t(stroke.kind) << 56)
+        | (std::uint64_t(stroke.continues) << 48) | (std::uint64_t(stroke.color.r) << 40)
+        | (std::uint64_t(stroke.color.g) << 32) | (std::uint64_t(stroke.color.b) << 24)
+        | std::uint32_t(stroke.width);
+    std::uint64_t hash = Folded(FloatPair(stroke.x1, stroke.y1), FloatPair(stroke.x2, stroke.y2));
+    hash = Folded(hash, pen);
+    if (stroke.kind == PlotStroke::Kind::Text) {
+        hash = Folded(hash, std::hash<std::string>()(stroke.text));
+        hash = Folded(hash, (std::uint64_t(stroke.align) << 8) | std::uint64_t(stroke.baseline));
+    }
+    return static_cast<std::size_t>(hash);
 }
 
 // Counts of the strokes of one recording by hash, open addressing: the recordings of a plot
@@ -51,14 +56,15 @@ std::size_t StrokeHash(const PlotStroke &stroke)
 class StrokeCounts
 {
 public:
-    explicit StrokeCounts(const std::vector<std::size_t> &hashes)
+    // The strokes from `first` up to `end`.
+    StrokeCounts(const std::vector<std::size_t> &hashes, std::size_t first, std::size_t end)
     {
         std::size_t capacity = 16;
-        while (capacity < 2 * hashes.size())
+        while (capacity < 2 * (end - first))
             capacity *= 2;
         slots_.assign(capacity, Slot {});
         mask_ = capacity - 1;
-        for (std::size_t i = 0; i < hashes.size(); ++i) {
+        for (std::size_t i = first; i < end; ++i) {
             Slot &slot = *Find(hashes[i], true);
             if (slot.count++ == 0) {
                 slot.hash = hashes[i];
@@ -153,7 +159,8 @@ void PlotRecording::Line(float x1, float y1, float x2, float y2)
 
 void PlotRecording::Line(float x1, float y1, float x2, float y2, bool continues)
 {
-    PlotStroke stroke;
+    // Made in place: a plot records a few thousand lines every second.
+    PlotStroke &stroke = strokes_.emplace_back();
     stroke.color = color_;
     stroke.width = width_;
     stroke.x1 = x1;
@@ -161,7 +168,7 @@ void PlotRecording::Line(float x1, float y1, float x2, float y2, bool continues)
     stroke.x2 = x2;
     stroke.y2 = y2;
     stroke.continues = continues;
-    Add(stroke);
+    hashes_.push_back(StrokeHash(stroke));
     moved_ = false;
 }
 
@@ -233,10 +240,23 @@ std::vector<PlotBox> ChangedBoxes(const PlotRecording &before, const PlotRecordi
     const PlotSize size = after.Size();
     if (before.Size().Width != size.Width || before.Size().Height != size.Height)
         return {{0, 0, size.Width, size.Height}};
-    StrokeCounts left(before.Hashes());
+    const std::vector<std::size_t> &was = before.Hashes(), &is = after.Hashes();
+    // A new second leaves the start and the end of a drawing as they were (the grid, the axes
+    // and their labels): only the strokes between are looked up.
+    std::size_t first = 0;
+    while (first < was.size() && first < is.size() && was[first] == is[first])
+        ++first;
+    std::size_t wasEnd = was.size(), isEnd = is.size();
+    while (wasEnd > first && isEnd > first && was[wasEnd - 1] == is[isEnd - 1]) {
+        --wasEnd;
+        --isEnd;
+    }
     std::vector<PlotBox> boxes;
-    for (std::size_t i = 0; i < after.Strokes().size(); ++i) {
-        if (!left.Take(after.Hashes()[i])) {
+    if (first == wasEnd && first == isEnd)
+        return boxes;
+    StrokeCounts left(was, first, wasEnd);
+    for (std::size_t i = first; i < isEnd; ++i) {
+        if (!left.Take(is[i])) {
             boxes.push_back(StrokeBox(after.Strokes()[i], size, textWidth));
             if (boxes.size() > most)
                 return boxes;

@@ -161,6 +161,10 @@ public:
                                   float(rect.left() + rect.width()),
                                   float(rect.top() + rect.height())});
             }
+            const QRect bounds = region.boundingRect();
+            bounds_
+                = {float(bounds.left()), float(bounds.top()), float(bounds.left() + bounds.width()),
+                   float(bounds.top() + bounds.height())};
             for (std::size_t i = 0; i < strokes.size(); ++i) {
                 if (strokes[i].kind == PlotStroke::Kind::Clear)
                     start = i + 1;
@@ -190,6 +194,9 @@ private:
     bool Reaches(const PlotStroke &stroke) const
     {
         const PlotBox box = StrokeBox(stroke, size_, textWidth_);
+        // Most strokes lie far from the few boxes of a new second.
+        if (!bounds_.Intersects(box))
+            return false;
         return std::any_of(boxes_.begin(), boxes_.end(),
                            [&](const PlotBox &stale) { return stale.Intersects(box); });
     }
@@ -266,6 +273,7 @@ private:
     // that drifts for minutes puts hundreds of the same velocity point on one spot.
     LineSet drawn_;
     std::vector<PlotBox> boxes_; // the region being painted, empty for the whole plot
+    PlotBox bounds_; // around the region being painted
 };
 
 // The device pixels that hold the logical rectangle, within the image.

@@ -8,6 +8,7 @@
 #include "tests/support/scripted_random.h"
 #include "tests/support/test_names.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -268,6 +269,51 @@ TEST(PlotRecordingTest, ADrawingWithManyMoreStrokesThanTheLastHasABoxForEachNewO
     // Asked for at most 32, it stops at the 33rd.
     EXPECT_EQ(ChangedBoxes(first, last, width, 32).size(), 33u);
     EXPECT_EQ(ChangedBoxes(first, last, width, boxes.size()).size(), boxes.size());
+}
+
+// Drawings of a few short lines, each from (left, 10) to (left + 4, 14), and a copy changed in
+// one place: at the start, in the middle, at the end, or in a line drawn twice. The strokes
+// around the change are the same in both, and only the changed lines' boxes come back.
+TEST(PlotRecordingTest, OnlyTheLinesAddedTakenAwayOrMovedHaveBoxesWhereverTheyAre)
+{
+    const PlotTextWidth width = [](const std::string &text) { return 6.0f * text.size(); };
+    const auto drawing = [](const std::vector<float> &lefts) {
+        PlotRecording recording(Size);
+        recording.Clear();
+        for (float left : lefts)
+            recording.Line(left, 10, left + 4, 14);
+        return recording;
+    };
+    const auto lefts = [](const std::vector<PlotBox> &boxes) {
+        std::vector<float> found;
+        for (const PlotBox &box : boxes)
+            found.push_back(box.Left);
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    struct Case
+    {
+        const char *what;
+        std::vector<float> before, after, changed;
+    };
+    const Case cases[] = {
+        {"added at the start", {20, 30, 40}, {10, 20, 30, 40}, {10}},
+        {"added in the middle", {10, 20, 40}, {10, 20, 30, 40}, {30}},
+        {"added at the end", {10, 20, 30}, {10, 20, 30, 40}, {40}},
+        {"taken from the start", {10, 20, 30, 40}, {20, 30, 40}, {10}},
+        {"taken from the end", {10, 20, 30, 40}, {10, 20, 30}, {40}},
+        {"moved in the middle", {10, 20, 30, 40}, {10, 20, 35, 40}, {30, 35}},
+        {"drawn twice, then once", {10, 20, 20, 30}, {10, 20, 30}, {20}},
+        {"drawn once, then twice", {10, 20, 30}, {10, 20, 20, 30}, {20}},
+        {"the same", {10, 20, 20, 30}, {10, 20, 20, 30}, {}},
+    };
+    for (const Case &c : cases) {
+        const std::vector<PlotBox> boxes = ChangedBoxes(drawing(c.before), drawing(c.after), width);
+        std::vector<PlotBox> expected;
+        for (float left : c.changed)
+            expected.push_back(StrokeBox(drawing({left}).Strokes()[1], Size, width));
+        EXPECT_EQ(lefts(boxes), lefts(expected)) << c.what;
+    }
 }
 
 } // namespace
