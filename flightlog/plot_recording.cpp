@@ -51,79 +51,9 @@ std::size_t StrokeHash(const PlotStroke &stroke)
     return static_cast<std::size_t>(hash);
 }
 
-// Counts of the strokes of one recording by hash, open addressing: the recordings of a plot
-// hold a few thousand strokes, and a new second is looked up in them twice.
-class StrokeCounts
-{
-public:
-    // The strokes from `first` up to `end`.
-    StrokeCounts(const std::vector<std::size_t> &hashes, std::size_t first, std::size_t end)
-    {
-        std::size_t capacity = 16;
-        while (capacity < 2 * (end - first))
-            capacity *= 2;
-        slots_.assign(capacity, Slot {});
-        mask_ = capacity - 1;
-        for (std::size_t i = first; i < end; ++i) {
-            Slot &slot = *Find(hashes[i], true);
-            if (slot.count++ == 0) {
-                slot.hash = hashes[i];
-                slot.index = i;
-            }
-        }
-    }
-
-    // Takes one stroke of this hash away; false when there was none left.
-    bool Take(std::size_t hash)
-    {
-        Slot *slot = Find(hash, false);
-        if (slot == nullptr || slot->count == 0)
-            return false;
-        --slot->count;
-        return true;
-    }
-
-    // The place of one stroke of each hash that was not taken away.
-    template<typename F> void ForLeft(F f) const
-    {
-        for (const Slot &slot : slots_) {
-            if (slot.count > 0)
-                f(slot.index);
-        }
-    }
-
-private:
-    struct Slot
-    {
-        std::size_t hash = 0;
-        std::size_t index = 0;
-        std::size_t count = 0; // ever used once count has been above 0
-        bool used = false;
-    };
-
-    // The slot of this hash; a free one taken for it when `insert`, else null when it has none.
-    // Only the strokes of one recording are inserted, at most half the table, so a free slot
-    // ends every search: looking up the other recording's strokes must not fill it.
-    Slot *Find(std::size_t hash, bool insert)
-    {
-        for (std::size_t at = hash & mask_;; at = (at + 1) & mask_) {
-            Slot &slot = slots_[at];
-            if (!slot.used) {
-                if (!insert)
-                    return nullptr;
-                slot.used = true;
-                slot.hash = hash;
-                return &slot;
-            }
-            if (slot.hash == hash)
-                return &slot;
-        }
-    }
-
-    // One table for every comparison on this thread, so its pages stay mapped.
-    static inline thread_local std::vector<Slot> slots_;
-    std::size_t mask_ = 0;
-};
+// How far ahead the comparison looks for a stroke met again: a new second adds or moves a few
+// strokes at each place, and a new scale moves them all.
+constexpr std::size_t LookAhead = 64;
 
 } // namespace
 
@@ -251,21 +181,45 @@ std::vector<PlotBox> ChangedBoxes(const PlotRecording &before, const PlotRecordi
         --wasEnd;
         --isEnd;
     }
+    // Between them, both are walked in step. Where they part, the stroke met again nearer
+    // ahead tells which strokes were added or taken away; neither met again, both changed.
     std::vector<PlotBox> boxes;
-    if (first == wasEnd && first == isEnd)
-        return boxes;
-    StrokeCounts left(was, first, wasEnd);
-    for (std::size_t i = first; i < isEnd; ++i) {
-        if (!left.Take(is[i])) {
-            boxes.push_back(StrokeBox(after.Strokes()[i], size, textWidth));
-            if (boxes.size() > most)
-                return boxes;
+    const auto changed = [&](const PlotRecording &recording, std::size_t index) {
+        if (boxes.size() <= most)
+            boxes.push_back(StrokeBox(recording.Strokes()[index], size, textWidth));
+    };
+    const auto ahead = [](const std::vector<std::size_t> &hashes, std::size_t from, std::size_t end,
+                          std::size_t hash) {
+        for (std::size_t k = 1; k <= LookAhead && from + k < end; ++k) {
+            if (hashes[from + k] == hash)
+                return k;
+        }
+        return LookAhead + 1;
+    };
+    std::size_t i = first, j = first;
+    while ((i < wasEnd || j < isEnd) && boxes.size() <= most) {
+        if (i < wasEnd && j < isEnd && was[i] == is[j]) {
+            ++i;
+            ++j;
+            continue;
+        }
+        const std::size_t taken = j < isEnd ? ahead(was, i, wasEnd, is[j]) : LookAhead + 1;
+        const std::size_t added = i < wasEnd ? ahead(is, j, isEnd, was[i]) : LookAhead + 1;
+        if (taken <= LookAhead && taken <= added) {
+            for (std::size_t k = 0; k < taken; ++k)
+                changed(before, i + k);
+            i += taken;
+        } else if (added <= LookAhead) {
+            for (std::size_t k = 0; k < added; ++k)
+                changed(after, j + k);
+            j += added;
+        } else {
+            if (i < wasEnd)
+                changed(before, i++);
+            if (j < isEnd)
+                changed(after, j++);
         }
     }
-    left.ForLeft([&](std::size_t i) {
-        if (boxes.size() <= most)
-            boxes.push_back(StrokeBox(before.Strokes()[i], size, textWidth));
-    });
     return boxes;
 }
 

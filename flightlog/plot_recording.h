@@ -95,8 +95,8 @@ private:
 // text's width and the font's height around a text; the whole plot for a clear.
 PlotBox StrokeBox(const PlotStroke &stroke, PlotSize size, const PlotTextWidth &textWidth);
 
-// The boxes of the strokes that are in one recording and not in the other (as many times as
-// they are drawn): all that differs between the two pictures lies inside them. The whole plot
+// The boxes of the strokes that one recording has and the other has not, the two read in the
+// order they are drawn: all that differs between the two pictures lies inside them. The whole plot
 // when the sizes differ. With `most`, the search stops at the first box past `most` (then more
 // than `most` are returned): a caller that draws the plot whole past that many needs no more.
 std::vector<PlotBox> ChangedBoxes(const PlotRecording &before, const PlotRecording &after,
