@@ -322,7 +322,7 @@ GamePhase GameSession::Phase() const
 
 bool GameSession::FlightHasEnded() const
 {
-    return flight_.Crashed || RaceIsComplete(flight_) || !MoveIsPossible(flight_);
+    return FlightIsOver(flight_);
 }
 
 std::string GameSession::HeadingReadoutText() const

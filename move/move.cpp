@@ -89,6 +89,11 @@ bool RaceIsComplete(const FlightState &flight)
     return flight.BeamsBroken == flight.BeamCount;
 }
 
+bool FlightIsOver(const FlightState &flight)
+{
+    return flight.Crashed || RaceIsComplete(flight) || !MoveIsPossible(flight);
+}
+
 bool MakeRouteMove(const RouteMove &move, FlightState &flight, const Course &course, Canvas &canvas,
                    HitOperations &hits)
 {

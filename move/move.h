@@ -50,6 +50,8 @@ FlightControls ControlsAfterTurn(const FlightState &flight, FlightControls now);
 
 // Every beam is broken: the race-complete panel opens.
 bool RaceIsComplete(const FlightState &flight);
+// No move is left to make: the ship crashed, every beam is broken or the time is up.
+bool FlightIsOver(const FlightState &flight);
 
 // One route move as the control bar makes it, a click or a typed heading followed by the end
 // of the turn's drawing. A typed heading ends without the end-of-turn drawing, as the heading

@@ -310,7 +310,7 @@ DemonstrationOffer::~DemonstrationOffer()
 
 bool DemonstrationOffer::Available() const
 {
-    return flight_.Crashed || flight_.BeamsBroken == flight_.BeamCount || !MoveIsPossible(flight_);
+    return FlightIsOver(flight_);
 }
 
 void DemonstrationOffer::Open()
