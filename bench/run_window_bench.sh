@@ -5,7 +5,9 @@
 #
 #     bench/run_window_bench.sh --benchmark_filter=Click
 #
-# PAIRS sets the start-up benchmark's number of pairs (21). Needs xvfb-run (package xvfb).
+# PAIRS sets the start-up benchmark's number of pairs (21). Needs xvfb-run (package xvfb) and
+# dbus-run-session (package dbus-daemon): on the X server the programs find a session bus, as on
+# a desktop, and the bus ends with the run instead of D-Bus starting one that stays behind.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -36,4 +38,5 @@ env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen \
 
 echo "== X server (Xvfb)"
 env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum \
-    --server-args="-screen 0 1280x1024x24 -nolisten tcp" bash -c "$run_both" "$bench" "$pairs" "$@"
+    --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
+    dbus-run-session -- bash -c "$run_both" "$bench" "$pairs" "$@"

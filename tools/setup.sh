@@ -13,13 +13,14 @@ ASTRODRIFT_GAME_PACKAGES=(
 # The whole suite (test.sh): the game's packages, the test and benchmark libraries, python3 and
 # LibreOffice Calc (headless, no desktop) for reading the flight log's CSV back, the desktop
 # entry and metainfo checkers, clang for the fuzzers, and an X server (xvfb, with xauth for
-# xvfb-run) for the window benchmarks on a real display (bench/run_window_bench.sh).
+# xvfb-run) and a session bus (dbus-daemon) for the window benchmarks on a real display
+# (bench/run_window_bench.sh).
 ASTRODRIFT_PACKAGES=(
     "${ASTRODRIFT_GAME_PACKAGES[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev python3 libreoffice-calc-nogui
     desktop-file-utils appstream
     clang libclang-rt-14-dev
-    xvfb xauth
+    xvfb xauth dbus-daemon
 )
 
 # Building and checking the Debian packages (package.sh), on top of the game's packages:
