@@ -303,7 +303,7 @@ int main(int argc, char **argv)
     const qreal ratio = app.primaryScreen()->devicePixelRatio();
     astrodrift::ImageCanvas canvas(astrodrift::ImageCanvas::DefaultLogicalSize, ratio);
     astrodrift::RenderPictureAhead(astrodrift::TitleDiagramResource,
-                                   astrodrift::TitleDiagramTwipsRect.size(), ratio);
+                                   astrodrift::TitleDiagramRect.size(), ratio);
     // The window lays its first text out as it is made.
     fonts.Wait();
     astrodrift::InstallFrameRoleForGameWindow();

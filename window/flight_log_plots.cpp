@@ -127,8 +127,8 @@ private:
     std::size_t count_ = 0;
 };
 
-// Paints the strokes that reach into the region (all of them when it is empty), clipped to it,
-// on a painter in the plot's logical pixels.
+// Paints the strokes that reach into the region (all of them when it is empty), each whole,
+// on a painter in the plot's logical pixels; the caller keeps only the region's pixels.
 class StrokePainter
 {
 public:

@@ -183,7 +183,7 @@ void Form1::BuildIntroPanel()
                                     "Frictionless, 2-D Space."));
     SetColors(LabCopyright[6], PanelColor, CaptionPurple);
     LabCopyright[6]->setAutoFillBackground(false);
-    Image1 = Place<QLabel>(FrameHelp, "Image1", TitleDiagramTwipsRect, QFont());
+    Image1 = Place<QLabel>(FrameHelp, "Image1", TitleDiagramRect, QFont());
     Image1->setAccessibleName(tr("Vector sum diagram"));
     Image1->setAccessibleDescription(
         tr("Diagram: two velocity arrows placed head to tail and their vector sum"));

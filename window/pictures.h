@@ -19,8 +19,9 @@ QPixmap RenderPicture(const QString &resource, QSize logicalSize, qreal devicePi
 // drawing it again. It waits in Qt's pixmap cache until then.
 void RenderPictureAhead(const QString &resource, QSize logicalSize, qreal devicePixelRatio);
 
-// The help page's vector sum diagram: where it stands on the intro panel, in twips.
-inline constexpr QRect TitleDiagramTwipsRect = TwipsRect(4440, 600, 2175, 1695);
+// The help page's vector sum diagram: where it stands on the intro panel, in logical pixels
+// (placed in twips, as every control is).
+inline constexpr QRect TitleDiagramRect = TwipsRect(4440, 600, 2175, 1695);
 inline const QString TitleDiagramResource = QStringLiteral(":/title_diagram.svg");
 
 // The turn buttons' arrows, drawn here so they need no symbol font: an arrow rising from the

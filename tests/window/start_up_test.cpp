@@ -85,7 +85,7 @@ TEST(GroupBoxFrameTest, IsPreloadedWithQtsOwnPixelsUnderTheKeyQtLoadsItBy)
 // one drawn directly.
 TEST(PictureDrawnAheadTest, IsTakenOnlyForTheSamePictureSizeAndRatio)
 {
-    const QSize size = TitleDiagramTwipsRect.size();
+    const QSize size = TitleDiagramRect.size();
     const QImage direct = RenderPicture(TitleDiagramResource, size, 1).toImage();
     ASSERT_FALSE(direct.isNull());
     struct Ahead
