@@ -1,7 +1,7 @@
 // The planner over 30 starts spread along the three edges (ten each, at the middle of each
 // tenth of the edge, so none is a table start): the time to plan each start on one core, and
 // after the benchmarks a summary of the race times, the bounds and the planning times (median
-// and worst), as the README reports them.
+// and worst), as docs/planner.md reports them.
 
 #include "planner/bound.h"
 #include "planner/planner.h"

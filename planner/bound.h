@@ -1,6 +1,6 @@
 #pragma once
 
-// A lower bound on the time of any clean full race, from the argument in the README:
+// A lower bound on the time of any clean full race, from the argument in docs/planner.md:
 // along any direction u, the ship's position projected on u is a point driven by at most
 // 0.5 mm/s^2 that starts at rest, must pass through each beam's reach (the beam widened by
 // the 2 mm touch square) in some order, and stands still at every turning point. Rocks are

@@ -45,7 +45,7 @@ namespace astrodrift {
 namespace {
 
 // What the table is built with. Changing any of them changes the table: rebuild it and check the
-// planner's tests and figures (README, "The best flight from any start").
+// planner's tests and figures (docs/planner.md).
 struct Settings
 {
     int width = 2000; // states the wide search keeps each second
