@@ -110,9 +110,18 @@ TEST(ClassSheet, GradesEachSheetIntoATableWithRemarksAndStatus)
          0},
         {"a tab-separated sheet from a spreadsheet", "NAME\tCODE\nLee, Ann\t" + Lee,
          Header + Row("\"Lee, Ann\"", Lee, "L", 110), 0},
-        {"a line that is not UTF-8", "Ann Lee," + Ann + "\nB\xFFo," + Bo,
+        {"a line that is not UTF-8 in a sheet marked as UTF-8",
+         "\xEF\xBB\xBF"
+         "Ann Lee,"
+             + Ann + "\nB\xFFo," + Bo,
          Header + Row("Ann Lee", Ann, "A", 110) + "\"B\\xffo," + Bo
              + "\",,,,,,line 2: not UTF-8 text: byte 2 does not begin a valid character\r\n",
+         1},
+        {"a line that is not UTF-8 among more that are",
+         "\u00C9mile Zola," + Emile + "\ne\u0301mile Zola," + Emile + "\nB\xFFo," + Bo,
+         Header + Row("e\u0301mile Zola", Emile, "\u00C9", 140)
+             + Row("\u00C9mile Zola", Emile, "\u00C9", 140) + "\"B\\xffo," + Bo
+             + "\",,,,,,line 3: not UTF-8 text: byte 2 does not begin a valid character\r\n",
          1},
         {"a byte order mark and CRLF line ends",
          "\xEF\xBB\xBFname,code\r\nAnn Lee," + Ann + "\r\nBo Chan," + Bo + "\r\n",
