@@ -290,8 +290,8 @@ int CheckClass(const std::string &path, bool csv, const astrodrift::ScoreKey &ke
     if (sheet.encoding == astrodrift::SheetEncoding::Windows1252)
         SayOfSheet(path,
                    Tr(QT_TRANSLATE_NOOP("Checker",
-                                        "not UTF-8, so read as Windows-1252; saved as CSV "
-                                        "(UTF-8), every name is read as written")));
+                                        "not UTF-8, so read as Windows-1252; save it as CSV "
+                                        "(UTF-8) to be sure every name reads as written")));
     const std::vector<astrodrift::ClassRow> &rows = sheet.rows;
     Write(stdout,
           astrodrift::ClassTable(

@@ -62,8 +62,8 @@ emscripten::val GradeSheet(const std::string &sheet, const std::string &keyText)
     answer.set("encoding",
                graded.encoding == SheetEncoding::Windows1252
                    ? TranslateInPage({"Checker",
-                                      "not UTF-8, so read as Windows-1252; saved as CSV "
-                                      "(UTF-8), every name is read as written"})
+                                      "not UTF-8, so read as Windows-1252; save it as CSV "
+                                      "(UTF-8) to be sure every name reads as written"})
                    : std::string());
     answer.set("rows", static_cast<int>(graded.rows.size()));
     answer.set("aligned", ClassTable(graded.rows, TableFormat::Aligned, rules.Text()));

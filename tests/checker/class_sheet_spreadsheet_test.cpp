@@ -161,8 +161,8 @@ TEST_F(SpreadsheetSheets, GradesTheCsvLibreOfficeSavesWithSemicolonsInUtf8AndInW
             EXPECT_EQ(run.status, 1);
             EXPECT_EQ(run.err,
                       windows1252 ? "astrodrift-check: " + sheet.string()
-                              + ": not UTF-8, so read as Windows-1252; saved as CSV (UTF-8), "
-                                "every name is read as written\n"
+                              + ": not UTF-8, so read as Windows-1252; save it as CSV (UTF-8) "
+                                "to be sure every name reads as written\n"
                                   : "");
         }
     }

@@ -345,8 +345,8 @@ TEST(ClassSheet, GradesTheClassListsTeachersKeep)
                    "\"same code as Andr\u00E9 \u0152dipe, line 4\"")
              + Row("J\u00FCrgen Wei\u00DF", Jurgen, "J", 170),
          1,
-         "not UTF-8, so read as Windows-1252; saved as CSV (UTF-8), every name is read as "
-         "written"},
+         "not UTF-8, so read as Windows-1252; save it as CSV (UTF-8) to be sure every name "
+         "reads as written"},
         {"a 0 and a 1 typed for O and I", "Lee Oi,1010-ll01-0101",
          Header + "Lee Oi,IOIO-LLOI-OIOI,1010-ll01-0101,L,136," + RatingText(136) + ",\r\n", 0},
     };

@@ -139,16 +139,16 @@ int main(int argc, char **argv)
          "First name,Last name,Code\nAnna,M\u00FCller," + Ann + "\nAnna,Schmidt," + Ann
              + "\nBo,Chan," + Bo + "\n"},
         {"surname-first.csv",
-         "Nachname;Vorname;Punktecode\nM\u00FCller;Anna;" + Ann + "\nChan;Bo;" + Bo
-             + "\nNg;Cy;" + AnnAsC + "\n"},
+         "Nachname;Vorname;Punktecode\nM\u00FCller;Anna;" + Ann + "\nChan;Bo;" + Bo + "\nNg;Cy;"
+             + AnnAsC + "\n"},
         {"surname-first-cell.csv",
          "Name, Vorname;Punktecode\nLee, Ann;" + Ann + "\nChan, Bo;" + Bo + "\n"},
         {"id-and-teacher.csv",
          "Student ID,Teacher name,Your name,Code\n1001,Mr Brown,Ann Lee," + Ann
              + "\n1002,Mr Brown,Amy Park," + Ann + "\n"},
         {"german-headings.csv",
-         "Nr.;Vor- und Nachname;Klasse;C\u00F3digo\n1;Ann Lee;3b;" + Ann
-             + "\n2;Bo Chan;3b;" + Bo + "\n"},
+         "Nr.;Vor- und Nachname;Klasse;C\u00F3digo\n1;Ann Lee;3b;" + Ann + "\n2;Bo Chan;3b;" + Bo
+             + "\n"},
         {"german-pupils.csv",
          "Nr.;Sch\u00FCler/in;Punktecode\n1;Ann Lee;" + Ann + "\n2;Bo Chan;" + Bo + "\n"},
         {"multi-line-cell.csv",
@@ -156,7 +156,8 @@ int main(int argc, char **argv)
              + "\r\nBo Chan,\"open," + Bo + "\r\nCy Ng,," + Cy + "\r\n"},
         {"windows-1252.csv",
          "Nachname;Vorname;Punktecode\nWei\xDF;J\xFCrgen;" + Jurgen + "\nNov\xE1k;\x8A\xE1rka;"
-             + Sarka1252 + "\n\x8C"
+             + Sarka1252
+             + "\n\x8C"
                "dipe;Andr\xE9;"
              + Sarka1252 + "\n\x80\x81\x9F;\x93x\x94;" + Bo + "\n"},
         {"zero-and-one.csv", "Lee Oi," + oiTyped + "\n"},
