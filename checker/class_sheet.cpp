@@ -92,18 +92,21 @@ bool IsCodeWord(std::string_view word)
     return OneOf(word, {"code", "codes", "código", "codigo", "códigos", "codigos", "punktecode"});
 }
 
-// A number, a mail address, a date, a class, or a teacher: a name-like heading with one of
-// these is no student's name ("Student ID", "Schüler-Nr.", "Teacher name", "Klassenname").
+// A number, a mail address or user name, a date, a class, or a teacher: a name-like heading
+// with one of these is no student's name ("Student ID", "Schüler-Nr.", "Username", "Teacher
+// name", "Klassenname").
 bool IsNotTheStudentsWord(std::string_view word)
 {
-    return OneOf(word,
-                 {"id",          "nr",       "no",         "num",         "number",    "nummer",
-                  "numéro",      "numero",   "número",     "matrikel",    "mail",      "email",
-                  "date",        "datum",    "fecha",      "class",       "classe",    "clase",
-                  "curso",       "kurs",     "group",      "gruppe",      "groupe",    "grupo",
-                  "teacher",     "teachers", "instructor", "tutor",       "lehrkraft", "professeur",
-                  "professeure", "prof",     "enseignant", "enseignante", "profesor",  "profesora",
-                  "docente",     "maestro",  "maestra"})
+    return OneOf(word, {"id",          "nr",          "no",         "num",        "number",
+                        "nummer",      "numéro",      "numero",     "número",     "matrikel",
+                        "mail",        "email",       "address",    "adresse",    "dirección",
+                        "direccion",   "user",        "username",   "benutzer",   "benutzername",
+                        "utilisateur", "usuario",     "login",      "date",       "datum",
+                        "fecha",       "class",       "classe",     "clase",      "curso",
+                        "kurs",        "group",       "gruppe",     "groupe",     "grupo",
+                        "teacher",     "teachers",    "instructor", "tutor",      "lehrkraft",
+                        "professeur",  "professeure", "prof",       "enseignant", "enseignante",
+                        "profesor",    "profesora",   "docente",    "maestro",    "maestra"})
         || word.starts_with("lehrer") || word.starts_with("klasse") || word.ends_with("nummer");
 }
 

@@ -312,8 +312,9 @@ TEST(ClassSheet, GradesTheClassListsTeachersKeep)
          1},
         {"the student's ID before the student's name",
          "Student ID,Student name,Code\n1001,Ann Lee," + Ann + "\n1002,Bo Chan," + Bo, twoRows, 0},
-        {"the teacher's name before the student's",
-         "Teacher name,Your name,Code\nMr Brown,Ann Lee," + Ann + "\nMr Brown,Amy Park," + Ann,
+        {"the teacher's name and a user name before the student's",
+         "Teacher name,Username,Your name,Code\nMr Brown,ann@school.example,Ann Lee," + Ann
+             + "\nMr Brown,amy@school.example,Amy Park," + Ann,
          Header + Row("Amy Park", Ann, "A", 110, "\"same code as Ann Lee, line 2\"")
              + Row("Ann Lee", Ann, "A", 110, "\"same code as Amy Park, line 3\""),
          1},
