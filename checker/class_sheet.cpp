@@ -416,9 +416,14 @@ std::optional<ClassRow> ReadLine(const SheetLine &line, Cells cells, const Layou
 {
     if (IsBlankLine(cells))
         return std::nullopt;
-    if (const std::optional<Layout> header = HeaderLayout(cells.values);
-        header && SameColumns(*header, layout))
-        return std::nullopt;
+    // A header again, as where two lists were put one after the other; only a line whose code
+    // cell is a heading can be one.
+    if (layout.codeColumn < cells.values.size()
+        && ReadHeading(cells.values[layout.codeColumn]).kind == HeadingKind::Code) {
+        if (const std::optional<Layout> header = HeaderLayout(cells.values);
+            header && SameColumns(*header, layout))
+            return std::nullopt;
+    }
     DropPadding(cells.values, layout.columns);
     const std::size_t needed
         = std::max({layout.nameColumn, layout.surnameColumn.value_or(0), layout.codeColumn}) + 1;
