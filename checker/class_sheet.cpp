@@ -391,8 +391,8 @@ ClassRow RefusedRow(std::int64_t line, std::string shown, std::string why)
     return row;
 }
 
-// The student's name as the game has it typed, given name first: one cell, or the given name
-// and the surname joined by a blank.
+// The student's name as a student types it into the game, given name first: one cell, or the
+// given name and the surname joined by a blank.
 std::string NameIn(const std::vector<std::string> &cells, const Layout &layout)
 {
     if (!layout.surnameColumn)
