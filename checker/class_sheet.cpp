@@ -19,16 +19,29 @@ struct Layout
 {
     char separator = ',';
     std::size_t columns = 2; // cells a line has; empty cells past them are ignored
-    std::size_t nameColumn = 0;
+    std::size_t nameColumn = 0; // the whole name, or the given name when surnameColumn is set
+    std::optional<std::size_t> surnameColumn; // set when the name comes in two columns
+    bool surnameFirst = false; // the name column holds "Surname, Given name"
     std::size_t codeColumn = 1;
     bool fromHeader = false;
 };
 
+// The text in lower case: ASCII, and the Latin-1 capitals the languages' headings begin with
+// ("Élève", "SCHÜLER").
 std::string Lower(std::string_view text)
 {
     std::string lower(text);
-    for (char &ch : lower)
-        ch = static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch);
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(lower[i]);
+        if (byte >= 'A' && byte <= 'Z') {
+            lower[i] = static_cast<char>(byte - 'A' + 'a');
+        } else if (byte == 0xC3 && i + 1 < lower.size()) {
+            const auto next = static_cast<unsigned char>(lower[i + 1]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97)
+                lower[i + 1] = static_cast<char>(next + 0x20);
+            ++i;
+        }
+    }
     return lower;
 }
 
@@ -51,48 +64,209 @@ std::vector<std::string> Words(std::string_view heading)
     return words;
 }
 
-bool NamesOneOf(std::string_view heading, std::initializer_list<std::string_view> known)
+bool OneOf(std::string_view word, std::initializer_list<std::string_view> known)
 {
-    for (const std::string &word : Words(heading)) {
-        if (std::find(known.begin(), known.end(), word) != known.end())
-            return true;
+    return std::find(known.begin(), known.end(), word) != known.end();
+}
+
+// What a heading says its column holds, in the languages the program speaks.
+enum class HeadingKind {
+    Other,
+    Code, // "Code", "Score code", "Código", "Punktecode"
+    Name, // the whole name, given name first: "Name", "Schüler/in", "Vor- und Nachname"
+    NameSurnameFirst, // "Name, Vorname", "Nom, prénom", "Last name, first name"
+    Given, // "First name", "Vorname", "Prénom"
+    Surname, // "Last name", "Nachname", "Apellidos", "Nom de famille"
+    NotTheStudentsName, // an ID, a number, the teacher's name, the class
+};
+
+struct Heading
+{
+    HeadingKind kind = HeadingKind::Other;
+    bool onlyAName = false; // "Name", "Nom", "Nombre": beside a given name, the surname
+    bool ofTheStudent = false; // "Student name", "Your name", "Nom de l'élève"
+};
+
+bool IsCodeWord(std::string_view word)
+{
+    return OneOf(word, {"code", "codes", "código", "codigo", "códigos", "codigos", "punktecode"});
+}
+
+// A number, a mail address or user name, a date, a class, or a teacher: a name-like heading
+// with one of these is no student's name ("Student ID", "Schüler-Nr.", "Username", "Teacher
+// name", "Klassenname").
+bool IsNotTheStudentsWord(std::string_view word)
+{
+    return OneOf(word, {"id",          "nr",          "no",         "num",        "number",
+                        "nummer",      "numéro",      "numero",     "número",     "matrikel",
+                        "mail",        "email",       "address",    "adresse",    "dirección",
+                        "direccion",   "user",        "username",   "benutzer",   "benutzername",
+                        "utilisateur", "usuario",     "login",      "date",       "datum",
+                        "fecha",       "class",       "classe",     "clase",      "curso",
+                        "kurs",        "group",       "gruppe",     "groupe",     "grupo",
+                        "teacher",     "teachers",    "instructor", "tutor",      "lehrkraft",
+                        "professeur",  "professeure", "prof",       "enseignant", "enseignante",
+                        "profesor",    "profesora",   "docente",    "maestro",    "maestra"})
+        || word.starts_with("lehrer") || word.starts_with("klasse") || word.ends_with("nummer");
+}
+
+bool IsGivenWord(std::string_view word)
+{
+    return OneOf(word,
+                 {"vorname", "vornamen", "rufname", "prénom", "prenom", "prénoms", "prenoms",
+                  "firstname", "forename", "forenames", "givenname", "first", "given", "vor"});
+}
+
+bool IsSurnameWord(std::string_view word)
+{
+    return OneOf(word,
+                 {"nachname", "nachnamen", "familienname", "zuname", "surname", "surnames",
+                  "lastname", "familyname", "last", "family", "famille", "apellido", "apellidos"});
+}
+
+// A word that means just "name", also the given name ("Nombre;Apellidos") or the surname
+// ("Nom;Prénom") beside a column of the other.
+bool IsPlainNameWord(std::string_view word)
+{
+    return OneOf(word, {"name", "names", "namen", "nom", "noms", "nombre", "nombres"});
+}
+
+bool IsStudentWord(std::string_view word)
+{
+    return OneOf(word, {"student",      "students",   "studentin",    "schüler",    "schülerin",
+                        "schülerinnen", "teilnehmer", "teilnehmerin", "élève",      "eleve",
+                        "élèves",       "étudiant",   "etudiant",     "étudiante",  "etudiante",
+                        "alumno",       "alumna",     "alumnos",      "estudiante", "pupil",
+                        "participant",  "learner"})
+        || (word.size() > 4 && (word.ends_with("name") || word.ends_with("namen")));
+}
+
+bool IsYourWord(std::string_view word)
+{
+    return OneOf(word, {"your", "dein", "deinen", "ihr", "ihren", "votre", "ton", "tu", "su"});
+}
+
+Heading ReadHeading(std::string_view text)
+{
+    const std::vector<std::string> words = Words(text);
+    constexpr std::size_t None = std::string_view::npos;
+    std::size_t given = None;
+    std::size_t surname = None;
+    std::size_t plain = None;
+    bool student = false;
+    bool your = false;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string &word = words[i];
+        if (IsCodeWord(word))
+            return {HeadingKind::Code};
+        if (IsNotTheStudentsWord(word))
+            return {HeadingKind::NotTheStudentsName};
+        if (IsGivenWord(word) || IsSurnameWord(word)) {
+            std::size_t &at = IsGivenWord(word) ? given : surname;
+            at = std::min(at, i);
+            // "First name", "Last name": the name that follows is the word's own; "Nom de
+            // famille": the name before it.
+            if (i + 1 < words.size() && IsPlainNameWord(words[i + 1]))
+                ++i;
+        } else if (IsPlainNameWord(word)) {
+            const bool ofFamily = (i + 1 < words.size() && words[i + 1] == "famille")
+                || (i + 2 < words.size() && words[i + 2] == "famille");
+            if (!ofFamily)
+                plain = std::min(plain, i);
+        } else {
+            student |= IsStudentWord(word);
+            your |= IsYourWord(word);
+        }
     }
-    return false;
+    Heading heading;
+    heading.ofTheStudent = student || your;
+    const auto inOrder = [](std::size_t first, std::size_t second) {
+        return first < second ? HeadingKind::Name : HeadingKind::NameSurnameFirst;
+    };
+    if (given != None && surname != None)
+        heading.kind = inOrder(given, surname);
+    else if (given != None && plain != None)
+        heading.kind = inOrder(given, plain);
+    else if (surname != None && plain != None)
+        heading.kind = inOrder(plain, surname);
+    else if (given != None)
+        heading.kind = HeadingKind::Given;
+    else if (surname != None)
+        heading.kind = HeadingKind::Surname;
+    else if (plain != None || student) {
+        heading.kind = HeadingKind::Name;
+        heading.onlyAName = !heading.ofTheStudent;
+    }
+    return heading;
 }
 
-// A heading for the names or the codes, in the languages the program speaks ("Name", "Your
-// name", "Nom de l'élève", "Código", "Score code").
-bool IsNameHeading(std::string_view heading)
-{
-    return NamesOneOf(heading,
-                      {"name", "names", "student", "nom", "élève", "eleve", "étudiant", "etudiant",
-                       "nombre", "alumno", "alumna", "estudiante"});
-}
-
-bool IsCodeHeading(std::string_view heading)
-{
-    return NamesOneOf(heading, {"code", "codes", "código", "codigo", "punktecode"});
-}
-
-// The columns a header line names, or nullopt when the line is not a header.
+// The columns a header line names, or nullopt when the line is not a header: the code column,
+// and the name in two columns where it has a given name and a surname column (or a plain
+// "Name" beside one of them), else the column of the student's whole name (one that says whose
+// or "your" before others), else a lone given name or surname column.
 std::optional<Layout> HeaderLayout(const std::vector<std::string> &cells)
 {
-    std::optional<std::size_t> name;
-    std::optional<std::size_t> code;
+    constexpr std::size_t None = std::string_view::npos;
+    std::size_t code = None;
+    std::size_t given = None;
+    std::size_t surname = None;
+    std::size_t plain = None; // the first heading that is only "Name"
+    std::size_t whole = None;
+    bool wholeOfTheStudent = false;
+    bool surnameFirst = false;
     for (std::size_t c = 0; c < cells.size(); ++c) {
-        if (!code && IsCodeHeading(cells[c]))
-            code = c;
-        else if (!name && IsNameHeading(cells[c]))
-            name = c;
+        const Heading heading = ReadHeading(cells[c]);
+        switch (heading.kind) {
+        case HeadingKind::Code:
+            code = std::min(code, c);
+            break;
+        case HeadingKind::Given:
+            given = std::min(given, c);
+            break;
+        case HeadingKind::Surname:
+            surname = std::min(surname, c);
+            break;
+        case HeadingKind::Name:
+        case HeadingKind::NameSurnameFirst:
+            if (heading.onlyAName)
+                plain = std::min(plain, c);
+            if (whole == None || (heading.ofTheStudent && !wholeOfTheStudent)) {
+                whole = c;
+                wholeOfTheStudent = heading.ofTheStudent;
+                surnameFirst = heading.kind == HeadingKind::NameSurnameFirst;
+            }
+            break;
+        case HeadingKind::Other:
+        case HeadingKind::NotTheStudentsName:
+            break;
+        }
     }
-    if (!name || !code)
+    if (given != None && surname == None)
+        surname = plain;
+    else if (surname != None && given == None)
+        given = plain;
+    if (code == None || (given == None && surname == None && whole == None))
         return std::nullopt;
     Layout layout;
     layout.columns = cells.size();
-    layout.nameColumn = *name;
-    layout.codeColumn = *code;
+    layout.codeColumn = code;
     layout.fromHeader = true;
+    if (given != None && surname != None) {
+        layout.nameColumn = given;
+        layout.surnameColumn = surname;
+    } else if (whole != None) {
+        layout.nameColumn = whole;
+        layout.surnameFirst = surnameFirst;
+    } else {
+        layout.nameColumn = given != None ? given : surname;
+    }
     return layout;
+}
+
+bool SameColumns(const Layout &a, const Layout &b)
+{
+    return a.nameColumn == b.nameColumn && a.surnameColumn == b.surnameColumn
+        && a.codeColumn == b.codeColumn;
 }
 
 // Trailing empty cells past the sheet's columns, as a spreadsheet pads short rows, are not
@@ -194,9 +368,12 @@ std::string NotInTheColumns(const Layout &layout)
 {
     if (layout.columns == 2)
         return "not a name and a code separated by " + SeparatorName(layout.separator, false);
+    const std::string name = layout.surnameColumn
+        ? "the given name in column " + std::to_string(layout.nameColumn + 1)
+            + ", the surname in column " + std::to_string(*layout.surnameColumn + 1)
+        : "the name in column " + std::to_string(layout.nameColumn + 1);
     return "not the sheet's " + std::to_string(layout.columns) + " columns separated by "
-        + SeparatorName(layout.separator, true) + ", with the name in column "
-        + std::to_string(layout.nameColumn + 1) + " and the code in column "
+        + SeparatorName(layout.separator, true) + ", with " + name + " and the code in column "
         + std::to_string(layout.codeColumn + 1);
 }
 
@@ -214,24 +391,54 @@ ClassRow RefusedRow(std::int64_t line, std::string shown, std::string why)
     return row;
 }
 
+// The student's name as a student types it into the game, given name first: one cell, or the
+// given name and the surname joined by a blank.
+std::string NameIn(const std::vector<std::string> &cells, const Layout &layout)
+{
+    if (!layout.surnameColumn)
+        return cells[layout.nameColumn];
+    const std::string &given = cells[layout.nameColumn];
+    const std::string &surname = cells[*layout.surnameColumn];
+    return given.empty() || surname.empty() ? given + surname : given + " " + surname;
+}
+
+// "Anna" of "Müller, Anna"; empty when the cell holds no comma with a name after it.
+std::string GivenNameAfterSurname(std::string_view name)
+{
+    const std::size_t comma = name.find(',');
+    return comma == std::string_view::npos ? std::string()
+                                           : std::string(TrimmedBlanks(name.substr(comma + 1)));
+}
+
 // The row for one line that is text, or nullopt for a header or a line that holds nothing.
 std::optional<ClassRow> ReadLine(const SheetLine &line, Cells cells, const Layout &layout,
                                  const ScoreKey &key, const NameRules &rules)
 {
     if (IsBlankLine(cells))
         return std::nullopt;
-    if (const std::optional<Layout> header = HeaderLayout(cells.values); header
-        && header->nameColumn == layout.nameColumn && header->codeColumn == layout.codeColumn)
-        return std::nullopt;
+    // A header again, as where two lists were put one after the other; only a line whose code
+    // cell is a heading can be one.
+    if (layout.codeColumn < cells.values.size()
+        && ReadHeading(cells.values[layout.codeColumn]).kind == HeadingKind::Code) {
+        if (const std::optional<Layout> header = HeaderLayout(cells.values);
+            header && SameColumns(*header, layout))
+            return std::nullopt;
+    }
     DropPadding(cells.values, layout.columns);
-    const std::size_t needed = std::max(layout.nameColumn, layout.codeColumn) + 1;
+    const std::size_t needed
+        = std::max({layout.nameColumn, layout.surnameColumn.value_or(0), layout.codeColumn}) + 1;
+    std::string name;
+    if (cells.problem.empty() && cells.values.size() >= needed)
+        name = NameIn(cells.values, layout);
     if (!cells.problem.empty() || cells.values.size() > layout.columns
-        || cells.values.size() < needed || cells.values[layout.nameColumn].empty())
+        || cells.values.size() < needed || name.empty())
         return RefusedRow(line.number, std::string(TrimmedBlanks(line.text)),
                           cells.problem.empty() ? NotInTheColumns(layout) : cells.problem);
     ClassRow row;
     row.line = line.number;
-    row.name = std::move(cells.values[layout.nameColumn]);
+    row.name = std::move(name);
+    if (layout.surnameFirst)
+        row.givenName = GivenNameAfterSurname(row.name);
     TypedCode typed = ReadTypedCode(cells.values[layout.codeColumn], key, rules);
     row.code = std::move(typed.code);
     if (typed.rewritten)
@@ -245,10 +452,11 @@ std::optional<ClassRow> ReadLine(const SheetLine &line, Cells cells, const Layou
     return row;
 }
 
-std::vector<ClassRow> ReadRows(const std::vector<SheetLine> &lines, const ScoreKey &key,
+std::vector<ClassRow> ReadRows(std::vector<SheetLine> sheetLines, const ScoreKey &key,
                                const NameRules &rules)
 {
-    const char separator = SheetSeparator(lines);
+    const char separator = SheetSeparator(sheetLines);
+    const std::vector<SheetLine> lines = JoinQuotedLineBreaks(std::move(sheetLines), separator);
     std::vector<Cells> cells;
     cells.reserve(lines.size());
     std::optional<Layout> layout;
@@ -354,7 +562,8 @@ void AddRemarks(std::vector<ClassRow> &rows, int leastRaceSeconds, const NameRul
     for (ClassRow &row : rows) {
         if (!row.decoded)
             continue;
-        const std::optional<std::string> initial = rules.Initial(row.name);
+        const std::optional<std::string> initial
+            = rules.Initial(row.givenName.empty() ? row.name : row.givenName);
         if (!initial)
             row.remarks.push_back("the code's initial is "
                                   + EscapeForMessage(row.decoded->initial, rules.Text())
@@ -404,11 +613,14 @@ GradedSheet GradeClassSheet(std::string_view bytes, const ScoreKey &key, int lea
 {
     if (bytes.size() > LargestClassSheetBytes)
         return {SheetRefusal::TooLarge, {}};
-    const SheetLines lines = SplitSheetLines(bytes, MostClassSheetLines);
+    if (IsSpreadsheetFile(bytes))
+        return {SheetRefusal::SpreadsheetFile, {}};
+    SheetLines lines = SplitSheetLines(bytes, MostClassSheetLines);
     if (lines.tooManyLines)
         return {SheetRefusal::TooManyLines, {}};
     GradedSheet sheet;
-    sheet.rows = ReadRows(lines.lines, key, rules);
+    sheet.encoding = lines.encoding;
+    sheet.rows = ReadRows(std::move(lines.lines), key, rules);
     AddRemarks(sheet.rows, leastRaceSeconds, rules);
     SortForGrading(sheet.rows, rules);
     return sheet;

@@ -280,7 +280,18 @@ int CheckClass(const std::string &path, bool csv, const astrodrift::ScoreKey &ke
                                         "lines, the most a class sheet may hold"),
                       {Count(astrodrift::MostClassSheetLines)}));
         return ExitUsage;
+    case astrodrift::SheetRefusal::SpreadsheetFile:
+        SayOfSheet(path,
+                   Tr(QT_TRANSLATE_NOOP("Checker",
+                                        "not a class sheet: a spreadsheet file (.xlsx, .ods or "
+                                        ".xls); save it as CSV (UTF-8) and grade that")));
+        return ExitUsage;
     }
+    if (sheet.encoding == astrodrift::SheetEncoding::Windows1252)
+        SayOfSheet(path,
+                   Tr(QT_TRANSLATE_NOOP("Checker",
+                                        "not UTF-8, so read as Windows-1252; save it as CSV "
+                                        "(UTF-8) to be sure every name reads as written")));
     const std::vector<astrodrift::ClassRow> &rows = sheet.rows;
     Write(stdout,
           astrodrift::ClassTable(

@@ -94,6 +94,50 @@ SheetLines Utf16Lines(std::string_view bytes, bool bigEndian, std::int64_t mostL
     return sheet;
 }
 
+// The characters of Windows-1252's bytes 0x80 to 0x9F, as the WHATWG Encoding Standard's index
+// has them; the five bytes it leaves unassigned stand for the C1 controls of the same number,
+// as a browser decodes them. Every other byte is the Latin-1 character of its number.
+constexpr char32_t Windows1252High[32] {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+std::string FromWindows1252(std::string_view bytes)
+{
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 2);
+    for (char ch : bytes) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x80)
+            text += ch;
+        else
+            AppendUtf8(text, byte < 0xA0 ? Windows1252High[byte - 0x80] : char32_t {byte});
+    }
+    return text;
+}
+
+// Whether bytes that are not strict UTF-8 are still UTF-8 with a few damaged bytes: more of its
+// characters beyond ASCII are well formed than not. A Windows-1252 sheet's accented letters are
+// single bytes that begin no UTF-8 character, and it seldom holds two bytes in a row that make
+// one.
+bool MostlyUtf8(std::string_view bytes)
+{
+    std::size_t wellFormed = 0;
+    std::size_t invalid = 0;
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            ++at;
+        } else if (NextCodePoint(bytes, at)) {
+            ++wellFormed;
+        } else {
+            ++invalid;
+            ++at;
+        }
+    }
+    return wellFormed > invalid;
+}
+
 // How a line's separators stand outside double quotes.
 struct SeparatorCounts
 {
@@ -118,7 +162,68 @@ SeparatorCounts SeparatorsOutsideQuotes(std::string_view line)
     return found;
 }
 
+// Where a line leaves the reading of its cells, as SplitCells reads them: inside a quoted cell
+// or not. Carried from one line to the next while a quoted cell runs on.
+struct QuoteState
+{
+    bool quoted = false;
+    bool cellStart = true;
+};
+
+void ReadQuotes(QuoteState &state, std::string_view line, char separator)
+{
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const char ch = line[at];
+        if (state.quoted) {
+            if (ch == '"' && at + 1 < line.size() && line[at + 1] == '"')
+                ++at;
+            else if (ch == '"')
+                state.quoted = false;
+        } else if (ch == separator) {
+            state.cellStart = true;
+        } else if (state.cellStart && ch == '"') {
+            state.quoted = true;
+            state.cellStart = false;
+        } else if (ch != ' ' && !(ch == '\t' && separator != '\t')) {
+            state.cellStart = false;
+        }
+    }
+}
+
 } // namespace
+
+std::vector<SheetLine> JoinQuotedLineBreaks(std::vector<SheetLine> lines, char separator)
+{
+    std::vector<SheetLine> records;
+    records.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        QuoteState state;
+        if (lines[i].problem.empty())
+            ReadQuotes(state, lines[i].text, separator);
+        std::size_t last = i; // the record's last line
+        std::string text;
+        if (state.quoted) {
+            text = lines[i].text;
+            for (std::size_t next = i + 1; next < lines.size() && next - i < MostLinesInACell
+                 && lines[next].problem.empty() && state.quoted;
+                 ++next) {
+                text += '\n';
+                text += lines[next].text;
+                ReadQuotes(state, lines[next].text, separator);
+                last = next;
+            }
+            if (state.quoted || !SplitCells(text, separator).problem.empty())
+                last = i;
+        }
+        if (last == i) {
+            records.push_back(std::move(lines[i]));
+        } else {
+            records.push_back({lines[i].number, std::move(text), {}});
+            i = last;
+        }
+    }
+    return records;
+}
 
 std::string_view TrimmedBlanks(std::string_view text)
 {
@@ -142,13 +247,23 @@ std::string ShownInTable(std::string_view text, const TextRules &rules)
 
 SheetLines SplitSheetLines(std::string_view bytes, std::int64_t mostLines)
 {
-    if (bytes.starts_with("\xFF\xFE"))
-        return Utf16Lines(bytes.substr(2), false, mostLines);
-    if (bytes.starts_with("\xFE\xFF"))
-        return Utf16Lines(bytes.substr(2), true, mostLines);
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        SheetLines sheet = Utf16Lines(bytes.substr(2), bytes.front() == '\xFE', mostLines);
+        sheet.encoding = SheetEncoding::Utf16;
+        return sheet;
+    }
     if (bytes.starts_with("\xEF\xBB\xBF"))
-        bytes.remove_prefix(3);
-    return Utf8Lines(bytes, mostLines);
+        return Utf8Lines(bytes.substr(3), mostLines);
+    if (!FirstInvalidUtf8Byte(bytes) || MostlyUtf8(bytes))
+        return Utf8Lines(bytes, mostLines);
+    SheetLines sheet = Utf8Lines(FromWindows1252(bytes), mostLines);
+    sheet.encoding = SheetEncoding::Windows1252;
+    return sheet;
+}
+
+bool IsSpreadsheetFile(std::string_view bytes)
+{
+    return bytes.starts_with("PK\x03\x04") || bytes.starts_with("\xD0\xCF\x11\xE0");
 }
 
 char SheetSeparator(const std::vector<SheetLine> &lines)

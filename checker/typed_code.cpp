@@ -19,8 +19,9 @@ bool IsBlankOrDash(char32_t ch, bool &dash)
 }
 
 // typed in the game's own form: capitals, no blanks, a hyphen after the first four letters and
-// before the last four. The initial is upper-cased as the game does it with a name. typed as
-// it stands when it is not UTF-8 or too short to hold a code.
+// before the last four. The initial is upper-cased as the game does it with a name; everywhere
+// else a code holds only capital letters, so a 0 or a 1 there is the O or the I it looks like.
+// typed as it stands when it is not UTF-8 or too short to hold a code.
 std::string AsTheGameWritesIt(std::string_view typed, const NameRules &rules)
 {
     if (FirstInvalidUtf8Byte(typed))
@@ -48,9 +49,14 @@ std::string AsTheGameWritesIt(std::string_view typed, const NameRules &rules)
         kept.insert(kept.end() - RandomLetters, U'-');
         kept.insert(kept.begin() + RandomLetters, U'-');
     }
+    constexpr std::size_t InitialAt = RandomLetters + 1;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (i != InitialAt && (kept[i] == '0' || kept[i] == '1'))
+            kept[i] = kept[i] == '0' ? 'O' : 'I';
+    }
     std::string code;
     for (std::size_t i = 0; i < kept.size(); ++i) {
-        if (i == RandomLetters + 1 && kept[i] >= 0x80) {
+        if (i == InitialAt && kept[i] >= 0x80) {
             std::string initial;
             AppendUtf8(initial, kept[i]);
             code += rules.Initial(initial).value_or(initial);

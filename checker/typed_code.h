@@ -1,8 +1,9 @@
 #pragma once
 
 // A score code as a student typed it into a sheet: in lower case, without the hyphens, with
-// blanks between the groups or a dash from a word processor. The game shows only capitals and
-// two hyphens, so such a code is read as the one it plainly is.
+// blanks between the groups, a dash from a word processor, or a 0 or 1 for the letter O or I.
+// The game shows only capitals (beside the name's initial) and two hyphens, so such a code is
+// read as the one it plainly is.
 
 #include "name_rules.h"
 #include "scoring/score_code.h"

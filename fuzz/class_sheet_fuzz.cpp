@@ -2,7 +2,8 @@
 // either a readable code or carries the reason it is not; readable rows come first, fastest
 // first; and both tables hold one line a row after the header, with no control byte but the
 // line ends, so a hostile sheet cannot rewrite the teacher's terminal or break the grade book;
-// and no CSV cell begins as a formula a spreadsheet would run.
+// and no CSV cell begins as a formula a spreadsheet would run; a sheet read as Windows-1252 has
+// no line refused for its encoding, since every byte is a character there.
 
 #include "checker/class_sheet.h"
 #include "checker/qt_name_rules.h"
@@ -111,6 +112,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         } else {
             if (row.remarks.size() != 1)
                 Fail("an unreadable row without exactly one reason");
+            if (sheet.encoding == SheetEncoding::Windows1252
+                && row.remarks.front().find(": not UTF-8 text") != std::string::npos)
+                Fail("a line of a Windows-1252 sheet refused as not UTF-8");
             if (readable)
                 lastLine = 0;
             readable = false;

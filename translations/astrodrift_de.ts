@@ -311,6 +311,14 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
         <source>not enough memory to grade the class sheet</source>
         <translation>nicht genug Speicher, um die Klassenliste auszuwerten</translation>
     </message>
+    <message>
+        <source>not a class sheet: a spreadsheet file (.xlsx, .ods or .xls); save it as CSV (UTF-8) and grade that</source>
+        <translation>keine Klassenliste: eine Tabellendatei (.xlsx, .ods oder .xls); speichern Sie sie als CSV (UTF-8) und werten Sie diese aus</translation>
+    </message>
+    <message>
+        <source>not UTF-8, so read as Windows-1252; save it as CSV (UTF-8) to be sure every name reads as written</source>
+        <translation>kein UTF-8, daher als Windows-1252 gelesen; speichern Sie sie als CSV (UTF-8), damit jeder Name sicher so gelesen wird, wie er geschrieben ist</translation>
+    </message>
 </context>
 <context>
     <name>FlightLog</name>

@@ -310,6 +310,14 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
         <source>not enough memory to grade the class sheet</source>
         <translation>no hay memoria suficiente para evaluar la hoja de clase</translation>
     </message>
+    <message>
+        <source>not a class sheet: a spreadsheet file (.xlsx, .ods or .xls); save it as CSV (UTF-8) and grade that</source>
+        <translation>no es una hoja de clase: es un archivo de hoja de cálculo (.xlsx, .ods o .xls); guárdela como CSV (UTF-8) y evalúe ese archivo</translation>
+    </message>
+    <message>
+        <source>not UTF-8, so read as Windows-1252; save it as CSV (UTF-8) to be sure every name reads as written</source>
+        <translation>no está en UTF-8, así que se lee como Windows-1252; guárdela como CSV (UTF-8) para que cada nombre se lea tal como está escrito</translation>
+    </message>
 </context>
 <context>
     <name>FlightLog</name>

@@ -312,6 +312,14 @@ toutes les langues.
         <source>not enough memory to grade the class sheet</source>
         <translation>pas assez de mémoire pour évaluer la feuille de classe</translation>
     </message>
+    <message>
+        <source>not a class sheet: a spreadsheet file (.xlsx, .ods or .xls); save it as CSV (UTF-8) and grade that</source>
+        <translation>pas une feuille de classe&#xa0;: un fichier de tableur (.xlsx, .ods ou .xls)&#xa0;; enregistrez-la en CSV (UTF-8) et évaluez ce fichier</translation>
+    </message>
+    <message>
+        <source>not UTF-8, so read as Windows-1252; save it as CSV (UTF-8) to be sure every name reads as written</source>
+        <translation>pas en UTF-8, donc lue en Windows-1252&#xa0;; enregistrez-la en CSV (UTF-8) pour que chaque nom soit lu tel qu’il est écrit</translation>
+    </message>
 </context>
 <context>
     <name>FlightLog</name>

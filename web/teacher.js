@@ -58,6 +58,7 @@
         function Grade() {
             const graded = module.GradeSheet(fileBytes ?? $("Sheet").value, key);
             $("Refusal").textContent = graded.refusal;
+            $("Encoding").textContent = graded.encoding ?? "";
             csv = graded.refusal ? "" : graded.csv;
             $("Download").disabled = !csv;
             $("Aligned").textContent = graded.refusal ? "" : graded.aligned;

@@ -18,7 +18,8 @@ std::string Translate(const std::string &context, const std::string &source)
 }
 
 // The sheet graded with the key setting's text: the table as astrodrift-check --class writes
-// it, aligned and as CSV, or why the sheet or the key cannot be read.
+// it, aligned and as CSV, or why the sheet or the key cannot be read; and, as the checker says
+// on standard error, when the sheet was read as Windows-1252.
 emscripten::val GradeSheet(const std::string &sheet, const std::string &keyText)
 {
     emscripten::val answer = emscripten::val::object();
@@ -49,8 +50,21 @@ emscripten::val GradeSheet(const std::string &sheet, const std::string &keyText)
                                            "may hold"}),
                           {std::to_string(MostClassSheetLines)}));
         return answer;
+    case SheetRefusal::SpreadsheetFile:
+        answer.set("refusal",
+                   TranslateInPage({"Checker",
+                                    "not a class sheet: a spreadsheet file (.xlsx, .ods or "
+                                    ".xls); save it as CSV (UTF-8) and grade that"}));
+        return answer;
     }
     answer.set("refusal", std::string());
+    // How the sheet's text was read, when the page had to guess: the checker's line.
+    answer.set("encoding",
+               graded.encoding == SheetEncoding::Windows1252
+                   ? TranslateInPage({"Checker",
+                                      "not UTF-8, so read as Windows-1252; save it as CSV "
+                                      "(UTF-8) to be sure every name reads as written"})
+                   : std::string());
     answer.set("rows", static_cast<int>(graded.rows.size()));
     answer.set("aligned", ClassTable(graded.rows, TableFormat::Aligned, rules.Text()));
     answer.set("csv", ClassTable(graded.rows, TableFormat::Csv, rules.Text()));

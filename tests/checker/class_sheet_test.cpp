@@ -8,6 +8,7 @@
 #include "support/utf16_sheet.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace astrodrift {
 namespace {
@@ -110,9 +111,18 @@ TEST(ClassSheet, GradesEachSheetIntoATableWithRemarksAndStatus)
          0},
         {"a tab-separated sheet from a spreadsheet", "NAME\tCODE\nLee, Ann\t" + Lee,
          Header + Row("\"Lee, Ann\"", Lee, "L", 110), 0},
-        {"a line that is not UTF-8", "Ann Lee," + Ann + "\nB\xFFo," + Bo,
+        {"a line that is not UTF-8 in a sheet marked as UTF-8",
+         "\xEF\xBB\xBF"
+         "Ann Lee,"
+             + Ann + "\nB\xFFo," + Bo,
          Header + Row("Ann Lee", Ann, "A", 110) + "\"B\\xffo," + Bo
              + "\",,,,,,line 2: not UTF-8 text: byte 2 does not begin a valid character\r\n",
+         1},
+        {"a line that is not UTF-8 among more that are",
+         "\u00C9mile Zola," + Emile + "\ne\u0301mile Zola," + Emile + "\nB\xFFo," + Bo,
+         Header + Row("e\u0301mile Zola", Emile, "\u00C9", 140)
+             + Row("\u00C9mile Zola", Emile, "\u00C9", 140) + "\"B\\xffo," + Bo
+             + "\",,,,,,line 3: not UTF-8 text: byte 2 does not begin a valid character\r\n",
          1},
         {"a byte order mark and CRLF line ends",
          "\xEF\xBB\xBFname,code\r\nAnn Lee," + Ann + "\r\nBo Chan," + Bo + "\r\n",
@@ -231,6 +241,141 @@ TEST(ClassSheet, ReadsSheetsAsSpreadsheetsInEveryLanguageSaveThem)
         EXPECT_EQ(run.out, c.csv);
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.err, "");
+    }
+}
+
+// The same two students under each header a teacher may give names in two columns: given name
+// first, surname first, and a plain "Name" beside the other half.
+TEST(ClassSheet, JoinsNamesInTwoColumnsGivenNameFirst)
+{
+    const std::vector<std::pair<std::string, bool>> headers {
+        {"First name,Last name,Code", false},
+        {"\"Timestamp\",\"What is your first name?\",\"What is your last name?\",\"Your score "
+         "code\"",
+         false},
+        {"Vorname;Nachname;Punktecode", false},
+        {"Pr\u00E9nom;Nom;Code", false},
+        {"Nombre;Apellidos;C\u00F3digo", false},
+        {"Nachname;Vorname;Code", true},
+        {"NOM;PR\u00C9NOM;CODE", true},
+        {"Name;Vorname;Code", true},
+        {"Last name\tFirst name\tScore code", true},
+    };
+    for (const auto &[header, surnameFirst] : headers) {
+        SCOPED_TRACE(header);
+        const char separator = header.find('\t') != std::string::npos ? '\t'
+            : header.find(';') != std::string::npos                   ? ';'
+                                                                      : ',';
+        const bool form = header.starts_with("\"Timestamp");
+        std::string sheet = header + "\n";
+        for (const auto &[given, surname, code] : {std::tuple {"Anna", "M\u00FCller", Ann},
+                                                   {"Anna", "Schmidt", Ann},
+                                                   {"Bo", "Chan", Bo}})
+            sheet += (form ? "\"2026/12/24 10:00:00\"" + std::string(1, separator) : "")
+                + (surnameFirst ? surname : given) + separator + (surnameFirst ? given : surname)
+                + separator + code + "\n";
+        const CheckerRun run
+            = RunChecker({"--csv", "--class", Folder().Write("class.csv", sheet).string()});
+        EXPECT_EQ(
+            run.out,
+            Header + Row("Anna M\u00FCller", Ann, "A", 110, "\"same code as Anna Schmidt, line 3\"")
+                + Row("Anna Schmidt", Ann, "A", 110, "\"same code as Anna M\u00FCller, line 2\"")
+                + Row("Bo Chan", Bo, "B", 140));
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+struct SheetCase
+{
+    const char *why;
+    std::string sheet;
+    std::string csv; // the table as --csv writes it
+    int status;
+    std::string note = ""; // what is said of the sheet on standard error, after its path
+};
+
+TEST(ClassSheet, GradesTheClassListsTeachersKeep)
+{
+    const std::string twoRows
+        = Header + Row("Ann Lee", Ann, "A", 110) + Row("Bo Chan", Bo, "B", 140);
+    const std::string Jurgen = Code("J", 170, "EEEEFFFF");
+    const std::string Sarka = Code("\u0160", 110, "GGGGHHHH");
+    const std::string Sarka1252 = Sarka.substr(0, 5) + "\x8A" + Sarka.substr(7);
+    const std::string Oi = Code("L", 136, "IOIOOIOI"); // IOIO-LLOI-OIOI with the tests' key
+    const std::vector<SheetCase> cases {
+        {"the surname first in one cell",
+         "Name, Vorname;Punktecode\nLee, Ann;" + Ann + "\nChan, Bo;" + Bo + "\nLee, Amy;" + Ann,
+         Header + Row("\"Lee, Amy\"", Ann, "A", 110, "\"same code as Lee, Ann, line 2\"")
+             + Row("\"Lee, Ann\"", Ann, "A", 110, "\"same code as Lee, Amy, line 4\"")
+             + Row("\"Chan, Bo\"", Bo, "B", 140),
+         1},
+        {"the student's ID before the student's name",
+         "Student ID,Student name,Code\n1001,Ann Lee," + Ann + "\n1002,Bo Chan," + Bo, twoRows, 0},
+        {"the teacher's name and a user name before the student's",
+         "Teacher name,Username,Your name,Code\nMr Brown,ann@school.example,Ann Lee," + Ann
+             + "\nMr Brown,amy@school.example,Amy Park," + Ann,
+         Header + Row("Amy Park", Ann, "A", 110, "\"same code as Ann Lee, line 2\"")
+             + Row("Ann Lee", Ann, "A", 110, "\"same code as Amy Park, line 3\""),
+         1},
+        {"German headings: a number, the pupil",
+         "Nr.;Sch\u00FCler/in;Punktecode\n1;Ann Lee;" + Ann + "\n2;Bo Chan;" + Bo, twoRows, 0},
+        {"German headings: first and last name in one column",
+         "Nr.;Vor- und Nachname;Code\n1;Ann Lee;" + Ann + "\n2;Bo Chan;" + Bo, twoRows, 0},
+        {"Spanish headings", "Alumno,C\u00F3digo\nAnn Lee," + Ann + "\nBo Chan," + Bo, twoRows, 0},
+        {"a line break in a quoted cell",
+         "Name,Comment,Code\nAnn Lee,\"Played twice;\nonce with \"\"help\"\"\"," + Ann
+             + "\r\n\"Bo\r\nChan\",," + Bo,
+         Header + Row("Ann Lee", Ann, "A", 110) + Row("Bo\\x0aChan", Bo, "B", 140), 0},
+        {"a quote that closes nowhere leaves the lines after it",
+         "Ann Lee,\"" + Ann + "\nBo Chan," + Bo,
+         Header + Row("Bo Chan", Bo, "B", 140) + "\"Ann Lee,\"\"" + Ann
+             + "\",,,,,,line 1: a quote opened on the line is not closed\r\n",
+         1},
+        {"Windows-1252 as Excel saves CSV in Western Europe",
+         "Nachname;Vorname;Punktecode\nWei\xDF;J\xFCrgen;" + Jurgen + "\nNov\xE1k;\x8A\xE1rka;"
+             + Sarka1252
+             + "\n\x8C"
+               "dipe;Andr\xE9;"
+             + Sarka1252 + "\n",
+         Header
+             + Row("Andr\u00E9 \u0152dipe", Sarka, "\u0160", 110,
+                   "\"the code's initial is \u0160, but the name's is A; same code as \u0160"
+                   "\u00E1rka Nov\u00E1k, line 3\"")
+             + Row("\u0160\u00E1rka Nov\u00E1k", Sarka, "\u0160", 110,
+                   "\"same code as Andr\u00E9 \u0152dipe, line 4\"")
+             + Row("J\u00FCrgen Wei\u00DF", Jurgen, "J", 170),
+         1,
+         "not UTF-8, so read as Windows-1252; save it as CSV (UTF-8) to be sure every name "
+         "reads as written"},
+        {"a 0 and a 1 typed for O and I", "Lee Oi,1010-ll01-0101",
+         Header + "Lee Oi,IOIO-LLOI-OIOI,1010-ll01-0101,L,136," + RatingText(136) + ",\r\n", 0},
+    };
+    ASSERT_EQ(Oi, "IOIO-LLOI-OIOI");
+    for (const SheetCase &c : cases) {
+        SCOPED_TRACE(c.why);
+        const fs::path sheet = Folder().Write("class.csv", c.sheet);
+        const CheckerRun run = RunChecker({"--csv", "--class", sheet.string()});
+        EXPECT_EQ(run.out, c.csv);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err,
+                  c.note.empty() ? ""
+                                 : "astrodrift-check: " + sheet.string() + ": " + c.note + "\n");
+    }
+}
+
+TEST(ClassSheet, RefusesASpreadsheetFileInOneLineSayingToSaveItAsCsv)
+{
+    for (const std::string &start : {std::string("PK\x03\x04\x14\0\x08\0", 8),
+                                     std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")}) {
+        const fs::path sheet = Folder().Write("class.xlsx", start + std::string(200, '\x01'));
+        const CheckerRun run = RunChecker({"--class", sheet.string()});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err,
+                  "astrodrift-check: " + sheet.string()
+                      + ": not a class sheet: a spreadsheet file (.xlsx, .ods or .xls); save it "
+                        "as CSV (UTF-8) and grade that\n");
     }
 }
 

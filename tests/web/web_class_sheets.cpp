@@ -2,7 +2,9 @@
 // with codes made by the key in SCORE-KEY-FILE (the one the teacher's page was built with), so
 // the browser test can hold the page's table against astrodrift-check's for each. Semicolons, a
 // form's columns, UTF-16 both ways round, codes typed in lower case or without hyphens, copies
-// under another initial, lines that are no name and code, bytes that are not UTF-8.
+// under another initial, lines that are no name and code, bytes that are not UTF-8; names in two
+// columns or surname first, a student ID and the teacher's name beside the student's, headings
+// teachers write, a line break in a quoted cell, Windows-1252, 0 and 1 typed for O and I.
 //
 //   web_class_sheets SCORE-KEY-FILE FOLDER
 //
@@ -89,6 +91,13 @@ int main(int argc, char **argv)
     const std::string AnnAsB = code("B", 110, "AAAABBBB");
     const std::string AnnAsC = code("C", 110, "AAAABBBB");
     const std::string Rocket = code("\U0001F680", 140, "CCCCDDDD");
+    const std::string Jurgen = code("J", 170, "GGGGHHHH");
+    const std::string Sarka = code("\u0160", 110, "QQQQRRRR");
+    const std::string Sarka1252 = Sarka.substr(0, 5) + "\x8A" + Sarka.substr(7);
+    const std::string Oi = code("L", 140, "IOIOOIOI");
+    std::string oiTyped;
+    for (char ch : Lower(Oi))
+        oiTyped += ch == 'o' ? '0' : ch == 'i' ? '1' : ch;
     const std::string emileTyped = Lower(Emile.substr(0, 5)) + "\u00E9" + Lower(Emile.substr(7));
 
     const std::vector<std::pair<std::string, std::string>> sheets {
@@ -126,6 +135,32 @@ int main(int argc, char **argv)
              + "\n\u00C9mile Zola," + emileTyped + "\nBo Chan,kqpt jx wmra\nCy Ng,"
              + Unhyphened(Cy, "") + "\n"},
         {"formulas.csv", "=Ann Lee," + Ann + "\n+Bo Chan," + Bo + "\n@Cy Ng," + Cy + "\n"},
+        {"two-columns.csv",
+         "First name,Last name,Code\nAnna,M\u00FCller," + Ann + "\nAnna,Schmidt," + Ann
+             + "\nBo,Chan," + Bo + "\n"},
+        {"surname-first.csv",
+         "Nachname;Vorname;Punktecode\nM\u00FCller;Anna;" + Ann + "\nChan;Bo;" + Bo + "\nNg;Cy;"
+             + AnnAsC + "\n"},
+        {"surname-first-cell.csv",
+         "Name, Vorname;Punktecode\nLee, Ann;" + Ann + "\nChan, Bo;" + Bo + "\n"},
+        {"id-and-teacher.csv",
+         "Student ID,Teacher name,Your name,Code\n1001,Mr Brown,Ann Lee," + Ann
+             + "\n1002,Mr Brown,Amy Park," + Ann + "\n"},
+        {"german-headings.csv",
+         "Nr.;Vor- und Nachname;Klasse;C\u00F3digo\n1;Ann Lee;3b;" + Ann + "\n2;Bo Chan;3b;" + Bo
+             + "\n"},
+        {"german-pupils.csv",
+         "Nr.;Sch\u00FCler/in;Punktecode\n1;Ann Lee;" + Ann + "\n2;Bo Chan;" + Bo + "\n"},
+        {"multi-line-cell.csv",
+         "Name,Comment,Code\r\nAnn Lee,\"Played twice;\r\nonce with \"\"help\"\"\"," + Ann
+             + "\r\nBo Chan,\"open," + Bo + "\r\nCy Ng,," + Cy + "\r\n"},
+        {"windows-1252.csv",
+         "Nachname;Vorname;Punktecode\nWei\xDF;J\xFCrgen;" + Jurgen + "\nNov\xE1k;\x8A\xE1rka;"
+             + Sarka1252
+             + "\n\x8C"
+               "dipe;Andr\xE9;"
+             + Sarka1252 + "\n\x80\x81\x9F;\x93x\x94;" + Bo + "\n"},
+        {"zero-and-one.csv", "Lee Oi," + oiTyped + "\n"},
     };
     for (const auto &[name, text] : sheets) {
         std::ofstream out(std::string(argv[2]) + "/" + name, std::ios::binary);
