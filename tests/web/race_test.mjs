@@ -143,6 +143,33 @@ try {
     Check(checked.includes(`${reference.seconds}`) && /\bA\b/.test(checked) && checked.includes("seal holds"),
           `astrodrift-check reads ${code} as: ${checked}`);
 
+    // A second page on the same link flies the same race to the same time, and its code has
+    // random letters of its own. Its name begins with a lone surrogate, as a browser's string
+    // may hold one: that is one U+FFFD, the initial, and the letter after it stays in the name,
+    // so the name has the two characters a code needs.
+    const second = await OpenGame(browser, pagePath, {query: {seed: Seed, lang: "en"}, offline: true});
+    const again = await second.tab.evaluate((tokens) => {
+        const page = window.astrodrift.page;
+        page.PressEnter();
+        for (const token of tokens) {
+            if (token === "T" || token === "C")
+                page.Fly(token === "T");
+            else if (token === "R" || token === "L")
+                page.Turn(token === "R");
+            else
+                page.TypeHeading(token.slice(1));
+        }
+        page.TypeName("\uD800d");
+        page.PressOk();
+        return page.Code();
+    }, reference.moves.map((move) => move.token));
+    Check(again.slice(4, 6) === "-\uFFFD" && again.slice(6, -4) === code.slice(6, -4),
+          `the second page's code for a lone surrogate is "${again}", the first's "${code}"`);
+    Check(again.slice(0, 4) !== code.slice(0, 4), `two pages on one link drew the same letters: ${again}`);
+    const checkedAgain = execFileSync(checkerPath, ["--key-file", keyPath, again], {encoding: "utf8"});
+    Check(checkedAgain.includes("(U+FFFD)") && checkedAgain.includes("seal holds"),
+          `astrodrift-check reads ${again} as: ${checkedAgain}`);
+
     Check(outside().length === 0, `requests left the page: ${outside().join(", ")}`);
     Check(requests.filter((url) => !url.startsWith("data:") && !url.startsWith("blob:")).length === 1,
           `the page asked for more than its own file: ${requests.join(", ")}`);
