@@ -90,6 +90,13 @@ int main(int argc, char **argv)
     const std::string AnnAsC = code("C", 110, "AAAABBBB");
     const std::string Rocket = code("\U0001F680", 140, "CCCCDDDD");
     const std::string emileTyped = Lower(Emile.substr(0, 5)) + "\u00E9" + Lower(Emile.substr(7));
+    // Ann's code with another time (her 1 read as a 4), with another initial, and mistyped.
+    std::string annNewTime = Ann;
+    annNewTime[6] = key->digits[4];
+    std::string annAsD = Ann;
+    annAsD[5] = 'D';
+    std::string annMistyped = Ann;
+    annMistyped[11] = annMistyped[11] == 'Q' ? 'O' : 'Q';
 
     const std::vector<std::pair<std::string, std::string>> sheets {
         {"copies.csv",
@@ -125,6 +132,9 @@ int main(int argc, char **argv)
              + Lower(Unhyphened(Ann, " - ")) + "\nAbe Cole," + Unhyphened(Ann, "\u2013")
              + "\n\u00C9mile Zola," + emileTyped + "\nBo Chan,kqpt jx wmra\nCy Ng,"
              + Unhyphened(Cy, "") + "\n"},
+        {"forged.csv",
+         "Ann Lee," + Ann + "\nAnn Lee," + annNewTime + "\nDee Ray," + annAsD + "\nAnn Lee,"
+             + annMistyped + "\n"},
         {"formulas.csv", "=Ann Lee," + Ann + "\n+Bo Chan," + Bo + "\n@Cy Ng," + Cy + "\n"},
     };
     for (const auto &[name, text] : sheets) {
