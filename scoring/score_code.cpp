@@ -54,7 +54,8 @@ std::optional<ScoreKey> ReadKeyLine(std::string_view line)
     return key;
 }
 
-// "seal" and the seal key's hex digits, or nullopt when line is not a seal line.
+// The seal key of a line that IsSealLine finds: "seal", blanks and the key's hex digits, with
+// blanks around; nullopt when the line is not just that.
 std::optional<std::string> ReadSealLine(std::string_view line)
 {
     const std::size_t begin = line.find_first_not_of(" \t");
@@ -68,6 +69,7 @@ std::optional<std::string> ReadSealLine(std::string_view line)
     return SealKeyFromHex(line);
 }
 
+// A line whose first word starts with "seal": a key line has capitals only. line is not blank.
 bool IsSealLine(std::string_view line)
 {
     const std::size_t begin = line.find_first_not_of(" \t");
@@ -259,14 +261,17 @@ Decode(std::string_view code, const ScoreKey &key, const TextRules &rules, Trans
 
     std::variant<DecodedScoreCode, ScoreCodeError> read = ReadTime(ch, n, key, decoded, translate);
     if (auto *timed = std::get_if<DecodedScoreCode>(&read); timed && !key.seal.empty()) {
+        // The fixed places hold capitals only (CheckFixedPlaces), first the random letters and
+        // last the seal.
+        constexpr int letters = static_cast<int>(SealLetterCount);
         std::string random;
-        for (int i = 1; i <= 4; ++i)
+        for (int i = 1; i <= letters; ++i)
             random += static_cast<char>(ch[i]);
         const std::string seal
             = SealLetters(key.seal, timed->initial, std::to_string(timed->seconds), random);
         bool holds = true;
-        for (int i = 0; i < 4; ++i)
-            holds = holds && ch[n - 3 + i] == static_cast<unsigned char>(seal[i]);
+        for (int i = 0; i < letters; ++i)
+            holds = holds && ch[n - letters + 1 + i] == static_cast<unsigned char>(seal[i]);
         timed->seal = holds ? ScoreSeal::Holds : ScoreSeal::Broken;
     }
     return read;
