@@ -3,6 +3,7 @@
 #include "race_time.h"
 #include "scoring/message_text.h"
 #include "scoring/race_rating.h"
+#include "scoring/score_seal.h"
 #include "sheet_text.h"
 #include "typed_code.h"
 
@@ -447,6 +448,8 @@ std::optional<ClassRow> ReadLine(const SheetLine &line, Cells cells, const Layou
         row.remarks.push_back(typed.rewritten ? "cannot read the code, taken as "
                                       + ShownInTable(row.code, rules.Text()) + ": " + error->message
                                               : "cannot read the code: " + error->message);
+    else if (std::get<DecodedScoreCode>(typed.reading).seal == ScoreSeal::Broken)
+        row.remarks.push_back("not a code this game made");
     else
         row.decoded = std::get<DecodedScoreCode>(typed.reading);
     return row;
@@ -527,11 +530,16 @@ std::string Remark(const Group &group, const ClassRow &row, std::size_t likeCoun
     return remark;
 }
 
-// The code without its initial: what stays the same when a copied code gets another initial.
+// The code without its initial, and without its seal, which changes with the initial: what
+// stays the same when a copied code gets another initial, or two games drew the same letters.
 std::string LettersOf(const ClassRow &row)
 {
     constexpr std::size_t InitialAt = 5;
-    return row.code.substr(0, InitialAt) + row.code.substr(InitialAt + row.decoded->initial.size());
+    std::string letters
+        = row.code.substr(0, InitialAt) + row.code.substr(InitialAt + row.decoded->initial.size());
+    if (row.decoded->seal == ScoreSeal::Holds)
+        letters.resize(letters.size() - SealLetterCount);
+    return letters;
 }
 
 void AddRemarks(std::vector<ClassRow> &rows, int leastRaceSeconds, const NameRules &rules)
@@ -588,6 +596,9 @@ void AddRemarks(std::vector<ClassRow> &rows, int leastRaceSeconds, const NameRul
             row.remarks.push_back(*notFromARace);
         else
             row.rating = RatingText(row.decoded->seconds);
+        if (row.decoded->seal == ScoreSeal::Absent)
+            row.remarks.push_back(
+                "the code carries no seal: the score key has none, so the code could be made up");
     }
 }
 

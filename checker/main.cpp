@@ -9,6 +9,7 @@
 #include "scoring/name_initial.h"
 #include "scoring/score_code.h"
 #include "scoring/score_key_file.h"
+#include "scoring/score_seal.h"
 #include "translations/languages.h"
 
 #include <QCommandLineParser>
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <random>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -112,7 +114,16 @@ std::string Usage()
               {std::to_string(astrodrift::LeastRaceSeconds),
                std::to_string(astrodrift::LongestRaceSeconds), InstalledKey,
                Count(astrodrift::MostClassSheetLines),
-               std::to_string(astrodrift::LargestClassSheetBytes / (1024 * 1024))});
+               std::to_string(astrodrift::LargestClassSheetBytes / (1024 * 1024))})
+        + Tr(QT_TRANSLATE_NOOP(
+            "Checker",
+            "\n"
+            "With a key that has a seal line, the last four letters of each code are its seal,\n"
+            "and a code made up or edited is refused as not a code this game made; with a key\n"
+            "without one, each code is read with the remark that it carries no seal.\n"
+            "\n"
+            "astrodrift-check --new-key prints a fresh key file, with random digit letters,\n"
+            "marker and seal from the system's random source, for a school's own key.\n"));
 }
 
 // The first failed write of standard output, as errno had it, or 0. A report that did not
@@ -183,14 +194,18 @@ bool Check(std::string_view code, const astrodrift::ScoreKey &key)
     if (const auto *error = std::get_if<astrodrift::ScoreCodeError>(&result))
         return fail(error->message);
     const auto &decoded = std::get<astrodrift::DecodedScoreCode>(result);
+    if (decoded.seal == astrodrift::ScoreSeal::Broken)
+        return fail(Tr(QT_TRANSLATE_NOOP("Checker", "not a code this game made")));
     if (const auto why = astrodrift::NotFromARace(decoded.seconds, astrodrift::LeastRaceSeconds,
                                                   astrodrift::TranslateWithQt))
         return fail(*why);
-    Write(stdout,
-          std::string(code) + ": initial " + InitialText(decoded) + ", time "
-              + std::to_string(decoded.seconds) + (decoded.seconds == 1 ? " second" : " seconds")
-              + (decoded.hasFastMarker ? " (fast-time marker present)" : " (no fast-time marker)")
-              + "\n");
+    Write(
+        stdout,
+        std::string(code) + ": initial " + InitialText(decoded) + ", time "
+            + std::to_string(decoded.seconds) + (decoded.seconds == 1 ? " second" : " seconds")
+            + (decoded.hasFastMarker ? " (fast-time marker present)" : " (no fast-time marker)")
+            + (decoded.seal == astrodrift::ScoreSeal::Holds ? ", seal holds" : ", carries no seal")
+            + "\n");
     return true;
 }
 
@@ -334,7 +349,10 @@ int Run(int argc, char **argv)
                                         QStringLiteral("Grades the class sheet FILE."),
                                         QStringLiteral("FILE"));
     const QCommandLineOption csv(QStringLiteral("csv"), QStringLiteral("Writes CSV."));
-    parser.addOptions({help, keyFile, classSheet, csv, astrodrift::LanguageCommandLineOption()});
+    const QCommandLineOption newKey(QStringLiteral("new-key"),
+                                    QStringLiteral("Prints a fresh key file."));
+    parser.addOptions(
+        {help, keyFile, classSheet, csv, newKey, astrodrift::LanguageCommandLineOption()});
     const QCommandLineOption version = parser.addVersionOption();
 
     if (!parser.parse(arguments)) {
@@ -358,6 +376,16 @@ int Run(int argc, char **argv)
     std::vector<std::string> codes;
     for (const QString &code : parser.positionalArguments())
         codes.push_back(Bytes(code));
+    if (parser.isSet(newKey)) {
+        if (!codes.empty() || parser.isSet(classSheet) || parser.isSet(csv)
+            || parser.isSet(keyFile))
+            return UsageError(
+                Tr(QT_TRANSLATE_NOOP("Checker", "--new-key takes no codes or options beside it")));
+        // The system's random source: /dev/urandom or getrandom on Linux.
+        std::random_device device;
+        Write(stdout, astrodrift::NewScoreKeyText([&] { return std::uint32_t {device()}; }));
+        return 0;
+    }
     const bool classMode = parser.isSet(classSheet);
     if (classMode && !codes.empty())
         return UsageError(Tr(QT_TRANSLATE_NOOP(

@@ -18,6 +18,7 @@
 #include "scoring/message_text.h"
 #include "scoring/name_initial.h"
 #include "scoring/score_code.h"
+#include "scoring/score_seal.h"
 
 #include <QString>
 #include <array>
@@ -68,6 +69,19 @@ const ScoreKey &ShippedKey()
         const std::optional<ScoreKey> parsed = ParseScoreKey("ZKRWNCTHXB V");
         if (!parsed)
             ReplayedLetters::Fail("the shipped key does not parse");
+        return *parsed;
+    }();
+    return key;
+}
+
+// The shipped digit table with a seal key of the fuzzer's own.
+const ScoreKey &SealedKey()
+{
+    static const ScoreKey key = [] {
+        const std::optional<ScoreKey> parsed = ParseScoreKey(
+            "ZKRWNCTHXB V\nseal 00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff");
+        if (!parsed)
+            ReplayedLetters::Fail("the sealed key does not parse");
         return *parsed;
     }();
     return key;
@@ -126,6 +140,18 @@ void CheckRead(std::string_view code)
         CheckError(*error);
     else
         CheckAccepted(code, std::get<DecodedScoreCode>(result));
+
+    // With a seal, the only codes whose seal holds are those the game makes from their first
+    // four letters; the seal never changes what else is read.
+    const auto sealed = DecodeScoreCode(code, SealedKey());
+    if (sealed.index() != result.index())
+        ReplayedLetters::Fail("the seal changed whether a code can be read");
+    const auto *decoded = std::get_if<DecodedScoreCode>(&sealed);
+    if (decoded == nullptr || decoded->seal != ScoreSeal::Holds)
+        return;
+    ReplayedLetters random(std::string(code.substr(0, 4)));
+    if (ScoreCode(decoded->initial, decoded->seconds, random, SealedKey()) != code)
+        ReplayedLetters::Fail("a code whose seal holds is not the code the game makes");
 }
 
 // UTF-8 of a Unicode scalar value (not a surrogate, at most U+10FFFF).
@@ -173,6 +199,8 @@ void CheckMadeCode(const std::uint8_t *data, std::size_t size, const ScoreKey &k
     if (const auto *decoded = std::get_if<DecodedScoreCode>(&result)) {
         if (decoded->initial != initial || decoded->seconds != seconds)
             ReplayedLetters::Fail("a made code reads back a different initial or time");
+        if (decoded->seal != (key.seal.empty() ? ScoreSeal::Absent : ScoreSeal::Holds))
+            ReplayedLetters::Fail("a made code's seal does not hold");
         return;
     }
     // The only code made here that the reader may refuse is one whose initial is not one the
@@ -207,6 +235,8 @@ void CheckKeyText(std::string_view text, const std::uint8_t *data, std::size_t s
         return;
     if (key->digits.size() != 10)
         ReplayedLetters::Fail("an accepted key without ten digit letters");
+    if (!key->seal.empty() && key->seal.size() != SealKeyBytes)
+        ReplayedLetters::Fail("an accepted key with a seal key of the wrong length");
     bool used[26] = {};
     for (char ch : key->digits + key->marker) {
         if (ch < 'A' || ch > 'Z')

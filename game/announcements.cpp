@@ -134,9 +134,9 @@ std::string StartEdge(TranslateText translate, const FlightFacts &now)
     return translate(left);
 }
 
-// A code as the game writes it: capitals and hyphens, and one initial of any script in the
-// sixth place (É, Ö, 李). Text in words, such as why no code was made, has blanks or
-// lower-case letters in it.
+// A code as the game writes it: capitals and hyphens, and in the sixth place the initial, any
+// character the game takes from a name (É, 李, 2, '('). Text in words, such as why no code was
+// made, has blanks or lower-case letters in its first five places.
 bool IsCode(std::string_view text)
 {
     std::size_t at = 0;
@@ -145,7 +145,7 @@ bool IsCode(std::string_view text)
         if (!ch)
             return false;
         const bool plain = (*ch >= U'A' && *ch <= U'Z') || *ch == U'-';
-        if (!plain && (position != 6 || *ch < 0x80))
+        if (!plain && position != 6)
             return false;
     }
     return true;

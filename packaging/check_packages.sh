@@ -388,8 +388,8 @@ fi
 
 checker="$scratch/astrodrift-teacher/usr/bin/astrodrift-check"
 # A code the game makes with the shipped key for an initial J and 62 seconds.
-readonly SampleCode=KQPT-JVTR-WMRA
-readonly SampleReading="$SampleCode: initial J, time 62 seconds (fast-time marker present)"
+readonly SampleCode=KQPT-JVTR-KFHK
+readonly SampleReading="$SampleCode: initial J, time 62 seconds (fast-time marker present), seal holds"
 if [[ -x "$checker" ]]; then
     status=0
     ASTRODRIFT_SCORE_KEY_FILE="$teacher_key" timeout 10 "$checker" "$SampleCode" </dev/null \

@@ -1,6 +1,7 @@
 #include "score_code.h"
 
 #include "name_rules.h"
+#include "score_seal.h"
 #include "utf8.h"
 
 #include <array>
@@ -51,6 +52,28 @@ std::optional<ScoreKey> ReadKeyLine(std::string_view line)
         used[static_cast<std::size_t>(ch - 'A')] = true;
     }
     return key;
+}
+
+// The seal key of a line that IsSealLine finds: "seal", blanks and the key's hex digits, with
+// blanks around; nullopt when the line is not just that.
+std::optional<std::string> ReadSealLine(std::string_view line)
+{
+    const std::size_t begin = line.find_first_not_of(" \t");
+    line.remove_prefix(begin);
+    line.remove_suffix(line.size() - (line.find_last_not_of(" \t") + 1));
+    constexpr std::string_view word = "seal";
+    if (!line.starts_with(word) || line.size() == word.size() || !IsBlank(line[word.size()]))
+        return std::nullopt;
+    line.remove_prefix(word.size());
+    line.remove_prefix(line.find_first_not_of(" \t"));
+    return SealKeyFromHex(line);
+}
+
+// A line whose first word starts with "seal": a key line has capitals only. line is not blank.
+bool IsSealLine(std::string_view line)
+{
+    const std::size_t begin = line.find_first_not_of(" \t");
+    return line.substr(begin).starts_with("seal");
 }
 
 std::string Hex(char32_t ch)
@@ -236,7 +259,22 @@ Decode(std::string_view code, const ScoreKey &key, const TextRules &rules, Trans
     decoded.initialCodePoint = ch[6];
     AppendUtf8(decoded.initial, ch[6]);
 
-    return ReadTime(ch, n, key, decoded, translate);
+    std::variant<DecodedScoreCode, ScoreCodeError> read = ReadTime(ch, n, key, decoded, translate);
+    if (auto *timed = std::get_if<DecodedScoreCode>(&read); timed && !key.seal.empty()) {
+        // The fixed places hold capitals only (CheckFixedPlaces), first the random letters and
+        // last the seal.
+        constexpr int letters = static_cast<int>(SealLetterCount);
+        std::string random;
+        for (int i = 1; i <= letters; ++i)
+            random += static_cast<char>(ch[i]);
+        const std::string seal
+            = SealLetters(key.seal, timed->initial, std::to_string(timed->seconds), random);
+        bool holds = true;
+        for (int i = 0; i < letters; ++i)
+            holds = holds && ch[n - letters + 1 + i] == static_cast<unsigned char>(seal[i]);
+        timed->seal = holds ? ScoreSeal::Holds : ScoreSeal::Broken;
+    }
+    return read;
 }
 
 } // namespace
@@ -247,6 +285,7 @@ std::optional<ScoreKey> ParseScoreKey(std::string_view text)
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
     std::optional<ScoreKey> key;
+    std::optional<std::string> seal;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -255,12 +294,23 @@ std::optional<ScoreKey> ParseScoreKey(std::string_view text)
             line.remove_suffix(1);
         if (line.starts_with('#') || line.find_first_not_of(" \t") == std::string_view::npos)
             continue;
+        // Two key or seal lines are refused rather than guessing which one counts.
+        if (IsSealLine(line)) {
+            if (seal)
+                return std::nullopt;
+            seal = ReadSealLine(line);
+            if (!seal)
+                return std::nullopt;
+            continue;
+        }
         if (key)
-            return std::nullopt; // two key lines: refused rather than guessing which one counts
+            return std::nullopt;
         key = ReadKeyLine(line);
         if (!key)
             return std::nullopt;
     }
+    if (key && seal)
+        key->seal = std::move(*seal);
     return key;
 }
 
@@ -303,6 +353,11 @@ std::string ScoreCode(std::string_view initial, int elapsedSeconds, RandomSource
     for (char ch : TimeField(elapsedSeconds))
         code += DigitLetter(ch, key);
     code += '-';
+    if (!key.seal.empty()) {
+        std::string digits = TimeField(elapsedSeconds);
+        digits.erase(digits.find_last_not_of(' ') + 1);
+        return code + SealLetters(key.seal, initial, digits, code.substr(0, 4));
+    }
     for (int i = 0; i < 4; ++i)
         code += RandomCapital(random);
     return code;

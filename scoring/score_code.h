@@ -18,18 +18,21 @@ namespace astrodrift {
 // (score_key_file.h). digits[d] is the capital that stands for the digit d; marker follows the
 // initial when a race took under 100 seconds. ParseScoreKey only gives keys with ten different
 // capitals and a marker capital outside them, so a reader can always tell the two apart; the
-// functions below expect such a key.
+// functions below expect such a key. seal is the key of the codes' seal (score_seal.h),
+// SealKeyBytes bytes, or empty for a key without one, whose codes carry eight random letters as
+// codes did before the seal.
 struct ScoreKey
 {
     std::string digits;
     char marker = 0;
+    std::string seal {};
 };
 
 // Reads the text of a key setting: any number of comment lines starting with '#' and blank
-// lines, and exactly one key line of ten different capitals, blanks, and the marker capital,
-// such as "ABCDEFGHIJ K". Blanks (spaces, tabs) may surround the key line's two words, and a
-// line may end in "\r\n", and the text may start with a UTF-8 byte order mark. Anything else
-// gives nullopt.
+// lines, exactly one key line of ten different capitals, blanks, and the marker capital, such
+// as "ABCDEFGHIJ K", and at most one seal line: "seal", blanks and the seal key's 64 hex
+// digits. Blanks (spaces, tabs) may surround a line's words, a line may end in "\r\n", and the
+// text may start with a UTF-8 byte order mark. Anything else gives nullopt.
 std::optional<ScoreKey> ParseScoreKey(std::string_view text);
 
 // Races under this many seconds carry the fast-time marker.
@@ -52,11 +55,19 @@ std::string DigitLetter(char ch, const ScoreKey &key);
 char RandomCapital(RandomSource &random);
 
 // The code for a race: four random capitals, "-", initial, the marker under 100 seconds, the
-// letters of TimeField(elapsedSeconds), "-", four random capitals. Takes exactly 8 draws,
-// in the order the letters appear. initial is one character in UTF-8 (ScoreCodeInitial of the
-// name); it goes into the code as it is.
+// letters of TimeField(elapsedSeconds), "-", and four capitals: the seal of the rest with a
+// key that has one (taking exactly 4 draws), else four more random ones (taking exactly 8
+// draws, in the order the letters appear). initial is one character in UTF-8
+// (ScoreCodeInitial of the name); it goes into the code as it is.
 std::string ScoreCode(std::string_view initial, int elapsedSeconds, RandomSource &random,
                       const ScoreKey &key);
+
+// Whether a code's last four letters are its seal under the key it was read with.
+enum class ScoreSeal {
+    Absent, // the key has no seal, so the code is read as codes were before it
+    Holds, // made by the game with this key, as it stands
+    Broken, // made up or edited, or made with another seal key: not a code this game made
+};
 
 struct DecodedScoreCode
 {
@@ -64,6 +75,7 @@ struct DecodedScoreCode
     char32_t initialCodePoint = 0;
     int seconds = 0; // 0..9999; the time the code carries
     bool hasFastMarker = false;
+    ScoreSeal seal = ScoreSeal::Absent;
 };
 
 struct ScoreCodeError
@@ -74,6 +86,7 @@ struct ScoreCodeError
 // Reads a code back with the key. Accepts any bytes: text that is not UTF-8, of any length,
 // gives an error, never undefined behaviour or an exception. The initial must be one the game
 // can take (CanBeInitial with rules); the time is not checked against what a race can last.
+// A code whose seal is broken is still read, with ScoreSeal::Broken: the reader refuses it.
 // The error's message is in the language translate speaks, English without one.
 std::variant<DecodedScoreCode, ScoreCodeError>
 DecodeScoreCode(std::string_view code, const ScoreKey &key, const TextRules &rules,

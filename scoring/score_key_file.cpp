@@ -114,8 +114,9 @@ LoadedScoreKey ReadKeyFile(const std::string &path)
                        Translated(QT_TRANSLATE_NOOP(
                            "ScoreKeyFile",
                            "is not a score key: it needs one line of ten different capital "
-                           "letters, a blank and a marker capital that is not among them; "
-                           "other lines must be blank or start with '#'")));
+                           "letters, a blank and a marker capital that is not among them, and "
+                           "may have one line of \"seal\", a blank and 64 hex digits; other "
+                           "lines must be blank or start with '#'")));
     return LoadedScoreKey {std::move(key), path, {}};
 }
 

@@ -22,4 +22,9 @@ std::optional<std::size_t> FirstInvalidUtf8Byte(std::string_view text) noexcept;
 // Appends ch (a Unicode scalar value) in UTF-8.
 void AppendUtf8(std::string &out, char32_t ch);
 
+// UTF-16 text, as a browser's strings hold it, in UTF-8. A surrogate without its partner, which
+// such strings may hold, becomes U+FFFD on its own, so it never takes the next character with
+// it.
+std::string Utf8FromUtf16(std::u16string_view text);
+
 } // namespace astrodrift

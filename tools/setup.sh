@@ -14,10 +14,11 @@ ASTRODRIFT_GAME_PACKAGES=(
 # LibreOffice Calc (headless, no desktop) for reading the flight log's CSV back, the desktop
 # entry and metainfo checkers, clang for the fuzzers, and an X server (xvfb, with xauth for
 # xvfb-run) and a session bus (dbus-daemon) for the window benchmarks on a real display
-# (bench/run_window_bench.sh).
+# (bench/run_window_bench.sh), and OpenSSL's headers, against whose HMAC a test checks the score
+# code's seal (the game itself links no OpenSSL).
 ASTRODRIFT_PACKAGES=(
     "${ASTRODRIFT_GAME_PACKAGES[@]}"
-    libgtest-dev libgmock-dev libbenchmark-dev python3 libreoffice-calc-nogui
+    libgtest-dev libgmock-dev libbenchmark-dev python3 libreoffice-calc-nogui libssl-dev
     desktop-file-utils appstream
     clang libclang-rt-14-dev
     xvfb xauth dbus-daemon

@@ -319,6 +319,34 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
         <source>not UTF-8, so read as Windows-1252; save it as CSV (UTF-8) to be sure every name reads as written</source>
         <translation>kein UTF-8, daher als Windows-1252 gelesen; speichern Sie sie als CSV (UTF-8), damit jeder Name sicher so gelesen wird, wie er geschrieben ist</translation>
     </message>
+    <message>
+        <source>
+With a key that has a seal line, the last four letters of each code are its seal,
+and a code made up or edited is refused as not a code this game made; with a key
+without one, each code is read with the remark that it carries no seal.
+
+astrodrift-check --new-key prints a fresh key file, with random digit letters,
+marker and seal from the system&apos;s random source, for a school&apos;s own key.
+</source>
+        <translation>
+Bei einem Schlüssel mit einer Siegelzeile sind die letzten vier Buchstaben jedes
+Codes sein Siegel, und ein erfundener oder veränderter Code wird als kein Code
+dieses Spiels abgewiesen; bei einem Schlüssel ohne Siegelzeile wird jeder Code mit
+dem Hinweis gelesen, dass er kein Siegel trägt.
+
+astrodrift-check --new-key gibt eine neue Schlüsseldatei aus, mit zufälligen
+Ziffernbuchstaben, Marke und Siegel aus der Zufallsquelle des Systems, für den
+eigenen Schlüssel einer Schule.
+</translation>
+    </message>
+    <message>
+        <source>not a code this game made</source>
+        <translation>kein Code, den dieses Spiel gemacht hat</translation>
+    </message>
+    <message>
+        <source>--new-key takes no codes or options beside it</source>
+        <translation>--new-key nimmt keine Codes oder Optionen neben sich</translation>
+    </message>
 </context>
 <context>
     <name>FlightLog</name>
@@ -661,8 +689,8 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
         <translation>ist zu groß für eine Schlüsseldatei</translation>
     </message>
     <message>
-        <source>is not a score key: it needs one line of ten different capital letters, a blank and a marker capital that is not among them; other lines must be blank or start with &apos;#&apos;</source>
-        <translation>ist kein Schlüssel: Nötig ist eine Zeile mit zehn verschiedenen Großbuchstaben, einem Leerzeichen und einem Marken-Großbuchstaben, der nicht darunter ist; andere Zeilen müssen leer sein oder mit &apos;#&apos; beginnen</translation>
+        <source>is not a score key: it needs one line of ten different capital letters, a blank and a marker capital that is not among them, and may have one line of &quot;seal&quot;, a blank and 64 hex digits; other lines must be blank or start with &apos;#&apos;</source>
+        <translation>ist kein Schlüssel: Nötig ist eine Zeile mit zehn verschiedenen Großbuchstaben, einem Leerzeichen und einem Marken-Großbuchstaben, der nicht darunter ist, und erlaubt ist eine Zeile aus &quot;seal&quot;, einem Leerzeichen und 64 Hexadezimalziffern; andere Zeilen müssen leer sein oder mit &apos;#&apos; beginnen</translation>
     </message>
     <message>
         <source>no score key found (looked for %1); set %2 to the key file</source>

@@ -318,6 +318,34 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
         <source>not UTF-8, so read as Windows-1252; save it as CSV (UTF-8) to be sure every name reads as written</source>
         <translation>no está en UTF-8, así que se lee como Windows-1252; guárdela como CSV (UTF-8) para que cada nombre se lea tal como está escrito</translation>
     </message>
+    <message>
+        <source>
+With a key that has a seal line, the last four letters of each code are its seal,
+and a code made up or edited is refused as not a code this game made; with a key
+without one, each code is read with the remark that it carries no seal.
+
+astrodrift-check --new-key prints a fresh key file, with random digit letters,
+marker and seal from the system&apos;s random source, for a school&apos;s own key.
+</source>
+        <translation>
+Con una clave que tiene una línea de sello, las cuatro últimas letras de cada
+código son su sello, y un código inventado o modificado se rechaza como un código
+que este juego no hizo; con una clave sin ella, cada código se lee con la
+observación de que no lleva sello.
+
+astrodrift-check --new-key escribe un archivo de clave nuevo, con letras de
+dígitos, marca y sello al azar de la fuente aleatoria del sistema, para la clave
+propia de una escuela.
+</translation>
+    </message>
+    <message>
+        <source>not a code this game made</source>
+        <translation>no es un código que haya hecho este juego</translation>
+    </message>
+    <message>
+        <source>--new-key takes no codes or options beside it</source>
+        <translation>--new-key no admite códigos ni opciones a su lado</translation>
+    </message>
 </context>
 <context>
     <name>FlightLog</name>
@@ -660,8 +688,8 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
         <translation>es demasiado grande para un archivo de clave</translation>
     </message>
     <message>
-        <source>is not a score key: it needs one line of ten different capital letters, a blank and a marker capital that is not among them; other lines must be blank or start with &apos;#&apos;</source>
-        <translation>no es una clave: hace falta una línea con diez mayúsculas distintas, un espacio y una mayúscula de marca que no esté entre ellas; las demás líneas deben estar vacías o empezar por «#»</translation>
+        <source>is not a score key: it needs one line of ten different capital letters, a blank and a marker capital that is not among them, and may have one line of &quot;seal&quot;, a blank and 64 hex digits; other lines must be blank or start with &apos;#&apos;</source>
+        <translation>no es una clave: necesita una línea de diez letras mayúsculas distintas, un espacio y una mayúscula de marca que no esté entre ellas, y puede tener una línea de &quot;seal&quot;, un espacio y 64 dígitos hexadecimales; las demás líneas deben estar vacías o empezar por &apos;#&apos;</translation>
     </message>
     <message>
         <source>no score key found (looked for %1); set %2 to the key file</source>

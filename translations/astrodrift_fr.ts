@@ -320,6 +320,34 @@ toutes les langues.
         <source>not UTF-8, so read as Windows-1252; save it as CSV (UTF-8) to be sure every name reads as written</source>
         <translation>pas en UTF-8, donc lue en Windows-1252&#xa0;; enregistrez-la en CSV (UTF-8) pour que chaque nom soit lu tel qu’il est écrit</translation>
     </message>
+    <message>
+        <source>
+With a key that has a seal line, the last four letters of each code are its seal,
+and a code made up or edited is refused as not a code this game made; with a key
+without one, each code is read with the remark that it carries no seal.
+
+astrodrift-check --new-key prints a fresh key file, with random digit letters,
+marker and seal from the system&apos;s random source, for a school&apos;s own key.
+</source>
+        <translation>
+Avec une clé qui a une ligne de sceau, les quatre dernières lettres de chaque code
+sont son sceau, et un code inventé ou modifié est refusé comme n’étant pas un
+code fait par ce jeu&#xa0;; avec une clé sans elle, chaque code est lu avec la remarque
+qu’il ne porte pas de sceau.
+
+astrodrift-check --new-key écrit un nouveau fichier de clé, avec des lettres de
+chiffres, un marqueur et un sceau tirés de la source aléatoire du système, pour la
+clé propre d’une école.
+</translation>
+    </message>
+    <message>
+        <source>not a code this game made</source>
+        <translation>pas un code fait par ce jeu</translation>
+    </message>
+    <message>
+        <source>--new-key takes no codes or options beside it</source>
+        <translation>--new-key ne prend ni code ni option à côté</translation>
+    </message>
 </context>
 <context>
     <name>FlightLog</name>
@@ -662,8 +690,8 @@ toutes les langues.
         <translation>est trop grand pour un fichier de clé</translation>
     </message>
     <message>
-        <source>is not a score key: it needs one line of ten different capital letters, a blank and a marker capital that is not among them; other lines must be blank or start with &apos;#&apos;</source>
-        <translation>n’est pas une clé&#xa0;: il faut une ligne de dix majuscules différentes, une espace et une majuscule de marqueur qui n’est pas parmi elles&#xa0;; les autres lignes doivent être vides ou commencer par «&#xa0;#&#xa0;»</translation>
+        <source>is not a score key: it needs one line of ten different capital letters, a blank and a marker capital that is not among them, and may have one line of &quot;seal&quot;, a blank and 64 hex digits; other lines must be blank or start with &apos;#&apos;</source>
+        <translation>n’est pas une clé&#xa0;: il faut une ligne de dix majuscules différentes, un blanc et une majuscule de marqueur qui n’en fait pas partie, et il peut y avoir une ligne de «&#xa0;seal&#xa0;», un blanc et 64 chiffres hexadécimaux&#xa0;; les autres lignes doivent être vides ou commencer par «&#xa0;#&#xa0;»</translation>
     </message>
     <message>
         <source>no score key found (looked for %1); set %2 to the key file</source>

@@ -52,7 +52,7 @@
 
     const $ = (id) => document.getElementById(id);
 
-    // A fresh seed for the start positions and the codes' letters, or the one a test fixes.
+    // A fresh seed for the start positions, or the one a test fixes; a code's letters never come from it.
     function Seed() {
         const asked = new URLSearchParams(location.search).get("seed");
         if (asked !== null && /^\d{1,15}$/.test(asked))

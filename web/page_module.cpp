@@ -18,10 +18,12 @@
 #include "planner/bound.h"
 #include "planner/planner.h"
 #include "scoring/score_code.h"
+#include "scoring/utf8.h"
 #include "web/pixel_canvas.h"
 
 #include <emscripten/bind.h>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -130,11 +132,50 @@ struct PageAnswer
     bool LogNewFlight = false;
 };
 
+// The page's draws: a new game's start from the seed the page was opened with (which a link
+// may fix), and a code's random letters always from the system's random source, so two
+// students on one link never share their codes' letters.
+class PageRandom final : public RandomSource
+{
+public:
+    explicit PageRandom(std::uint64_t seed)
+        : start_(seed)
+        , letters_(std::uint64_t {std::random_device {}()} << 32 | std::random_device {}())
+    {
+    }
+    double NextUniform() override
+    {
+        return forCode_ ? letters_.NextUniform() : start_.NextUniform();
+    }
+
+    // While one lives, draws are a code's letters.
+    class ForCode
+    {
+    public:
+        ForCode(PageRandom &random, bool forCode)
+            : random_(random)
+        {
+            random_.forCode_ = forCode;
+        }
+        ~ForCode() { random_.forCode_ = false; }
+        ForCode(const ForCode &) = delete;
+        ForCode &operator=(const ForCode &) = delete;
+
+    private:
+        PageRandom &random_;
+    };
+
+private:
+    ClockSeededRandom start_;
+    ClockSeededRandom letters_;
+    bool forCode_ = false;
+};
+
 class Page
 {
 public:
-    // seed draws the start positions and the codes' random letters; scoreKeyText is the text of
-    // a key setting, and without a valid one "OK" says that no key is installed.
+    // seed draws the start positions (PageRandom); scoreKeyText is the text of a key setting,
+    // and without a valid one "OK" says that no key is installed.
     Page(double seed, const std::string &scoreKeyText, double scale)
         : random_(static_cast<std::uint64_t>(seed))
         , key_(ParseScoreKey(scoreKeyText))
@@ -149,9 +190,23 @@ public:
     PageAnswer Fly(bool engineOn) { return Answer(session_.Fly(engineOn)); }
     PageAnswer Turn(bool clockwise) { return Answer(session_.Turn(clockwise)); }
     PageAnswer TypeHeading(const std::string &text) { return Answer(session_.TypeHeading(text)); }
-    PageAnswer TypeName(const std::string &text) { return Answer(session_.TypeName(text)); }
-    PageAnswer PressOk() { return Answer(session_.PressOk()); }
-    PageAnswer PressEnter() { return Answer(session_.PressEnter()); }
+    // The name box's text as the browser holds it, in UTF-16: a lone surrogate in it is one
+    // U+FFFD, where embind's own conversion would join it with the next character.
+    PageAnswer TypeName(const std::u16string &text)
+    {
+        return Answer(session_.TypeName(Utf8FromUtf16(text)));
+    }
+    // "OK" makes a code and nothing else; Enter starts the game while the introduction is open.
+    PageAnswer PressOk()
+    {
+        const PageRandom::ForCode letters(random_, true);
+        return Answer(session_.PressOk());
+    }
+    PageAnswer PressEnter()
+    {
+        const PageRandom::ForCode letters(random_, !session_.IntroPanelOpen());
+        return Answer(session_.PressEnter());
+    }
     PageAnswer Exit() { return Answer(session_.Exit()); }
     std::string StateSummary() const
     {
@@ -287,7 +342,7 @@ private:
 
     FlightState flight_;
     Course course_;
-    ClockSeededRandom random_;
+    PageRandom random_;
     std::optional<ScoreKey> key_;
     BrowserTextRules rules_;
     PixelCanvas canvas_;

@@ -16,14 +16,14 @@ key=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Codes made with the shipped key: QWER-AVXH-TYUI carries A and 87 seconds.
+# Codes made with the shipped key: QWER-AVXH-BJBV carries A and 87 seconds.
 cat >"$work/class.csv" <<'SHEET'
 name,code
-=1+1,QWER-AVXH-TYUI
-+1+1,QWER-AVXH-TYUI
--1+1,QWER-AVXH-TYUI
-@SUM(1+1),QWER-AVXH-TYUI
-"=HYPERLINK(""http://x.example"",""A"")",QWER-AVXH-TYUI
+=1+1,QWER-AVXH-BJBV
++1+1,QWER-AVXH-BJBV
+-1+1,QWER-AVXH-BJBV
+@SUM(1+1),QWER-AVXH-BJBV
+"=HYPERLINK(""http://x.example"",""A"")",QWER-AVXH-BJBV
 SHEET
 status=0
 ASTRODRIFT_SCORE_KEY_FILE=$key LC_ALL=C.UTF-8 "$checker" --csv --class "$work/class.csv" \

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <spawn.h>
@@ -45,10 +46,21 @@ inline std::string ReadAll(int fd)
 
 namespace fs = std::filesystem;
 
-// The tests' key, unlike the shipped one, so a checker that ignored the key file would fail.
+// The tests' key, unlike the shipped one, so a checker that ignored the key file would fail;
+// it seals its codes, as the shipped one does.
 constexpr std::string_view TestKeyLine = "PLMOKNIJBU H";
+constexpr std::string_view TestSealLine
+    = "seal 0f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c4b5a69788796a5b4c3d2e1f0";
 
 inline const ScoreKey &TestKey()
+{
+    static const ScoreKey key
+        = *ParseScoreKey(std::string(TestKeyLine) + "\n" + std::string(TestSealLine));
+    return key;
+}
+
+// The tests' key without its seal line, as a key file from before the seal.
+inline const ScoreKey &UnsealedTestKey()
 {
     static const ScoreKey key = *ParseScoreKey(TestKeyLine);
     return key;
@@ -56,7 +68,11 @@ inline const ScoreKey &TestKey()
 
 inline const ScoreKey &ShippedKey()
 {
-    static const ScoreKey key = *ParseScoreKey("ZKRWNCTHXB V");
+    static const ScoreKey key = [] {
+        std::ifstream file(ASTRODRIFT_SHIPPED_SCORE_KEY);
+        const std::string text((std::istreambuf_iterator<char>(file)), {});
+        return *ParseScoreKey(text);
+    }();
     return key;
 }
 
@@ -77,7 +93,11 @@ public:
         root_ = pattern;
         fs::create_directories(root_ / "config");
         fs::create_directories(root_ / "xdg");
-        Write("test-key", "# the tests' key\n" + std::string(TestKeyLine) + "\n");
+        Write("test-key",
+              "# the tests' key\n" + std::string(TestKeyLine) + "\n" + std::string(TestSealLine)
+                  + "\n");
+        Write("unsealed-test-key",
+              "# the tests' key before the seal\n" + std::string(TestKeyLine) + "\n");
     }
     ~Scratch()
     {

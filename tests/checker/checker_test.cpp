@@ -17,14 +17,16 @@ TEST(Checker, PrintsTheInitialAndTimeOfCodesTheGameMade)
         std::string reading;
     };
     const std::vector<Case> cases {
-        {"J", 62, "initial J, time 62 seconds (fast-time marker present)"},
+        {"J", 62, "initial J, time 62 seconds (fast-time marker present), seal holds"},
         {"J", LeastRaceSeconds,
          "initial J, time " + std::to_string(LeastRaceSeconds)
-             + " seconds (fast-time marker present)"},
-        {"M", 123, "initial M, time 123 seconds (no fast-time marker)"},
-        {"-", 100, "initial -, time 100 seconds (no fast-time marker)"},
-        {"\U0001F680", 499, "initial \U0001F680 (U+1F680), time 499 seconds (no fast-time marker)"},
-        {"\u00C9", 99, "initial \u00C9 (U+00C9), time 99 seconds (fast-time marker present)"},
+             + " seconds (fast-time marker present), seal holds"},
+        {"M", 123, "initial M, time 123 seconds (no fast-time marker), seal holds"},
+        {"-", 100, "initial -, time 100 seconds (no fast-time marker), seal holds"},
+        {"\U0001F680", 499,
+         "initial \U0001F680 (U+1F680), time 499 seconds (no fast-time marker), seal holds"},
+        {"\u00C9", 99,
+         "initial \u00C9 (U+00C9), time 99 seconds (fast-time marker present), seal holds"},
     };
     std::vector<std::string> codes;
     std::string expected;
@@ -121,8 +123,68 @@ TEST(Checker, ReadsEveryCodeAndFailsWhenAnyIsMalformed)
     const std::string good = ScoreCode("J", 150, random, TestKey());
     const CheckerRun run = RunChecker({"KQPT-J-WMRA", good});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, good + ": initial J, time 150 seconds (no fast-time marker)\n");
+    EXPECT_EQ(run.out, good + ": initial J, time 150 seconds (no fast-time marker), seal holds\n");
     EXPECT_NE(run.err.find("KQPT-J-WMRA"), std::string::npos);
+}
+
+// A code made up from another (a new time, another initial) or mistyped is refused; a key file
+// from before the seal reads codes as they were read then, and says they carry no seal.
+TEST(Checker, RefusesACodeWhoseSealDoesNotHoldAndSaysWhenTheKeyHasNone)
+{
+    ScriptedRandom random(DrawsFor("KQPTWMRA"));
+    const std::string code = ScoreCode("J", 150, random, TestKey()); // KQPT-JLNP-....
+    const std::string unsealedFile = (Folder().Root() / "unsealed-test-key").string();
+    std::string newTime = code;
+    newTime[7] = TestKey().digits[4]; // 140 seconds
+    std::string otherInitial = code;
+    otherInitial[5] = 'M';
+    std::string mistyped = code;
+    mistyped[12] = mistyped[12] == 'A' ? 'B' : 'A';
+    for (const std::string &forged : {newTime, otherInitial, mistyped}) {
+        SCOPED_TRACE(forged);
+        const CheckerRun run = RunChecker({forged});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "astrodrift-check: \"" + forged + "\": not a code this game made\n");
+    }
+
+    ScriptedRandom draws(DrawsFor("KQPTWMRA"));
+    const std::string old = ScoreCode("J", 150, draws, UnsealedTestKey()); // KQPT-JLNP-WMRA
+    const CheckerRun withOldKey = RunChecker({"--key-file", unsealedFile, old});
+    EXPECT_EQ(withOldKey.status, 0) << withOldKey.err;
+    EXPECT_EQ(withOldKey.out,
+              old + ": initial J, time 150 seconds (no fast-time marker), carries no seal\n");
+    // The school's sealed key refuses the old code: it is checked with the old key file.
+    EXPECT_EQ(RunChecker({old}).status, 1);
+}
+
+TEST(Checker, NewKeyPrintsAFreshSealedKeyFileThatTheCheckerReads)
+{
+    const CheckerRun first = RunChecker({"--new-key"});
+    const CheckerRun second = RunChecker({"--new-key"});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.err, "");
+    const std::optional<ScoreKey> key = ParseScoreKey(first.out);
+    ASSERT_TRUE(key.has_value()) << first.out;
+    EXPECT_EQ(key->seal.size(), 32u);
+    EXPECT_NE(first.out, second.out);
+
+    const std::string file = Folder().Write("new-key", first.out).string();
+    ScriptedRandom random(DrawsFor("KQPT"));
+    const std::string code = ScoreCode("J", 150, random, *key);
+    const CheckerRun run = RunChecker({"--key-file", file, code});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, code + ": initial J, time 150 seconds (no fast-time marker), seal holds\n");
+
+    for (const auto &args :
+         std::vector<std::vector<std::string>> {{"--new-key", code},
+                                                {"--new-key", "--class", "-"},
+                                                {"--new-key", "--key-file", file}}) {
+        SCOPED_TRACE(args.back());
+        const CheckerRun refused = RunChecker(args);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_EQ(refused.out, "");
+    }
 }
 
 TEST(Checker, ReportsUsageErrorsWithStatusTwo)
@@ -180,7 +242,8 @@ TEST(Checker, ReadsCodesWithTheKeyFileGivenByTheOptionOverTheVariable)
 {
     ScriptedRandom random(DrawsFor("KQPTWMRA"));
     const std::string code = ScoreCode("J", 62, random, ShippedKey());
-    const std::string reading = code + ": initial J, time 62 seconds (fast-time marker present)\n";
+    const std::string reading
+        = code + ": initial J, time 62 seconds (fast-time marker present), seal holds\n";
     const std::string shipped = ASTRODRIFT_SHIPPED_SCORE_KEY;
     for (const auto &args : std::vector<std::vector<std::string>> {{"--key-file", shipped, code},
                                                                    {"--key-file=" + shipped, code},
@@ -201,7 +264,7 @@ TEST(Checker, FindsTheShippedKeyBesideItselfInTheBuildTree)
     const std::string code = ScoreCode("M", 123, random, ShippedKey());
     const CheckerRun run = RunChecker({code}, {{"ASTRODRIFT_SCORE_KEY_FILE", std::nullopt}});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, code + ": initial M, time 123 seconds (no fast-time marker)\n");
+    EXPECT_EQ(run.out, code + ": initial M, time 123 seconds (no fast-time marker), seal holds\n");
 }
 
 // A copy of the program at prefix/bin/astrodrift-check, with nothing else around it.
@@ -226,7 +289,8 @@ TEST(Checker, FindsTheKeyItsPackageInstallsUnderAnyPrefix)
         const CheckerRun run
             = RunChecker({code}, {{"ASTRODRIFT_SCORE_KEY_FILE", std::nullopt}}, program.string());
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.out, code + ": initial M, time 123 seconds (no fast-time marker)\n");
+        EXPECT_EQ(run.out,
+                  code + ": initial M, time 123 seconds (no fast-time marker), seal holds\n");
     }
 }
 

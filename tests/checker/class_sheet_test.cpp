@@ -501,5 +501,32 @@ TEST(ClassSheet, SaysThatStandardInputIsClosed)
               "input is closed\n");
 }
 
+// A code whose seal breaks is refused like an unreadable one; with a key file from before the
+// seal, every code is read, with a remark that it carries no seal.
+TEST(ClassSheet, RefusesCodesWhoseSealBreaksAndRemarksOnCodesWithoutOne)
+{
+    std::string newTime = Ann; // 110 seconds read as 140
+    newTime[7] = TestKey().digits[4];
+    const std::string sheet = "Ann Lee," + newTime + "\nBo Chan," + Bo + "\n";
+    const fs::path file = Folder().Write("forged.csv", sheet);
+    const CheckerRun run = RunChecker({"--csv", "--class", file.string()});
+    EXPECT_EQ(run.out,
+              Header + Row("Bo Chan", Bo, "B", 140) + "Ann Lee," + newTime
+                  + ",,,,,not a code this game made\r\n");
+    EXPECT_EQ(run.status, 1);
+
+    ScriptedRandom random(DrawsFor("AAAABBBB"));
+    const std::string old = ScoreCode("A", 110, random, UnsealedTestKey());
+    const fs::path oldSheet = Folder().Write("old.csv", "Ann Lee," + old + "\n");
+    const CheckerRun withOldKey = RunChecker({"--csv", "--class", oldSheet.string(), "--key-file",
+                                              (Folder().Root() / "unsealed-test-key").string()});
+    EXPECT_EQ(withOldKey.out,
+              Header
+                  + Row("Ann Lee", old, "A", 110,
+                        "\"the code carries no seal: the score key has none, so the code could be "
+                        "made up\""));
+    EXPECT_EQ(withOldKey.status, 1);
+}
+
 } // namespace
 } // namespace astrodrift

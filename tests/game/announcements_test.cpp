@@ -202,6 +202,13 @@ TEST(ScoreCodeAnnouncementTest, SpellsTheCodeLetterByLetter)
               "Your code is Q W E R dash \u00C9 K B C dash Z X C V.");
     EXPECT_EQ(ScoreCodeAnnouncement("Your Code is: QWER-\u674EKBC-ZXCV"),
               "Your code is Q W E R dash \u674E K B C dash Z X C V.");
+    // A name that begins with a digit or a mark has it as its initial, and is spelled too.
+    EXPECT_EQ(ScoreCodeAnnouncement("Your Code is: RCCD-2VHR-RUFB"),
+              "Your code is R C C D dash 2 V H R dash R U F B.");
+    EXPECT_EQ(ScoreCodeAnnouncement("Your Code is: RCCD-(VHR-RUFB"),
+              "Your code is R C C D dash ( V H R dash R U F B.");
+    EXPECT_EQ(ScoreCodeAnnouncement("Your Code is: RCCD-'VHR-RUFB"),
+              "Your code is R C C D dash ' V H R dash R U F B.");
     EXPECT_EQ(ScoreCodeAnnouncement("Your Code is: (no score key is installed)"),
               "No code: no score key is installed.");
     EXPECT_EQ(ScoreCodeAnnouncement("Your Code is: "), "");

@@ -1,4 +1,5 @@
 #include "scoring/score_key_file.h"
+#include "scoring/score_seal.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -35,6 +36,7 @@ TEST(ShippedScoreKey, IsTheKeyTheGameAndTheCheckerHaveAlwaysUsed)
     ASSERT_TRUE(key.has_value());
     EXPECT_EQ(key->digits, "ZKRWNCTHXB");
     EXPECT_EQ(key->marker, 'V');
+    EXPECT_EQ(key->seal.size(), SealKeyBytes) << "the shipped key seals its codes";
 }
 
 // Every place LoadScoreKey looks in lies in a fresh temporary folder, and the variables that

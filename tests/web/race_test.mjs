@@ -1,7 +1,8 @@
 // A whole race played by keys in the page, from the start ?seed= fixes, along the route the
 // planner finds for it: after every key the page's flight equals the desktop's bit for bit
 // and the live region holds the narrator's sentence; the race ends with the desktop's time,
-// message, rating and code, and astrodrift-check reads the code back. The page opens from its
+// message, rating and the code's initial and time, and astrodrift-check reads the code back
+// with its seal. The seed fixes the start only: the code's random letters are the page's own. The page opens from its
 // file:// address with the browser's network switched off; it asks for nothing but its own file
 // and nothing is logged as an error or a warning.
 //
@@ -80,10 +81,18 @@ try {
     // Typed with the race-complete panel open, letters go into the name box.
     await tab.keyboard.type(Name);
     await tab.keyboard.press("Enter");
-    Check(await text("LabOver2") === reference.codeLabel, `the code label is "${await text("LabOver2")}"`);
     const code = await text("Code");
-    Check(code === reference.code && code.length >= 13, `the code is "${code}", the desktop's "${reference.code}"`);
-    Check(await spoken() === reference.codeSentence, `the code is spoken as "${await spoken()}"`);
+    const label = await text("LabOver2");
+    Check(label.endsWith(code) && label.slice(0, -code.length) === reference.codeLabel.slice(0, -reference.code.length),
+          `the code label is "${label}"`);
+    // The initial and the time letters are the desktop's; the random letters and the seal they
+    // give are not those the seed would draw.
+    Check(code.length === reference.code.length && code.slice(4, -4) === reference.code.slice(4, -4),
+          `the code is "${code}", the desktop's "${reference.code}"`);
+    Check(code.slice(0, 4) !== reference.code.slice(0, 4), `?seed= fixed the code's random letters: ${code}`);
+    const spell = (shown) => `Your code is ${[...shown].map((ch) => (ch === "-" ? "dash" : ch)).join(" ")}.`;
+    Check(reference.codeSentence === spell(reference.code), `the desktop spells its code "${reference.codeSentence}"`);
+    Check(await spoken() === spell(code), `the code is spoken as "${await spoken()}"`);
     // The code alone is what a student selects and copies.
     const selected = await tab.evaluate(() => {
         const range = document.createRange();
@@ -131,8 +140,35 @@ try {
     Check(await text("Code") === code, "the demonstration changed the student's code");
 
     const checked = execFileSync(checkerPath, ["--key-file", keyPath, code], {encoding: "utf8"});
-    Check(checked.includes(`${reference.seconds}`) && /\bA\b/.test(checked),
+    Check(checked.includes(`${reference.seconds}`) && /\bA\b/.test(checked) && checked.includes("seal holds"),
           `astrodrift-check reads ${code} as: ${checked}`);
+
+    // A second page on the same link flies the same race to the same time, and its code has
+    // random letters of its own. Its name begins with a lone surrogate, as a browser's string
+    // may hold one: that is one U+FFFD, the initial, and the letter after it stays in the name,
+    // so the name has the two characters a code needs.
+    const second = await OpenGame(browser, pagePath, {query: {seed: Seed, lang: "en"}, offline: true});
+    const again = await second.tab.evaluate((tokens) => {
+        const page = window.astrodrift.page;
+        page.PressEnter();
+        for (const token of tokens) {
+            if (token === "T" || token === "C")
+                page.Fly(token === "T");
+            else if (token === "R" || token === "L")
+                page.Turn(token === "R");
+            else
+                page.TypeHeading(token.slice(1));
+        }
+        page.TypeName("\uD800d");
+        page.PressOk();
+        return page.Code();
+    }, reference.moves.map((move) => move.token));
+    Check(again.slice(4, 6) === "-\uFFFD" && again.slice(6, -4) === code.slice(6, -4),
+          `the second page's code for a lone surrogate is "${again}", the first's "${code}"`);
+    Check(again.slice(0, 4) !== code.slice(0, 4), `two pages on one link drew the same letters: ${again}`);
+    const checkedAgain = execFileSync(checkerPath, ["--key-file", keyPath, again], {encoding: "utf8"});
+    Check(checkedAgain.includes("(U+FFFD)") && checkedAgain.includes("seal holds"),
+          `astrodrift-check reads ${again} as: ${checkedAgain}`);
 
     Check(outside().length === 0, `requests left the page: ${outside().join(", ")}`);
     Check(requests.filter((url) => !url.startsWith("data:") && !url.startsWith("blob:")).length === 1,

@@ -4,7 +4,7 @@
 // download is the checker's --csv output byte for byte. It also runs offline: no request leaves
 // the page and nothing is logged as an error or a warning. Then each class sheet the checker's own
 // tests grade (written by web_class_sheets with the page's key: semicolons, a form's columns,
-// UTF-16, codes typed as students type them, copies under another initial, refused lines) gives
+// UTF-16, codes typed as students type them, copies under another initial, refused lines, codes made up from another) gives
 // a table cell for cell, a CSV byte for byte and an aligned table line for line as the checker's.
 //
 //   node teacher_test.mjs TEACHER_PAGE WEB_REFERENCE SCORE_KEY CHECKER CLASS_SHEETS

@@ -99,6 +99,13 @@ int main(int argc, char **argv)
     for (char ch : Lower(Oi))
         oiTyped += ch == 'o' ? '0' : ch == 'i' ? '1' : ch;
     const std::string emileTyped = Lower(Emile.substr(0, 5)) + "\u00E9" + Lower(Emile.substr(7));
+    // Ann's code with another time (her 1 read as a 4), with another initial, and mistyped.
+    std::string annNewTime = Ann;
+    annNewTime[6] = key->digits[4];
+    std::string annAsD = Ann;
+    annAsD[5] = 'D';
+    std::string annMistyped = Ann;
+    annMistyped[11] = annMistyped[11] == 'Q' ? 'O' : 'Q';
 
     const std::vector<std::pair<std::string, std::string>> sheets {
         {"copies.csv",
@@ -134,6 +141,9 @@ int main(int argc, char **argv)
              + Lower(Unhyphened(Ann, " - ")) + "\nAbe Cole," + Unhyphened(Ann, "\u2013")
              + "\n\u00C9mile Zola," + emileTyped + "\nBo Chan,kqpt jx wmra\nCy Ng,"
              + Unhyphened(Cy, "") + "\n"},
+        {"forged.csv",
+         "Ann Lee," + Ann + "\nAnn Lee," + annNewTime + "\nDee Ray," + annAsD + "\nAnn Lee,"
+             + annMistyped + "\n"},
         {"formulas.csv", "=Ann Lee," + Ann + "\n+Bo Chan," + Bo + "\n@Cy Ng," + Cy + "\n"},
         {"two-columns.csv",
          "First name,Last name,Code\nAnna,M\u00FCller," + Ann + "\nAnna,Schmidt," + Ann
