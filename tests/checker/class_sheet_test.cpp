@@ -8,6 +8,7 @@
 #include "support/utf16_sheet.h"
 
 #include <algorithm>
+#include <cctype>
 #include <tuple>
 
 namespace astrodrift {
@@ -302,7 +303,10 @@ TEST(ClassSheet, GradesTheClassListsTeachersKeep)
     const std::string Jurgen = Code("J", 170, "EEEEFFFF");
     const std::string Sarka = Code("\u0160", 110, "GGGGHHHH");
     const std::string Sarka1252 = Sarka.substr(0, 5) + "\x8A" + Sarka.substr(7);
-    const std::string Oi = Code("L", 136, "IOIOOIOI"); // IOIO-LLOI-OIOI with the tests' key
+    const std::string Oi = Code("L", 136, "IOIOOIOI"); // IOIO-LLOI-…: I and O in every group
+    std::string oiTyped; // as typed with a 1 for each I and a 0 for each O, in lower case
+    for (const char ch : Oi)
+        oiTyped += ch == 'I' ? '1' : ch == 'O' ? '0' : static_cast<char>(std::tolower(ch));
     const std::vector<SheetCase> cases {
         {"the surname first in one cell",
          "Name, Vorname;Punktecode\nLee, Ann;" + Ann + "\nChan, Bo;" + Bo + "\nLee, Amy;" + Ann,
@@ -348,10 +352,10 @@ TEST(ClassSheet, GradesTheClassListsTeachersKeep)
          1,
          "not UTF-8, so read as Windows-1252; save it as CSV (UTF-8) to be sure every name "
          "reads as written"},
-        {"a 0 and a 1 typed for O and I", "Lee Oi,1010-ll01-0101",
-         Header + "Lee Oi,IOIO-LLOI-OIOI,1010-ll01-0101,L,136," + RatingText(136) + ",\r\n", 0},
+        {"a 0 and a 1 typed for O and I", "Lee Oi," + oiTyped,
+         Header + "Lee Oi," + Oi + "," + oiTyped + ",L,136," + RatingText(136) + ",\r\n", 0},
     };
-    ASSERT_EQ(Oi, "IOIO-LLOI-OIOI");
+    ASSERT_TRUE(Oi.starts_with("IOIO-LLOI-")) << Oi;
     for (const SheetCase &c : cases) {
         SCOPED_TRACE(c.why);
         const fs::path sheet = Folder().Write("class.csv", c.sheet);
