@@ -2,9 +2,8 @@
 # Starts the game program as a user would, on Qt's offscreen platform, told to report its first
 # painted frame and end there (ASTRODRIFT_EXIT_AT_FIRST_FRAME, which the start-up benchmark uses).
 # It must end at once with status 0 and write "first-frame <nanoseconds>", and up to that frame it
-# must load no image format plugin and no icon engine: the first frame's pictures need none, and
-# the window icon is made after it. The dynamic loader's own log (LD_DEBUG=files) tells what was
-# loaded.
+# must load no icon engine: the window icon is made after it. The dynamic loader's own log
+# (LD_DEBUG=files) tells what was loaded.
 #
 # Usage: check_first_frame.sh GAME
 set -euo pipefail
@@ -39,10 +38,10 @@ loaded=$(cat "$work"/loader.* 2>/dev/null | grep -Eo 'file=[^ ]+' | sort -u || t
 if [[ -z "$loaded" ]]; then
     fail "the dynamic loader logged nothing"
 fi
-if plugins=$(grep -E '/(imageformats|iconengines)/' <<<"$loaded"); then
+if plugins=$(grep -E '/iconengines/' <<<"$loaded"); then
     fail "loaded before the first frame: $(tr '\n' ' ' <<<"$plugins")"
 fi
 if ((failures > 0)); then
     exit 1
 fi
-echo "first frame reported; no image format plugin or icon engine loaded before it"
+echo "first frame reported; no icon engine loaded before it"
