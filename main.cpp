@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QScreen>
 #include <QStringList>
 #include <QStyleFactory>
@@ -181,7 +182,10 @@ int main(int argc, char **argv)
     PassOnHeldMessages();
     // The student's language, the system locale's or the one given with --lang, before the
     // command line is checked so that its complaints are in it too.
-    astrodrift::InstallTranslations(astrodrift::RequestedLanguage(QCoreApplication::arguments()));
+    // Numbers are written as that language writes them (the flight log's decimal point and the
+    // form its CSV is saved in), whatever the locale's own number settings.
+    QLocale::setDefault(QLocale(astrodrift::InstallTranslations(
+        astrodrift::RequestedLanguage(QCoreApplication::arguments()))));
     // An option that is not the game's is refused in one line; the option is repeated as typed,
     // so its control characters are written out rather than reaching the terminal.
     if (!parser.parse(QCoreApplication::arguments())) {

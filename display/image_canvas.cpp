@@ -8,11 +8,8 @@
 #include <QPen>
 #include <QtMath>
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 
 namespace astrodrift {
 
@@ -22,17 +19,6 @@ QColor ToQColor(Rgb color)
 }
 
 namespace {
-
-// A record this long is dropped and started afresh: it grows by the scene's 60 lines and the
-// ship's dozen each move, so it stays under a megabyte, and painting the rocks and beams once
-// more after it is dropped costs one scene every hundred moves or so.
-constexpr std::size_t DrawnLinesKept = 8192;
-constexpr std::size_t StandingSlots = 2 * DrawnLinesKept; // a power of two
-
-std::uint64_t Bits(qreal value)
-{
-    return std::bit_cast<std::uint64_t>(value);
-}
 
 // Whether the segment from a to b passes through the rectangle, edges included (Liang and
 // Barsky's clipping: the part of the segment inside each of the four half-planes).
@@ -88,61 +74,6 @@ ImageCanvas::ImageCanvas(QSize logicalSize, qreal devicePixelRatio)
 {
 }
 
-bool ImageCanvas::LineKey::operator==(const LineKey &other) const
-{
-    return Bits(from.x()) == Bits(other.from.x()) && Bits(from.y()) == Bits(other.from.y())
-        && Bits(to.x()) == Bits(other.to.x()) && Bits(to.y()) == Bits(other.to.y())
-        && color == other.color && width == other.width;
-}
-
-std::size_t ImageCanvas::StandingTable::Hash(const LineKey &key)
-{
-    std::uint64_t hash = 0;
-    for (std::uint64_t part :
-         {Bits(key.from.x()), Bits(key.from.y()), Bits(key.to.x()), Bits(key.to.y()),
-          std::uint64_t {key.color.r} << 24 | std::uint64_t {key.color.g} << 16
-              | std::uint64_t {key.color.b} << 8 | static_cast<std::uint64_t>(key.width)}) {
-        hash = (hash ^ part) * 0x100000001b3ULL;
-        hash ^= hash >> 29;
-    }
-    return static_cast<std::size_t>(hash);
-}
-
-void ImageCanvas::StandingTable::FreeSlots::operator()(Slot *slots) const
-{
-    std::free(slots);
-}
-
-ImageCanvas::StandingTable::Slot &ImageCanvas::StandingTable::Probe(const LineKey &key) const
-{
-    for (std::size_t i = Hash(key) & (StandingSlots - 1);; i = (i + 1) & (StandingSlots - 1)) {
-        Slot &slot = slots_[i];
-        if (slot.generation != generation_ || slot.key == key)
-            return slot;
-    }
-}
-
-const std::uint32_t *ImageCanvas::StandingTable::Find(const LineKey &key) const
-{
-    if (empty_)
-        return nullptr;
-    const Slot &slot = Probe(key);
-    return slot.generation == generation_ ? &slot.stood : nullptr;
-}
-
-void ImageCanvas::StandingTable::Set(const LineKey &key, std::uint32_t stood)
-{
-    if (!slots_)
-        slots_.reset(static_cast<Slot *>(std::calloc(StandingSlots, sizeof(Slot))));
-    if (!slots_)
-        throw std::bad_alloc();
-    empty_ = false;
-    Slot &slot = Probe(key);
-    slot.key = key;
-    slot.generation = generation_;
-    slot.stood = stood;
-}
-
 ImageCanvas::~ImageCanvas() = default;
 
 const QImage &ImageCanvas::Image() const
@@ -151,115 +82,33 @@ const QImage &ImageCanvas::Image() const
     return image_;
 }
 
-bool ImageCanvas::AlreadyStanding(std::size_t index, std::size_t batchStart) const
-{
-    const ReachingLine &line = queued_[index];
-    const std::uint32_t *stood = standing_.Find(line.key);
-    if (stood == nullptr)
-        return false;
-    // Since the line was last drawn, only lines of its own colour may have reached its pixels,
-    // or lines that come again later in this batch: those set the pixels they share with it
-    // last. Lines of this batch that were left out changed nothing. Its pixels lie within
-    // `reach` of the segment in x and in y, so another line's can meet them only where the
-    // segment passes through that line's box widened by `reach`.
-    // The record is walked a run of one colour at a time, so the scene's rocks and the ship's
-    // strokes of its own colour are passed over together.
-    const QRectF &box = line.reached;
-    const auto meets = [&box](const QRectF &near) {
-        return !(near.right() < box.left() || box.right() < near.left() || near.bottom() < box.top()
-                 || box.bottom() < near.top());
-    };
-    const std::size_t since = *stood;
-    auto run = std::upper_bound(runs_.begin(), runs_.end(), since,
-                                [](std::size_t i, const ColourRun &r) { return i < r.first; });
-    if (run != runs_.begin())
-        --run;
-    for (; run != runs_.end(); ++run) {
-        if (run->color == line.key.color || !meets(run->box))
-            continue;
-        const std::size_t end = run + 1 == runs_.end() ? drawn_.size() : (run + 1)->first;
-        for (std::size_t i = std::max(since, run->first); i < end; ++i) {
-            const DrawnLine &other = drawn_[i];
-            if ((i >= batchStart && !other.painted) || !meets(other.reached))
-                continue;
-            if (!SegmentMeetsRect(
-                    line.key.from, line.key.to,
-                    other.reached.adjusted(-line.reach, -line.reach, line.reach, line.reach)))
-                continue;
-            const auto later = std::find_if(
-                queued_.begin() + static_cast<std::ptrdiff_t>(index) + 1, queued_.end(),
-                [&](const ReachingLine &q) { return q.key == other.key; });
-            if (later == queued_.end())
-                return false;
-        }
-    }
-    return true;
-}
-
 void ImageCanvas::FlushLines() const
 {
     if (queued_.empty())
         return;
-    std::unique_ptr<QPainter> painter;
+    // The painter scales by the image's device pixel ratio, pen width included.
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     std::vector<QLineF> &run = run_;
-    Rgb runColor;
-    int runWidth = 0;
-    const auto paintRun = [&] {
-        if (run.empty())
-            return;
-        if (!painter) {
-            // The painter scales by the image's device pixel ratio, pen width included.
-            painter = std::make_unique<QPainter>(&image_);
-            painter->setRenderHint(QPainter::Antialiasing, false);
-            painter->setCompositionMode(QPainter::CompositionMode_Source);
+    for (std::size_t first = 0; first < queued_.size();) {
+        const Pen pen = queued_[first].pen;
+        std::size_t end = first;
+        for (; end < queued_.size() && queued_[end].pen == pen; ++end) {
+            const QueuedLine &line = queued_[end];
+            run.emplace_back(line.from, line.to);
+            const QRect touched = line.reached.toAlignedRect();
+            dirty_ = dirty_.united(touched.intersected(QRect(QPoint(0, 0), logicalSize_)));
+            MarkSquares(line);
         }
-        painter->setPen(
-            QPen(ToQColor(runColor), runWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setPen(
+            QPen(ToQColor(pen.color), pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         // Each line is rasterised on its own, in order, exactly as separate drawLine calls would.
-        painter->drawLines(run.data(), static_cast<int>(run.size()));
+        painter.drawLines(run.data(), static_cast<int>(run.size()));
         run.clear();
-    };
-
-    if (drawn_.size() + queued_.size() > DrawnLinesKept)
-        ForgetDrawnLines();
-    // A batch longer than the record is painted whole and leaves nothing recorded.
-    const bool recorded = queued_.size() <= DrawnLinesKept;
-    const std::size_t batchStart = drawn_.size();
-    for (std::size_t i = 0; i < queued_.size(); ++i) {
-        const ReachingLine &line = queued_[i];
-        const bool standing = recorded && AlreadyStanding(i, batchStart);
-        if (recorded) {
-            if (runs_.empty() || !(runs_.back().color == line.key.color))
-                runs_.push_back({line.key.color, drawn_.size(), line.reached});
-            else
-                runs_.back().box = runs_.back().box.united(line.reached);
-            drawn_.push_back({line.key, line.reached, !standing});
-        }
-        if (standing)
-            continue;
-        if (!(line.key.color == runColor) || line.key.width != runWidth) {
-            paintRun();
-            runColor = line.key.color;
-            runWidth = line.key.width;
-        }
-        run.emplace_back(line.key.from, line.key.to);
-        const QRect touched = line.reached.toAlignedRect();
-        dirty_ = dirty_.united(touched.intersected(QRect(QPoint(0, 0), logicalSize_)));
-        MarkSquares(line);
+        first = end;
     }
-    paintRun();
-    // Only now: a line that comes twice in the batch is judged both times by where it stood
-    // before the batch, since its first time may have been left out on account of lines after it.
-    for (std::size_t i = 0; recorded && i < queued_.size(); ++i)
-        standing_.Set(queued_[i].key, static_cast<std::uint32_t>(batchStart + i + 1));
     queued_.clear();
-}
-
-void ImageCanvas::ForgetDrawnLines() const
-{
-    drawn_.clear();
-    runs_.clear();
-    standing_.Clear();
 }
 
 void ImageCanvas::Clear()
@@ -267,7 +116,6 @@ void ImageCanvas::Clear()
     // The fill covers whatever is still waiting to be drawn.
     queued_.clear();
     image_.fill(ToQColor(SpaceColor));
-    ForgetDrawnLines();
     KeepReplacedSquares();
     std::fill(painted_.begin(), painted_.end(), 0);
     cleared_ = true;
@@ -282,7 +130,7 @@ void ImageCanvas::KeepReplacedSquares()
         replaced_[i] |= painted_[i];
 }
 
-void ImageCanvas::MarkSquares(const ReachingLine &line) const
+void ImageCanvas::MarkSquares(const QueuedLine &line) const
 {
     const QRectF &box = line.reached;
     const int rows = static_cast<int>(painted_.size()) / squareColumns_;
@@ -299,7 +147,7 @@ void ImageCanvas::MarkSquares(const ReachingLine &line) const
             const QRectF square(column * SquareSize, row * SquareSize, SquareSize, SquareSize);
             if (alongTheLine
                 && !SegmentMeetsRect(
-                    line.key.from, line.key.to,
+                    line.from, line.to,
                     square.adjusted(-line.reach, -line.reach, line.reach, line.reach)))
                 continue;
             painted_[static_cast<std::size_t>(row * squareColumns_ + column)] = 1;
@@ -373,8 +221,6 @@ void ImageCanvas::SetDevicePixelRatio(qreal devicePixelRatio)
     imageSize_ = image_.deviceIndependentSize();
     // The rescaled drawing may lie anywhere.
     std::fill(painted_.begin(), painted_.end(), 1);
-    // The rescaled lines are not the lines the new ratio would draw.
-    ForgetDrawnLines();
     dirty_ = QRect(QPoint(0, 0), logicalSize_);
 }
 
@@ -424,7 +270,7 @@ void ImageCanvas::DrawSegment(QPointF from, QPointF to)
         return;
     const QRectF reached(QPointF(left - reach, top - reach),
                          QPointF(right + reach, bottom + reach));
-    queued_.push_back({{from, to, pen_, penWidth_}, reached, reach});
+    queued_.push_back({from, to, {pen_, penWidth_}, reached, reach});
 }
 
 } // namespace astrodrift

@@ -1,8 +1,9 @@
 #include "log_table_text.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 #include <limits>
 
 namespace astrodrift {
@@ -44,11 +45,12 @@ const std::array<Column, LogColumns> Columns {{
      ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "What happened in this second")},
 }};
 
-// One decimal, a tie rounded away from zero, and no "-0.0" for a tiny negative residue. The C
-// library rounds a tie to even; the value just beyond it in magnitude rounds away instead. A
-// double can be halfway between two tenths only at a quarter that is not a half (n + 0.25 or
-// n + 0.75); times 4 is exact.
-std::string Tenths(double value)
+// One decimal, a tie rounded away from zero, and no minus before a value that reads as zero
+// (a tiny negative residue). The digits are the same in every locale; the decimal point is the
+// caller's. Rounding to nearest rounds a tie to even; the value just beyond it in magnitude
+// rounds away instead. A double can be halfway between two tenths only at a quarter that is not
+// a half (n + 0.25 or n + 0.75); times 4 is exact.
+std::string Tenths(double value, std::string_view decimalPoint)
 {
     const double quarters = value * 4;
     if (std::isfinite(quarters) && std::abs(quarters) < 0x1p52 && quarters == std::trunc(quarters)
@@ -57,9 +59,15 @@ std::string Tenths(double value)
                                value > 0 ? std::numeric_limits<double>::infinity()
                                          : -std::numeric_limits<double>::infinity());
     char text[400];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    const std::string tenths = text;
-    return tenths == "-0.0" ? "0.0" : tenths;
+    const std::to_chars_result written
+        = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, 1);
+    std::string tenths(text, written.ptr);
+    if (tenths == "-0.0")
+        tenths = "0.0";
+    const std::size_t point = tenths.find('.');
+    if (point != std::string::npos)
+        tenths.replace(point, 1, decimalPoint);
+    return tenths;
 }
 
 } // namespace
@@ -74,21 +82,22 @@ std::string LogSpokenHeader(int column, TranslateText translate)
     return translate(Columns.at(static_cast<std::size_t>(column)).spoken);
 }
 
-std::string LogCellText(const LogRow &row, int column, TranslateText translate)
+std::string LogCellText(const LogRow &row, int column, TranslateText translate,
+                        std::string_view decimalPoint)
 {
     switch (column) {
     case 0:
         return std::to_string(row.Second);
     case 1:
-        return Tenths(row.X);
+        return Tenths(row.X, decimalPoint);
     case 2:
-        return Tenths(row.Y);
+        return Tenths(row.Y, decimalPoint);
     case 3:
-        return Tenths(row.VelX);
+        return Tenths(row.VelX, decimalPoint);
     case 4:
-        return Tenths(row.VelY);
+        return Tenths(row.VelY, decimalPoint);
     case 5:
-        return Tenths(row.Speed);
+        return Tenths(row.Speed, decimalPoint);
     case 6:
         return std::to_string(row.Direction);
     case 7:
