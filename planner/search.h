@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,7 @@ struct BeamSearchSettings
     int maxSeconds = 200;
     double positionCell = 0.5; // states in the same cell of position (mm), velocity (mm/s) and
     double velocityCell = 0.25; // broken beams are merged, the better kept
+    std::stop_token stop; // once a stop is requested, the search ends at the next second
 };
 
 // Lower is better: an estimate of the seconds still needed from a state reached at second.
@@ -70,7 +72,8 @@ struct FoundRoute
 };
 
 // The first second at which some state has broken every beam ends the search; of those, the
-// one with most fuel left wins. Empty when the beam dies out or runs out of seconds.
+// one with most fuel left wins. Empty when the beam dies out or runs out of seconds, or when a
+// stop is requested.
 std::optional<FoundRoute> BeamSearch(const ShipState &start, const BeamSearchSettings &settings,
                                      const StateEstimate &estimate, const MoveChoice &choose);
 

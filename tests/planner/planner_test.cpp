@@ -5,7 +5,10 @@
 #include "tests/support/test_names.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <stdexcept>
+#include <stop_token>
+#include <vector>
 
 namespace astrodrift {
 namespace {
@@ -37,6 +40,32 @@ TEST(PlanRace, RefusesAPositionThatIsNoStart)
 {
     EXPECT_THROW(PlanRace({200, 120}), std::invalid_argument);
     EXPECT_THROW(PlanRace({5, 124}), std::invalid_argument);
+}
+
+// Planning that nobody waits for any more ends: the search stops at the next second once a stop
+// is requested, and PlanRace says it was stopped rather than that no race was found.
+TEST(PlanRace, EndsOnceAStopIsRequested)
+{
+    std::stop_source stop;
+    int lastSecond = 0;
+    BeamSearchSettings settings;
+    settings.stop = stop.get_token();
+    const StateEstimate estimate = [&](const ShipState &, int second) {
+        lastSecond = std::max(lastSecond, second);
+        if (second == 3)
+            stop.request_stop();
+        return 0.0;
+    };
+    const MoveChoice choose = [](const ShipState &, int, std::vector<int> &moves) {
+        moves.push_back(CoastMove);
+        moves.push_back(0);
+    };
+    EXPECT_EQ(BeamSearch(StartState({5, 71.3}), settings, estimate, choose), std::nullopt);
+    EXPECT_EQ(lastSecond, 3);
+
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_THROW(PlanRace({5, 71.3}, stopped.get_token()), PlanningStopped);
 }
 
 TEST(PlanRace, AtATableStartIsNoSlowerThanTheTable)
