@@ -4,8 +4,8 @@
 #include "tests/planner/replay.h"
 #include "tests/support/test_names.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <stop_token>
 #include <vector>
