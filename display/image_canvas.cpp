@@ -8,8 +8,7 @@
 #include <QPen>
 #include <QtMath>
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
+#include <utility>
 
 namespace astrodrift {
 
@@ -19,34 +18,6 @@ QColor ToQColor(Rgb color)
 }
 
 namespace {
-
-// Whether the segment from a to b passes through the rectangle, edges included (Liang and
-// Barsky's clipping: the part of the segment inside each of the four half-planes).
-bool SegmentMeetsRect(QPointF a, QPointF b, const QRectF &rect)
-{
-    const qreal dx = b.x() - a.x();
-    const qreal dy = b.y() - a.y();
-    const qreal p[4] = {-dx, dx, -dy, dy};
-    const qreal q[4]
-        = {a.x() - rect.left(), rect.right() - a.x(), a.y() - rect.top(), rect.bottom() - a.y()};
-    qreal enter = 0;
-    qreal leave = 1;
-    for (int side = 0; side < 4; ++side) {
-        if (p[side] == 0) {
-            if (q[side] < 0)
-                return false;
-            continue;
-        }
-        const qreal t = q[side] / p[side];
-        if (p[side] < 0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-        if (enter > leave)
-            return false;
-    }
-    return true;
-}
 
 QImage BlankImage(QSize logicalSize, qreal devicePixelRatio)
 {
@@ -65,11 +36,6 @@ ImageCanvas::ImageCanvas(QSize logicalSize, qreal devicePixelRatio)
     : logicalSize_(logicalSize)
     , image_(BlankImage(logicalSize, devicePixelRatio))
     , imageSize_(image_.deviceIndependentSize())
-    , squareColumns_((logicalSize.width() + SquareSize - 1) / SquareSize)
-    , painted_(static_cast<std::size_t>(squareColumns_)
-                   * static_cast<std::size_t>((logicalSize.height() + SquareSize - 1) / SquareSize),
-               0)
-    , replaced_(painted_.size(), 0)
     , dirty_(QPoint(0, 0), logicalSize)
 {
 }
@@ -98,8 +64,9 @@ void ImageCanvas::FlushLines() const
             const QueuedLine &line = queued_[end];
             run.emplace_back(line.from, line.to);
             const QRect touched = line.reached.toAlignedRect();
-            dirty_ = dirty_.united(touched.intersected(QRect(QPoint(0, 0), logicalSize_)));
-            MarkSquares(line);
+            const QRect onImage = touched.intersected(QRect(QPoint(0, 0), logicalSize_));
+            dirty_ = dirty_.united(onImage);
+            drawn_ = drawn_.united(onImage);
         }
         painter.setPen(
             QPen(ToQColor(pen.color), pen.width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -116,67 +83,9 @@ void ImageCanvas::Clear()
     // The fill covers whatever is still waiting to be drawn.
     queued_.clear();
     image_.fill(ToQColor(SpaceColor));
-    KeepReplacedSquares();
-    std::fill(painted_.begin(), painted_.end(), 0);
-    cleared_ = true;
-    // Marked and not yet taken: a new canvas, or one at a new ratio, is marked whole.
-    dirtyBeforeClear_ = dirtyBeforeClear_.united(dirty_);
-    dirty_ = QRect();
-}
-
-void ImageCanvas::KeepReplacedSquares()
-{
-    for (std::size_t i = 0; i < painted_.size(); ++i)
-        replaced_[i] |= painted_[i];
-}
-
-void ImageCanvas::MarkSquares(const QueuedLine &line) const
-{
-    const QRectF &box = line.reached;
-    const int rows = static_cast<int>(painted_.size()) / squareColumns_;
-    const int firstColumn = std::max(0, static_cast<int>(std::floor(box.left() / SquareSize)));
-    const int lastColumn
-        = std::min(squareColumns_ - 1, static_cast<int>(std::floor(box.right() / SquareSize)));
-    const int firstRow = std::max(0, static_cast<int>(std::floor(box.top() / SquareSize)));
-    const int lastRow = std::min(rows - 1, static_cast<int>(std::floor(box.bottom() / SquareSize)));
-    // A short line marks its box; a long one, a beam across the screen, only the squares it
-    // passes through.
-    const bool alongTheLine = (lastColumn - firstColumn) * (lastRow - firstRow) > 4;
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            const QRectF square(column * SquareSize, row * SquareSize, SquareSize, SquareSize);
-            if (alongTheLine
-                && !SegmentMeetsRect(
-                    line.from, line.to,
-                    square.adjusted(-line.reach, -line.reach, line.reach, line.reach)))
-                continue;
-            painted_[static_cast<std::size_t>(row * squareColumns_ + column)] = 1;
-        }
-    }
-}
-
-QRegion ImageCanvas::SquaresRegion(const std::vector<std::uint8_t> &marked) const
-{
-    const QRect whole(QPoint(0, 0), logicalSize_);
-    QRegion region;
-    const int rows = static_cast<int>(marked.size()) / squareColumns_;
-    for (int row = 0; row < rows; ++row) {
-        // Runs of marked squares along the row, each one rectangle.
-        int runStart = -1;
-        for (int column = 0; column <= squareColumns_; ++column) {
-            const bool on = column < squareColumns_
-                && marked[static_cast<std::size_t>(row * squareColumns_ + column)] != 0;
-            if (on && runStart < 0)
-                runStart = column;
-            else if (!on && runStart >= 0) {
-                region += QRect(runStart * SquareSize, row * SquareSize,
-                                (column - runStart) * SquareSize, SquareSize)
-                              .intersected(whole);
-                runStart = -1;
-            }
-        }
-    }
-    return region;
+    // What the display shows of the drawing is erased: the new one is marked as it is drawn.
+    dirty_ = dirty_.united(drawn_);
+    drawn_ = QRect();
 }
 
 void ImageCanvas::SetPenColor(Rgb color)
@@ -219,29 +128,19 @@ void ImageCanvas::SetDevicePixelRatio(qreal devicePixelRatio)
     }
     image_ = resized;
     imageSize_ = image_.deviceIndependentSize();
-    // The rescaled drawing may lie anywhere.
-    std::fill(painted_.begin(), painted_.end(), 1);
+    drawn_ = QRect(QPoint(0, 0), logicalSize_);
     dirty_ = QRect(QPoint(0, 0), logicalSize_);
 }
 
 QRegion ImageCanvas::TakeDirtyRegion()
 {
-    FlushLines();
-    QRegion taken(dirty_);
-    if (cleared_) {
-        KeepReplacedSquares();
-        taken = SquaresRegion(replaced_) + dirtyBeforeClear_;
-        std::fill(replaced_.begin(), replaced_.end(), 0);
-        dirtyBeforeClear_ = QRect();
-        cleared_ = false;
-    }
-    dirty_ = QRect();
-    return taken;
+    return TakeDirtyRect();
 }
 
 QRect ImageCanvas::TakeDirtyRect()
 {
-    return TakeDirtyRegion().boundingRect();
+    FlushLines();
+    return std::exchange(dirty_, QRect());
 }
 
 QRectF ImageCanvas::DeviceRect(const QRectF &logical) const
@@ -270,7 +169,7 @@ void ImageCanvas::DrawSegment(QPointF from, QPointF to)
         return;
     const QRectF reached(QPointF(left - reach, top - reach),
                          QPointF(right + reach, bottom + reach));
-    queued_.push_back({from, to, {pen_, penWidth_}, reached, reach});
+    queued_.push_back({from, to, {pen_, penWidth_}, reached});
 }
 
 } // namespace astrodrift

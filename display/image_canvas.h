@@ -12,9 +12,6 @@
 #include <QRegion>
 #include <QSize>
 #include <QSizeF>
-#include <cstddef>
-#include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace astrodrift {
@@ -53,8 +50,6 @@ public:
     // 9600 x 7330 twips at 96 logical pixels per inch.
     static constexpr QSize DefaultLogicalSize {640, 489};
     static constexpr double PixelsPerMillimetre = 96.0 / 25.4;
-    // The side of the squares a Clear marks, logical pixels.
-    static constexpr int SquareSize = 16;
 
     void Clear() override;
     void SetPenColor(Rgb color) override;
@@ -72,12 +67,11 @@ public:
     void SetDevicePixelRatio(qreal devicePixelRatio);
 
     // The logical pixels changed since the previous call (empty when nothing was drawn), and
-    // forgets them. A new device pixel ratio marks the whole surface. After a Clear, only the
-    // squares that lines were painted in, before it or after, are marked: a flip to the other
-    // screen changes the rocks, the beams and the ghosts, and leaves the space between them
-    // as it was, so far fewer pixels go to the display.
+    // forgets them: the box of the lines drawn; after a Clear, also the box of all that was drawn
+    // before it. A new device pixel ratio marks the whole surface. A flip to the other screen
+    // marks the two screens' drawings, rather than the space around them.
     QRegion TakeDirtyRegion();
-    // The bounding rectangle of TakeDirtyRegion.
+    // The same, as a rectangle.
     QRect TakeDirtyRect();
     // The device pixels of Image() under a rectangle of logical pixels.
     QRectF DeviceRect(const QRectF &logical) const;
@@ -92,44 +86,28 @@ private:
         int width;
         bool operator==(const Pen &) const = default;
     };
-    // A line drawn and not yet painted, in logical pixels, with the pixels it can reach: its
-    // box widened by `reach` on every side.
+    // A line drawn and not yet painted, in logical pixels, with the box of the pixels it can
+    // reach.
     struct QueuedLine
     {
         QPointF from;
         QPointF to;
         Pen pen;
         QRectF reached;
-        qreal reach;
     };
 
     void DrawSegment(QPointF from, QPointF to);
     // Paints the queued lines, in order, with one painter, and marks them dirty.
     void FlushLines() const;
 
-    // Marks the squares that a painted line's pixels can lie in.
-    void MarkSquares(const QueuedLine &line) const;
-    // Adds the squares painted since the last Clear to replaced_.
-    void KeepReplacedSquares();
-    // The marked squares, as a region of logical pixels.
-    QRegion SquaresRegion(const std::vector<std::uint8_t> &marked) const;
-
     QSize logicalSize_;
     mutable QImage image_; // the queued lines are painted into it from Image() too
     QSizeF imageSize_; // image_'s size in logical pixels
-    // The image in squares of SquareSize logical pixels, row by row: 1 where a line painted
-    // since the last Clear can have set a pixel. Elsewhere the image is the fill.
-    int squareColumns_ = 0;
-    mutable std::vector<std::uint8_t> painted_;
-    // The squares painted before the Clears since the dirty region was last taken (the display
-    // still shows what was there), and, as it is taken, those painted since.
-    std::vector<std::uint8_t> replaced_;
-    bool cleared_ = false; // since the dirty region was last taken
-    QRect dirtyBeforeClear_; // logical pixels marked before those Clears
     Rgb pen_ {255, 255, 255};
     int penWidth_ = 1;
     QPointF current_; // logical pixels
     mutable QRect dirty_; // logical pixels
+    mutable QRect drawn_; // the box of all that was painted since the last Clear, logical pixels
     // Lines drawn and not yet painted, in order. Image() is const and paints them, hence
     // mutable.
     mutable std::vector<QueuedLine> queued_;
