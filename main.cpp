@@ -221,7 +221,7 @@ int main(int argc, char **argv)
     astrodrift::Narrator narrator(form, *flight, announcer);
     QObject::connect(&form, &astrodrift::Form1::ExitRequested, &app, &QApplication::quit);
     astrodrift::ExitAtFirstFrameIfAsked(form);
-    astrodrift::AfterFirstFrame(form, [&form] { form.setWindowIcon(astrodrift::WindowIcon()); });
+    form.setWindowIcon(astrodrift::WindowIcon());
     form.show();
     return app.exec();
 }

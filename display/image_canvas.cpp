@@ -163,10 +163,6 @@ void ImageCanvas::DrawSegment(QPointF from, QPointF to)
     const qreal right = std::max(from.x(), to.x());
     const qreal top = std::min(from.y(), to.y());
     const qreal bottom = std::max(from.y(), to.y());
-    // Most ghosts a flip redraws lie off this screen: they are left out before anything else.
-    if (right + reach <= 0 || bottom + reach <= 0 || left - reach >= imageSize_.width()
-        || top - reach >= imageSize_.height())
-        return;
     const QRectF reached(QPointF(left - reach, top - reach),
                          QPointF(right + reach, bottom + reach));
     queued_.push_back({from, to, {pen_, penWidth_}, reached});

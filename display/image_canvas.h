@@ -32,9 +32,6 @@ QColor ToQColor(Rgb color);
 // the image is read, cleared or rescaled, and when the canvas goes; lines of one pen go to it
 // together.
 //
-// A line whose reach (its box widened by the pen width and a pixel) misses the image is left
-// out: most of the ghosts a flip redraws lie on the other screen.
-//
 // The window shows it as Qt's scribble example does: after drawing it calls
 // update(TakeDirtyRect()), and its paintEvent copies the exposed rectangle with
 // painter.drawImage(rect, Image(), DeviceRect(rect)).

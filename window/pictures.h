@@ -24,8 +24,7 @@ inline const QString TitleDiagramResource = QStringLiteral(":/title_diagram.svg"
 enum class ArrowBend { Left, Right };
 QIcon BendingArrowIcon(ArrowBend bend, QSize logicalSize, qreal devicePixelRatio);
 
-// The window icon, at the sizes a window manager asks for. Made once the window's first frame is
-// painted: the window manager wants it, the frame does not.
+// The window icon, at the sizes a window manager asks for.
 QIcon WindowIcon();
 
 } // namespace astrodrift
