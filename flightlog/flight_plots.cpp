@@ -240,7 +240,7 @@ SpeedPlotFrame SpeedPlotLayout(const std::vector<LogRow> &rows, PlotSize size, P
 {
     SpeedPlotFrame frame;
     frame.Left = AxisLabelRoom;
-    frame.Right = size.Width - AxisLabelRoom;
+    frame.Right = SpeedPlotRight(size);
     frame.Top = TitleRoom(lines.Titles);
     frame.Bottom = size.Height - BottomRoom(lines.Legend);
     const double seconds = rows.empty() ? 0 : rows.back().Second;

@@ -328,8 +328,8 @@ DemonstrationOffer::DemonstrationOffer(QWidget &window, const FlightState &fligh
 
 DemonstrationOffer::~DemonstrationOffer()
 {
-    // Nobody waits for a race still being planned: each is stopped, then waited for, which is
-    // then at most one second of the search.
+    // Nobody waits for a race still being planned: each is stopped, and then waited for until
+    // its search reaches its next second.
     for (Planner &planner : planners_)
         planner.stop.request_stop();
     for (const Planner &planner : planners_) {
