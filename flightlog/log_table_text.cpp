@@ -46,10 +46,10 @@ const std::array<Column, LogColumns> Columns {{
 }};
 
 // One decimal, a tie rounded away from zero, and no minus before a value that reads as zero
-// (a tiny negative residue). The digits are the same in every locale; the decimal point is the
-// caller's. Rounding to nearest rounds a tie to even; the value just beyond it in magnitude
-// rounds away instead. A double can be halfway between two tenths only at a quarter that is not
-// a half (n + 0.25 or n + 0.75); times 4 is exact.
+// (a tiny negative residue), the decimal point the caller's whatever the C library's locale.
+// Rounding to nearest rounds a tie to even; the value just beyond it in magnitude rounds away
+// instead. A double can be halfway between two tenths only at a quarter that is not a half (n +
+// 0.25 or n + 0.75); times 4 is exact.
 std::string Tenths(double value, std::string_view decimalPoint)
 {
     const double quarters = value * 4;
@@ -59,15 +59,15 @@ std::string Tenths(double value, std::string_view decimalPoint)
                                value > 0 ? std::numeric_limits<double>::infinity()
                                          : -std::numeric_limits<double>::infinity());
     char text[400];
-    const std::to_chars_result written
-        = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, 1);
-    std::string tenths(text, written.ptr);
-    if (tenths == "-0.0")
-        tenths = "0.0";
-    const std::size_t point = tenths.find('.');
-    if (point != std::string::npos)
-        tenths.replace(point, 1, decimalPoint);
-    return tenths;
+    std::snprintf(text, sizeof text, "%.1f", value);
+    // The C library writes its locale's decimal point (Qt sets the locale from the environment):
+    // the digits before it and the one after it are kept, the point is the caller's.
+    const std::string written = text;
+    const std::size_t whole = written.find_first_not_of("-0123456789");
+    std::string tenths = written.substr(0, whole);
+    if (tenths == "-0" && written.back() == '0')
+        tenths = "0";
+    return tenths + std::string(decimalPoint) + written.back();
 }
 
 } // namespace

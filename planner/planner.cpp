@@ -81,7 +81,7 @@ std::optional<FoundRoute> FollowRoute(StartPoint start, StartPoint referenceStar
     return BeamSearch(StartState(start), search, estimate, choose);
 }
 
-PlannedRace PlanRace(StartPoint start, std::stop_token stop)
+PlannedRace PlanRace(StartPoint start, const std::atomic<bool> *stop)
 {
     if (const std::string why = WhyNotAStart(start.x, start.y); !why.empty())
         throw std::invalid_argument(why);
@@ -139,7 +139,7 @@ PlannedRace PlanRace(StartPoint start, std::stop_token stop)
         for (std::size_t n = 0; n < near.size() && n < 2 * NearestRoutes; ++n)
             follow(*near[n], settings);
     }
-    if (stop.stop_requested())
+    if (stop != nullptr && stop->load())
         throw PlanningStopped();
     if (best.moves.empty())
         throw std::runtime_error("no route found from this start");

@@ -9,10 +9,10 @@
 #include "model/flight_state.h"
 #include "route.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -57,7 +57,8 @@ struct BeamSearchSettings
     int maxSeconds = 200;
     double positionCell = 0.5; // states in the same cell of position (mm), velocity (mm/s) and
     double velocityCell = 0.25; // broken beams are merged, the better kept
-    std::stop_token stop; // once a stop is requested, the search ends at the next second
+    // Once this is true (set from another thread), the search ends at its next second.
+    const std::atomic<bool> *stop = nullptr;
 };
 
 // Lower is better: an estimate of the seconds still needed from a state reached at second.

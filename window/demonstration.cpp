@@ -330,8 +330,8 @@ DemonstrationOffer::~DemonstrationOffer()
 {
     // Nobody waits for a race still being planned: each is stopped, and then waited for until
     // its search reaches its next second.
-    for (Planner &planner : planners_)
-        planner.stop.request_stop();
+    for (const Planner &planner : planners_)
+        *planner.stop = true;
     for (const Planner &planner : planners_) {
         if (planner.thread) {
             planner.thread->wait();
@@ -366,10 +366,10 @@ void DemonstrationOffer::Open()
         int boundSeconds = 0;
     };
     auto outcome = std::make_shared<Outcome>();
-    const std::stop_source stop;
-    QThread *planner = QThread::create([start, outcome, token = stop.get_token()] {
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    QThread *planner = QThread::create([start, outcome, stop] {
         try {
-            outcome->race = PlanRace(start, token);
+            outcome->race = PlanRace(start, stop.get());
             outcome->boundSeconds = RaceTimeBound(start);
         } catch (const std::exception &) {
             outcome->race.reset();
@@ -386,7 +386,7 @@ void DemonstrationOffer::Open()
     });
     connect(planner, &QThread::finished, planner, &QObject::deleteLater);
     // The window it plans for closed (or replaced by another): its race is no longer wanted.
-    connect(window_, &QObject::destroyed, planner, [stop]() mutable { stop.request_stop(); });
+    connect(window_, &QObject::destroyed, planner, [stop] { *stop = true; });
     std::erase_if(planners_, [](const Planner &p) { return p.thread.isNull(); });
     planners_.push_back({planner, stop});
     planner->start();

@@ -17,7 +17,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <stop_token>
+#include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -139,7 +140,7 @@ private:
     struct Planner
     {
         QPointer<QThread> thread;
-        std::stop_source stop;
+        std::shared_ptr<std::atomic<bool>> stop; // set: the race is no longer wanted
     };
     std::vector<Planner> planners_;
 };

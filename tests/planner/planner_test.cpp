@@ -5,9 +5,9 @@
 #include "tests/support/test_names.h"
 
 #include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <stdexcept>
-#include <stop_token>
 #include <vector>
 
 namespace astrodrift {
@@ -42,18 +42,18 @@ TEST(PlanRace, RefusesAPositionThatIsNoStart)
     EXPECT_THROW(PlanRace({5, 124}), std::invalid_argument);
 }
 
-// Planning that nobody waits for any more ends: the search stops at the next second once a stop
-// is requested, and PlanRace says it was stopped rather than that no race was found.
+// Planning that nobody waits for any more ends: the search stops at the next second once its
+// flag is set, and PlanRace says it was stopped rather than that no race was found.
 TEST(PlanRace, EndsOnceAStopIsRequested)
 {
-    std::stop_source stop;
+    std::atomic<bool> stop = false;
     int lastSecond = 0;
     BeamSearchSettings settings;
-    settings.stop = stop.get_token();
+    settings.stop = &stop;
     const StateEstimate estimate = [&](const ShipState &, int second) {
         lastSecond = std::max(lastSecond, second);
         if (second == 3)
-            stop.request_stop();
+            stop = true;
         return 0.0;
     };
     const MoveChoice choose = [](const ShipState &, int, std::vector<int> &moves) {
@@ -63,9 +63,8 @@ TEST(PlanRace, EndsOnceAStopIsRequested)
     EXPECT_EQ(BeamSearch(StartState({5, 71.3}), settings, estimate, choose), std::nullopt);
     EXPECT_EQ(lastSecond, 3);
 
-    std::stop_source stopped;
-    stopped.request_stop();
-    EXPECT_THROW(PlanRace({5, 71.3}, stopped.get_token()), PlanningStopped);
+    const std::atomic<bool> stopped = true;
+    EXPECT_THROW(PlanRace({5, 71.3}, &stopped), PlanningStopped);
 }
 
 TEST(PlanRace, AtATableStartIsNoSlowerThanTheTable)
