@@ -1,20 +1,24 @@
-// Second windows on small screens and the log's save in its details: the demonstration's course
-// fits the screen whole, a failed save says Qt's reason as Qt wrote it and names the path once,
-// and the save dialog opens in a folder that exists.
+// Second windows on small screens and the log in its details: the demonstration's course fits
+// the screen whole, a failed save says Qt's reason as Qt wrote it and names the path once, the
+// save dialog opens in a folder that exists, and the table's numbers take the language's
+// decimal point.
 
 #include "flightlog/flight_log.h"
 #include "support/window_fixture.h"
 #include "window/demonstration.h"
+#include "window/flight_log_table.h"
 #include "window/flight_log_window.h"
 #include "window/placement.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
+#include <tuple>
 
 namespace astrodrift {
 namespace {
@@ -106,6 +110,26 @@ TEST(FlightLogSavePathTest, IsInTheDocumentsFolderOrTheHomeFolderWhenThereIsNone
         qputenv("XDG_CONFIG_HOME", configBefore);
     EXPECT_EQ(withoutDocuments, QDir(home.path()).absolutePath());
     EXPECT_EQ(withDocuments, home.filePath(QStringLiteral("Documents")));
+}
+
+// The table writes the decimal point of the language the program speaks, which main.cpp makes
+// the default locale: a comma in German, and never "-0,0".
+TEST(LogTableModelTest, CellsTakeTheDefaultLocalesDecimalPoint)
+{
+    LogRow row;
+    row.VelX = -3.06;
+    row.VelY = -0.04;
+    const QLocale before;
+    for (const auto &[locale, vx, vy] : {std::tuple {QLocale(QLocale::German), "-3,1", "0,0"},
+                                         std::tuple {QLocale(QLocale::French), "-3,1", "0,0"},
+                                         std::tuple {QLocale(QLocale::English), "-3.1", "0.0"}}) {
+        QLocale::setDefault(locale);
+        EXPECT_EQ(LogTableModel::CellText(row, 3), QString::fromUtf8(vx))
+            << locale.name().toStdString();
+        EXPECT_EQ(LogTableModel::CellText(row, 4), QString::fromUtf8(vy))
+            << locale.name().toStdString();
+    }
+    QLocale::setDefault(before);
 }
 
 } // namespace
