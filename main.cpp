@@ -9,7 +9,6 @@
 #include "scoring/score_key_file.h"
 #include "translations/languages.h"
 #include "window/announcer.h"
-#include "window/desktop_window.h"
 #include "window/first_frame.h"
 #include "window/form1.h"
 #include "window/narrator.h"
@@ -17,24 +16,18 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDBusConnection>
-#include <QFontDatabase>
+#include <QLocale>
 #include <QScreen>
 #include <QStringList>
 #include <QStyleFactory>
 #include <cerrno>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <stop_token>
 #include <string>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -162,81 +155,6 @@ void PassOnHeldMessages()
     HeldMessages.clear();
 }
 
-// Qt reads the desktop's font configuration (fontconfig's files and font cache, some seven
-// milliseconds) when the first text is laid out, and then lists the installed fonts (another
-// one). Both are read here on a thread of their own, the configuration while Qt connects to the
-// display, the list as soon as the application object exists, while the game makes what needs
-// no text. Qt's GUI library loads fontconfig with itself; without it the configuration is left
-// to Qt.
-class FontsReadMeanwhile
-{
-public:
-    FontsReadMeanwhile()
-        : thread_([this](std::stop_token stop) { Read(stop); })
-    {
-    }
-
-    // The application object exists: the list of fonts can be read.
-    void ApplicationMade()
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            applicationMade_ = true;
-        }
-        wake_.notify_one();
-    }
-
-    // Waits until both are read, or until the configuration is when the list was not asked for.
-    void Wait()
-    {
-        if (thread_.joinable())
-            thread_.join();
-    }
-
-    // Ends the thread once the configuration is read, the list unread: for the program's ends
-    // before the window.
-    void Stop()
-    {
-        thread_.request_stop();
-        Wait();
-    }
-
-private:
-    void Read(std::stop_token stop)
-    {
-        if (void *fontconfig = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD)) {
-            using FcInitFunction = int (*)();
-            if (const auto fcInit = reinterpret_cast<FcInitFunction>(dlsym(fontconfig, "FcInit"))) {
-                fcInit();
-            }
-        }
-        std::unique_lock lock(mutex_);
-        if (!wake_.wait(lock, stop, [this] { return applicationMade_; }))
-            return;
-        lock.unlock();
-        // Qt's font database is shared by all threads and guarded by its own lock.
-        QFontDatabase::families();
-    }
-
-    std::mutex mutex_;
-    std::condition_variable_any wake_;
-    bool applicationMade_ = false;
-    std::jthread thread_; // last, so that it starts once the rest is made
-};
-
-// On X and Wayland the first control the window makes starts Qt's accessibility bridge, which
-// first connects to the session bus, and that connection is made on a thread of its own
-// meanwhile (D-Bus's handshake, and where the desktop has no session bus, as under xvfb-run,
-// starting one): the bridge finds it made. Qt's connections are shared by all threads. The
-// offscreen platform has no bridge, and nothing is connected there.
-std::jthread ConnectToSessionBusMeanwhile()
-{
-    const QString platform = QGuiApplication::platformName();
-    if (platform != QLatin1String("xcb") && platform != QLatin1String("wayland"))
-        return {};
-    return std::jthread([] { QDBusConnection::sessionBus(); });
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -259,36 +177,29 @@ int main(int argc, char **argv)
                          .constData());
         return 1;
     }
-    FontsReadMeanwhile fonts;
     DefaultMessageHandler = qInstallMessageHandler(HoldMessageWhileConnecting);
-    astrodrift::ChooseHowFramesReachTheDisplay();
     QApplication app(argc, argv);
     PassOnHeldMessages();
     // The student's language, the system locale's or the one given with --lang, before the
     // command line is checked so that its complaints are in it too.
-    astrodrift::InstallTranslations(astrodrift::RequestedLanguage(QCoreApplication::arguments()));
+    // Numbers are written as that language writes them (the flight log's decimal point and the
+    // form its CSV is saved in), whatever the locale's own number settings.
+    QLocale::setDefault(QLocale(astrodrift::InstallTranslations(
+        astrodrift::RequestedLanguage(QCoreApplication::arguments()))));
     // An option that is not the game's is refused in one line; the option is repeated as typed,
     // so its control characters are written out rather than reaching the terminal.
     if (!parser.parse(QCoreApplication::arguments())) {
-        fonts.Stop();
         std::fprintf(stderr, "astrodrift: %s\n",
                      astrodrift::EscapeForMessage(parser.errorText().toStdString()).c_str());
         return 1;
     }
     // What is left for Qt's own handling: --help-all, which lists Qt's options as well and ends
-    // the program there, with nothing left running.
-    if (parser.isSet(QStringLiteral("help-all")))
-        fonts.Stop();
+    // the program there.
     parser.process(app);
-    fonts.ApplicationMade();
-    const std::jthread sessionBus = ConnectToSessionBusMeanwhile();
     QApplication::setDesktopFileName(QStringLiteral("io.github.astrodrift.Astrodrift"));
     // One look on every desktop, so the layout's sizes hold everywhere.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    // Until the fonts are read, what needs no text is made: the group box frame, the score key,
-    // the model, the canvas and the title diagram.
-    astrodrift::PreloadGroupBoxFrame();
     // The score code's key is a setting shared with the teachers' checker, not part of the
     // program; without one the game still plays, and "OK" says that no key is installed.
     // The package's key lies beside the program's folder, so every install prefix finds it.
@@ -302,10 +213,6 @@ int main(int argc, char **argv)
     auto course = std::make_unique<astrodrift::Course>();
     const qreal ratio = app.primaryScreen()->devicePixelRatio();
     astrodrift::ImageCanvas canvas(astrodrift::ImageCanvas::DefaultLogicalSize, ratio);
-    astrodrift::RenderPictureAhead(astrodrift::TitleDiagramResource,
-                                   astrodrift::TitleDiagramRect.size(), ratio);
-    // The window lays its first text out as it is made.
-    fonts.Wait();
     astrodrift::InstallFrameRoleForGameWindow();
     astrodrift::Form1 form(*flight, *course, canvas, random,
                            scoreKey.key ? &*scoreKey.key : nullptr);
@@ -314,7 +221,7 @@ int main(int argc, char **argv)
     astrodrift::Narrator narrator(form, *flight, announcer);
     QObject::connect(&form, &astrodrift::Form1::ExitRequested, &app, &QApplication::quit);
     astrodrift::ExitAtFirstFrameIfAsked(form);
-    astrodrift::AfterFirstFrame(form, [&form] { form.setWindowIcon(astrodrift::WindowIcon()); });
+    form.setWindowIcon(astrodrift::WindowIcon());
     form.show();
     return app.exec();
 }

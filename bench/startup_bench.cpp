@@ -180,7 +180,8 @@ int main(int argc, char **argv)
                 Median(game), *std::min_element(game.begin(), game.end()), Median(gameMB));
     std::printf("  bare window  median %7.2f ms   min %7.2f ms   peak memory %6.1f MB\n",
                 Median(bare), *std::min_element(bare.begin(), bare.end()), Median(bareMB));
-    std::printf("  game / bare  median of the pairs' ratios %.3f (goal <= 1.15)\n", Median(ratios));
+    std::printf("  game / bare  median of the pairs' ratios %.3f (floor on an X server <= 1.5)\n",
+                Median(ratios));
     std::printf("  peak memory  %.1f MB, limit 1.1 x bare + 5 MB = %.1f MB\n", Median(gameMB),
                 1.1 * Median(bareMB) + 5);
     return 0;

@@ -20,7 +20,6 @@
 #include "display/scene.h"
 #include "display/ship.h"
 #include "model/random_source.h"
-#include "window/desktop_window.h"
 #include "window/form1.h"
 #include "window/layout.h"
 
@@ -521,8 +520,6 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // As the game starts.
-    astrodrift::ChooseHowFramesReachTheDisplay();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -14,8 +14,18 @@ namespace {
 constexpr float TickLength = 4;
 constexpr float LabelGap = 2;
 constexpr float AxisLabelRoom = 6 * PlotDigitWidth; // "-1000" and its tick
-constexpr float TitleRoom = PlotTextHeight + 8; // a title line above the plot
-constexpr float BottomRoom = TickLength + LabelGap + 2 * PlotTextHeight + 4; // labels, legend
+// Above the plot, its title lines; below it, the tick labels and the legend's lines.
+float TitleRoom(int lines)
+{
+    return static_cast<float>(lines) * PlotTextHeight + 8;
+}
+float BottomRoom(int legendLines)
+{
+    return TickLength + LabelGap + static_cast<float>(1 + legendLines) * PlotTextHeight + 4;
+}
+// Labels on one line stay this far apart, and this far inside the plot's edges.
+constexpr float LabelSpacing = PlotDigitWidth;
+constexpr float LabelMargin = 2;
 // Ticks at least this far apart, logical pixels.
 constexpr float TimeTickSpacing = 40;
 constexpr float ValueTickSpacing = 28;
@@ -85,9 +95,14 @@ void Axes(PlotCanvas &canvas, const PlotFrame &frame)
     }
 }
 
-float LegendY(const PlotFrame &frame)
+float SpeedPlotRight(PlotSize size)
 {
-    return frame.Bottom + TickLength + LabelGap + PlotTextHeight + 2;
+    return size.Width - AxisLabelRoom;
+}
+
+float VelocityPlotRight(PlotSize size)
+{
+    return size.Width - 2 * PlotDigitWidth;
 }
 
 void ArrowHead(PlotCanvas &canvas, float x1, float y1, float x2, float y2)
@@ -107,6 +122,75 @@ void Cross(PlotCanvas &canvas, float x, float y, float reach)
 {
     canvas.Line(x - reach, y - reach, x + reach, y + reach);
     canvas.Line(x - reach, y + reach, x + reach, y - reach);
+}
+
+// A title or a legend entry: its text and colour, and where it stands when there is room.
+struct Label
+{
+    std::string text;
+    Rgb color;
+    float x; // the anchor, of the text's left, centre or right
+    TextAlign align;
+    int line = 0; // laid out: 0 the first line
+};
+
+// Lays labels out on lines across a plot `width` wide: each keeps its place on the first line
+// where it is clear of the labels already there, moved in from the edge where it would run past
+// it. The number of lines.
+int LayOutLabels(std::vector<Label> &labels, float width, const PlotCanvas &canvas)
+{
+    struct Span
+    {
+        float left, right;
+        int line;
+    };
+    std::vector<Span> placed;
+    int lines = 1;
+    for (Label &label : labels) {
+        const float textWidth = canvas.TextWidth(label.text);
+        float left = label.align == TextAlign::Left ? label.x
+            : label.align == TextAlign::Centre      ? label.x - textWidth / 2
+                                                    : label.x - textWidth;
+        const float shift = std::max(LabelMargin - left,
+                                     std::min(0.0f, width - LabelMargin - (left + textWidth)));
+        left += shift;
+        label.x += shift;
+        const float right = left + textWidth;
+        for (label.line = 0;; ++label.line) {
+            const bool clear = std::none_of(placed.begin(), placed.end(), [&](const Span &other) {
+                return other.line == label.line && left < other.right + LabelSpacing
+                    && other.left < right + LabelSpacing;
+            });
+            if (clear)
+                break;
+        }
+        placed.push_back({left, right, label.line});
+        lines = std::max(lines, label.line + 1);
+    }
+    return lines;
+}
+
+// The legend below the plot: line by line from the one under the tick labels.
+void DrawLegend(PlotCanvas &canvas, const std::vector<Label> &labels, const PlotFrame &frame)
+{
+    const float top = frame.Bottom + TickLength + LabelGap + PlotTextHeight + 2;
+    for (const Label &label : labels) {
+        canvas.SetPenColor(label.color);
+        canvas.Text(label.x, top + static_cast<float>(label.line) * PlotTextHeight, label.text,
+                    label.align, TextBaseline::Top);
+    }
+}
+
+// The titles above the plot, the last of `lines` lines just above it.
+void DrawTitles(PlotCanvas &canvas, const std::vector<Label> &labels, int lines,
+                const PlotFrame &frame)
+{
+    for (const Label &label : labels) {
+        canvas.SetPenColor(label.color);
+        canvas.Text(label.x,
+                    frame.Top - 6 - static_cast<float>(lines - 1 - label.line) * PlotTextHeight,
+                    label.text, label.align, TextBaseline::Bottom);
+    }
 }
 
 } // namespace
@@ -152,13 +236,13 @@ double NiceStep(double least)
     }
 }
 
-SpeedPlotFrame SpeedPlotLayout(const std::vector<LogRow> &rows, PlotSize size)
+SpeedPlotFrame SpeedPlotLayout(const std::vector<LogRow> &rows, PlotSize size, PlotLabelLines lines)
 {
     SpeedPlotFrame frame;
     frame.Left = AxisLabelRoom;
-    frame.Right = size.Width - AxisLabelRoom;
-    frame.Top = TitleRoom;
-    frame.Bottom = size.Height - BottomRoom;
+    frame.Right = SpeedPlotRight(size);
+    frame.Top = TitleRoom(lines.Titles);
+    frame.Bottom = size.Height - BottomRoom(lines.Legend);
     const double seconds = rows.empty() ? 0 : rows.back().Second;
     double topSpeed = 0;
     for (const LogRow &row : rows)
@@ -170,13 +254,13 @@ SpeedPlotFrame SpeedPlotLayout(const std::vector<LogRow> &rows, PlotSize size)
     return frame;
 }
 
-PlotFrame VelocityPlotLayout(const std::vector<LogRow> &rows, PlotSize size)
+PlotFrame VelocityPlotLayout(const std::vector<LogRow> &rows, PlotSize size, PlotLabelLines lines)
 {
     PlotFrame frame;
     frame.Left = AxisLabelRoom;
-    frame.Right = size.Width - 2 * PlotDigitWidth;
-    frame.Top = TitleRoom;
-    frame.Bottom = size.Height - BottomRoom;
+    frame.Right = VelocityPlotRight(size);
+    frame.Top = TitleRoom(lines.Titles);
+    frame.Bottom = size.Height - BottomRoom(lines.Legend);
     frame.YDown = true;
     // Room for the origin and every velocity, with half an arrow to spare on each side.
     double lowX = -20, highX = 20, lowY = -20, highY = 20;
@@ -208,7 +292,20 @@ void DrawSpeedPlot(const std::vector<LogRow> &rows, PlotSize size, PlotCanvas &c
     constexpr SourceText beamBroken
         = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "beam broken (number)");
     constexpr SourceText timeTitle = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "time (s)");
-    const SpeedPlotFrame frame = SpeedPlotLayout(rows, size);
+    // The titles and the legend where they stand at the usual widths; narrower, on more lines.
+    const float left = AxisLabelRoom, right = SpeedPlotRight(size);
+    std::vector<Label> titles {
+        {translate(speedTitle), SpeedCurveColor, left - AxisLabelRoom + 2, TextAlign::Left},
+        {translate(fuelTitle), FuelCurveColor, size.Width - 2, TextAlign::Right},
+    };
+    std::vector<Label> legend {
+        {translate(engineOn), EngineMarkColor, left, TextAlign::Left},
+        {translate(beamBroken), BeamMarkColor, left + 11 * PlotDigitWidth, TextAlign::Left},
+        {translate(timeTitle), PlotInk, right, TextAlign::Right},
+    };
+    const PlotLabelLines lines {LayOutLabels(titles, size.Width, canvas),
+                                LayOutLabels(legend, size.Width, canvas)};
+    const SpeedPlotFrame frame = SpeedPlotLayout(rows, size, lines);
     canvas.Clear();
     Grid(canvas, frame);
 
@@ -285,21 +382,8 @@ void DrawSpeedPlot(const std::vector<LogRow> &rows, PlotSize size, PlotCanvas &c
                     TextBaseline::Middle);
     }
 
-    const float titleY = frame.Top - 6;
-    canvas.SetPenColor(SpeedCurveColor);
-    canvas.Text(frame.Left - AxisLabelRoom + 2, titleY, translate(speedTitle), TextAlign::Left,
-                TextBaseline::Bottom);
-    canvas.SetPenColor(FuelCurveColor);
-    canvas.Text(size.Width - 2, titleY, translate(fuelTitle), TextAlign::Right,
-                TextBaseline::Bottom);
-    const float legendY = LegendY(frame);
-    canvas.SetPenColor(EngineMarkColor);
-    canvas.Text(frame.Left, legendY, translate(engineOn), TextAlign::Left, TextBaseline::Top);
-    canvas.SetPenColor(BeamMarkColor);
-    canvas.Text(frame.Left + 11 * PlotDigitWidth, legendY, translate(beamBroken), TextAlign::Left,
-                TextBaseline::Top);
-    canvas.SetPenColor(PlotInk);
-    canvas.Text(frame.Right, legendY, translate(timeTitle), TextAlign::Right, TextBaseline::Top);
+    DrawTitles(canvas, titles, lines.Titles, frame);
+    DrawLegend(canvas, legend, frame);
 }
 
 void DrawVelocityPlot(const std::vector<LogRow> &rows, PlotSize size, PlotCanvas &canvas,
@@ -310,7 +394,18 @@ void DrawVelocityPlot(const std::vector<LogRow> &rows, PlotSize size, PlotCanvas
     constexpr SourceText arrow
         = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "arrow: one thrust, 10 m/s");
     constexpr SourceText now = ASTRODRIFT_TRANSLATE_NOOP("FlightLog", "now");
-    const PlotFrame frame = VelocityPlotLayout(rows, size);
+    const float left = AxisLabelRoom, right = VelocityPlotRight(size);
+    std::vector<Label> titles {
+        {translate(vyTitle), PlotInk, left - AxisLabelRoom + 2, TextAlign::Left},
+    };
+    std::vector<Label> legend {
+        {translate(vxTitle), PlotInk, right, TextAlign::Right},
+        {translate(arrow), ThrustArrowColor, left, TextAlign::Left},
+        {translate(now), VelocityNowColor, left + 27 * PlotDigitWidth, TextAlign::Left},
+    };
+    const PlotLabelLines lines {LayOutLabels(titles, size.Width, canvas),
+                                LayOutLabels(legend, size.Width, canvas)};
+    const PlotFrame frame = VelocityPlotLayout(rows, size, lines);
     canvas.Clear();
     Grid(canvas, frame);
     canvas.SetPenColor(PlotInk);
@@ -352,15 +447,8 @@ void DrawVelocityPlot(const std::vector<LogRow> &rows, PlotSize size, PlotCanvas
     Axes(canvas, frame);
     canvas.Line(frame.Right, frame.Top, frame.Right, frame.Bottom);
     canvas.Line(frame.Left, frame.Top, frame.Right, frame.Top);
-    canvas.Text(frame.Left - AxisLabelRoom + 2, frame.Top - 6, translate(vyTitle), TextAlign::Left,
-                TextBaseline::Bottom);
-    const float legendY = LegendY(frame);
-    canvas.Text(frame.Right, legendY, translate(vxTitle), TextAlign::Right, TextBaseline::Top);
-    canvas.SetPenColor(ThrustArrowColor);
-    canvas.Text(frame.Left, legendY, translate(arrow), TextAlign::Left, TextBaseline::Top);
-    canvas.SetPenColor(VelocityNowColor);
-    canvas.Text(frame.Left + 27 * PlotDigitWidth, legendY, translate(now), TextAlign::Left,
-                TextBaseline::Top);
+    DrawTitles(canvas, titles, lines.Titles, frame);
+    DrawLegend(canvas, legend, frame);
 }
 
 } // namespace astrodrift

@@ -49,11 +49,22 @@ struct SpeedPlotFrame : PlotFrame
 // The smallest of 1, 2, 5, 10, 20, 50... that is at least `least` (and at least 1).
 double NiceStep(double least);
 
-SpeedPlotFrame SpeedPlotLayout(const std::vector<LogRow> &rows, PlotSize size);
-// Both axes at the same scale, so an arrow of 10 m/s is as long in every direction.
-PlotFrame VelocityPlotLayout(const std::vector<LogRow> &rows, PlotSize size);
+// How many lines the titles above a plot and its legend below take: one each where the plot is
+// wide enough, more where the labels would otherwise run into one another.
+struct PlotLabelLines
+{
+    int Titles = 1;
+    int Legend = 1;
+};
 
-// The labels are in the language translate speaks.
+SpeedPlotFrame SpeedPlotLayout(const std::vector<LogRow> &rows, PlotSize size,
+                               PlotLabelLines lines = {});
+// Both axes at the same scale, so an arrow of 10 m/s is as long in every direction.
+PlotFrame VelocityPlotLayout(const std::vector<LogRow> &rows, PlotSize size,
+                             PlotLabelLines lines = {});
+
+// The labels are in the language translate speaks, laid out on the canvas's text widths so
+// that no two of them meet at any width.
 void DrawSpeedPlot(const std::vector<LogRow> &rows, PlotSize size, PlotCanvas &canvas,
                    TranslateText translate = KeepEnglish);
 void DrawVelocityPlot(const std::vector<LogRow> &rows, PlotSize size, PlotCanvas &canvas,

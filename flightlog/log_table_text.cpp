@@ -1,8 +1,9 @@
 #include "log_table_text.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <iterator>
 #include <limits>
 
 namespace astrodrift {
@@ -44,11 +45,12 @@ const std::array<Column, LogColumns> Columns {{
      ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "What happened in this second")},
 }};
 
-// One decimal, a tie rounded away from zero, and no "-0.0" for a tiny negative residue. The C
-// library rounds a tie to even; the value just beyond it in magnitude rounds away instead. A
-// double can be halfway between two tenths only at a quarter that is not a half (n + 0.25 or
-// n + 0.75); times 4 is exact.
-std::string Tenths(double value)
+// One decimal, a tie rounded away from zero, and no minus before a value that reads as zero
+// (a tiny negative residue), the decimal point the caller's whatever the C library's locale.
+// Rounding to nearest rounds a tie to even; the value just beyond it in magnitude rounds away
+// instead. A double can be halfway between two tenths only at a quarter that is not a half (n +
+// 0.25 or n + 0.75); times 4 is exact.
+std::string Tenths(double value, std::string_view decimalPoint)
 {
     const double quarters = value * 4;
     if (std::isfinite(quarters) && std::abs(quarters) < 0x1p52 && quarters == std::trunc(quarters)
@@ -58,8 +60,14 @@ std::string Tenths(double value)
                                          : -std::numeric_limits<double>::infinity());
     char text[400];
     std::snprintf(text, sizeof text, "%.1f", value);
-    const std::string tenths = text;
-    return tenths == "-0.0" ? "0.0" : tenths;
+    // The C library writes its locale's decimal point (Qt sets the locale from the environment):
+    // the digits before it and the one after it are kept, the point is the caller's.
+    const std::string written = text;
+    const std::size_t whole = written.find_first_not_of("-0123456789");
+    std::string tenths = written.substr(0, whole);
+    if (tenths == "-0" && written.back() == '0')
+        tenths = "0";
+    return tenths + std::string(decimalPoint) + written.back();
 }
 
 } // namespace
@@ -74,21 +82,22 @@ std::string LogSpokenHeader(int column, TranslateText translate)
     return translate(Columns.at(static_cast<std::size_t>(column)).spoken);
 }
 
-std::string LogCellText(const LogRow &row, int column, TranslateText translate)
+std::string LogCellText(const LogRow &row, int column, TranslateText translate,
+                        std::string_view decimalPoint)
 {
     switch (column) {
     case 0:
         return std::to_string(row.Second);
     case 1:
-        return Tenths(row.X);
+        return Tenths(row.X, decimalPoint);
     case 2:
-        return Tenths(row.Y);
+        return Tenths(row.Y, decimalPoint);
     case 3:
-        return Tenths(row.VelX);
+        return Tenths(row.VelX, decimalPoint);
     case 4:
-        return Tenths(row.VelY);
+        return Tenths(row.VelY, decimalPoint);
     case 5:
-        return Tenths(row.Speed);
+        return Tenths(row.Speed, decimalPoint);
     case 6:
         return std::to_string(row.Direction);
     case 7:

@@ -7,6 +7,7 @@
 #include "translations/translatable.h"
 
 #include <string>
+#include <string_view>
 
 namespace astrodrift {
 
@@ -17,8 +18,10 @@ inline constexpr int LogColumns = 12;
 std::string LogHeader(int column, TranslateText translate);
 std::string LogSpokenHeader(int column, TranslateText translate);
 
-// A cell (0 <= column < LogColumns): numbers in tenths or whole, with a dot whatever the
-// language; a value halfway between two tenths is rounded away from zero (0.25 m reads 0.3).
-std::string LogCellText(const LogRow &row, int column, TranslateText translate);
+// A cell (0 <= column < LogColumns): numbers in tenths or whole, the tenths after decimalPoint
+// (the reader's language's: "," in German); a value halfway between two tenths is rounded away
+// from zero (0.25 m reads 0.3), and a value that reads as zero has no minus.
+std::string LogCellText(const LogRow &row, int column, TranslateText translate,
+                        std::string_view decimalPoint = ".");
 
 } // namespace astrodrift

@@ -20,7 +20,15 @@ public:
     virtual void Text(float x, float y, std::string_view text, TextAlign align,
                       TextBaseline baseline)
         = 0;
+    // The width of a text (UTF-8) in the plot font, logical pixels, for laying the labels out:
+    // by default from the font's advance widths (PlotFontTextWidth); a canvas that can measure
+    // its own font's text says so.
+    virtual float TextWidth(std::string_view text) const;
 };
+
+// A text's width in the plot font from the advance widths of Liberation Sans (and of the fonts
+// metrically the same as it, which the page names after it) at 11 pixels, without kerning.
+float PlotFontTextWidth(std::string_view text);
 
 inline constexpr Rgb PlotPaper {255, 255, 255};
 inline constexpr float PlotTextHeight = 12; // logical pixels

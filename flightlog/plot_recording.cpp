@@ -120,6 +120,11 @@ void PlotRecording::LineTo(float x, float y)
     atY_ = y;
 }
 
+float PlotRecording::TextWidth(std::string_view text) const
+{
+    return textWidth_ ? textWidth_(std::string(text)) : PlotCanvas::TextWidth(text);
+}
+
 void PlotRecording::Text(float x, float y, std::string_view text, TextAlign align,
                          TextBaseline baseline)
 {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace astrodrift {
@@ -68,6 +69,9 @@ public:
     void LineTo(float x, float y) override;
     void Text(float x, float y, std::string_view text, TextAlign align,
               TextBaseline baseline) override;
+    // The widths the window's font gives, once set; until then the plot font's own.
+    float TextWidth(std::string_view text) const override;
+    void MeasureTextWith(PlotTextWidth textWidth) { textWidth_ = std::move(textWidth); }
 
     // Forgets the strokes, keeping their room, to record the plot again at this size: a plot
     // recorded every second would otherwise take fresh memory from the system each time.
@@ -83,6 +87,7 @@ private:
     void Add(PlotStroke stroke);
 
     PlotSize size_;
+    PlotTextWidth textWidth_;
     std::vector<PlotStroke> strokes_;
     std::vector<std::size_t> hashes_;
     Rgb color_;

@@ -77,10 +77,11 @@ std::optional<FoundRoute> FollowRoute(StartPoint start, StartPoint referenceStar
     BeamSearchSettings search;
     search.width = settings.width;
     search.maxSeconds = last + 2 * settings.window;
+    search.stop = settings.stop;
     return BeamSearch(StartState(start), search, estimate, choose);
 }
 
-PlannedRace PlanRace(StartPoint start)
+PlannedRace PlanRace(StartPoint start, const std::atomic<bool> *stop)
 {
     if (const std::string why = WhyNotAStart(start.x, start.y); !why.empty())
         throw std::invalid_argument(why);
@@ -116,8 +117,11 @@ PlannedRace PlanRace(StartPoint start)
         std::optional<FoundRoute> found;
         if (route.x == start.x && route.y == start.y)
             found = FoundRoute {reference, route.fuel};
-        else
-            found = FollowRoute(start, {route.x, route.y}, reference, settings);
+        else {
+            FollowSettings stoppable = settings;
+            stoppable.stop = stop;
+            found = FollowRoute(start, {route.x, route.y}, reference, stoppable);
+        }
         if (found
             && Faster(static_cast<int>(found->moves.size()), found->fuel, best.seconds,
                       best.fuel)) {
@@ -135,6 +139,8 @@ PlannedRace PlanRace(StartPoint start)
         for (std::size_t n = 0; n < near.size() && n < 2 * NearestRoutes; ++n)
             follow(*near[n], settings);
     }
+    if (stop != nullptr && stop->load())
+        throw PlanningStopped();
     if (best.moves.empty())
         throw std::runtime_error("no route found from this start");
     return best;

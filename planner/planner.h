@@ -6,7 +6,9 @@
 #include "route.h"
 #include "search.h"
 
+#include <atomic>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@ struct FollowSettings
     double velocityWeight = 2.0; // seconds per mm/s off its velocity
     int window = 15; // seconds either side of the present one where the route is matched
     int headingSpread = 30; // degrees either side of the route's heading tried, in steps of 5
+    const std::atomic<bool> *stop = nullptr; // see BeamSearchSettings
 };
 
 // A clean full race from start that follows the reference route (flown from referenceStart),
@@ -40,8 +43,18 @@ inline constexpr std::size_t NearestRoutes = 2;
 inline constexpr std::size_t FastRoutes = 1;
 inline constexpr double FastRouteReach = 12;
 
+// Thrown by PlanRace once stop is set: nobody waits for the race any more.
+struct PlanningStopped : std::runtime_error
+{
+    PlanningStopped()
+        : std::runtime_error("planning stopped")
+    {
+    }
+};
+
 // The planned race for a start on an edge. Throws std::invalid_argument for a position that is
-// no start (see WhyNotAStart).
-PlannedRace PlanRace(StartPoint start);
+// no start (see WhyNotAStart), and PlanningStopped when stop (if given) is set, from another
+// thread, before it is done.
+PlannedRace PlanRace(StartPoint start, const std::atomic<bool> *stop = nullptr);
 
 } // namespace astrodrift

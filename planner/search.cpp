@@ -101,6 +101,8 @@ std::optional<FoundRoute> BeamSearch(const ShipState &start, const BeamSearchSet
     std::vector<int> moves;
     std::unordered_map<std::int64_t, int> cells;
     for (int second = 1; second <= settings.maxSeconds; ++second) {
+        if (settings.stop != nullptr && settings.stop->load())
+            return std::nullopt;
         const std::vector<Node> &parents = layers.back();
         std::vector<Node> children;
         cells.clear();

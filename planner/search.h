@@ -9,6 +9,7 @@
 #include "model/flight_state.h"
 #include "route.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -56,6 +57,8 @@ struct BeamSearchSettings
     int maxSeconds = 200;
     double positionCell = 0.5; // states in the same cell of position (mm), velocity (mm/s) and
     double velocityCell = 0.25; // broken beams are merged, the better kept
+    // Once this is true (set from another thread), the search ends at its next second.
+    const std::atomic<bool> *stop = nullptr;
 };
 
 // Lower is better: an estimate of the seconds still needed from a state reached at second.
@@ -70,7 +73,8 @@ struct FoundRoute
 };
 
 // The first second at which some state has broken every beam ends the search; of those, the
-// one with most fuel left wins. Empty when the beam dies out or runs out of seconds.
+// one with most fuel left wins. Empty when the beam dies out or runs out of seconds, or when a
+// stop is requested.
 std::optional<FoundRoute> BeamSearch(const ShipState &start, const BeamSearchSettings &settings,
                                      const StateEstimate &estimate, const MoveChoice &choose);
 

@@ -933,6 +933,10 @@ eigenen Schlüssel einer Schule.
         <translation>Das Flugprotokoll wurde nicht unter %1 gespeichert (%2); eine Datei, die dort schon war, ist unverändert.</translation>
     </message>
     <message>
+        <source>The flight log was not saved (%1), and any file there before is unchanged.</source>
+        <translation>Das Flugprotokoll wurde nicht gespeichert (%1); eine Datei, die dort schon war, ist unverändert.</translation>
+    </message>
+    <message>
         <source>Save the flight log as CSV</source>
         <translation>Flugprotokoll als CSV speichern</translation>
     </message>

@@ -932,6 +932,10 @@ propia de una escuela.
         <translation>El registro de vuelo no se ha guardado en %1 (%2), y el archivo que hubiera allí no ha cambiado.</translation>
     </message>
     <message>
+        <source>The flight log was not saved (%1), and any file there before is unchanged.</source>
+        <translation>El registro de vuelo no se ha guardado (%1), y el archivo que hubiera allí no ha cambiado.</translation>
+    </message>
+    <message>
         <source>Save the flight log as CSV</source>
         <translation>Guardar el registro de vuelo como CSV</translation>
     </message>

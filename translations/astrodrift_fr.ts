@@ -934,6 +934,10 @@ clé propre d’une école.
         <translation>Le journal de vol n’a pas été enregistré dans %1 (%2), et le fichier qui s’y trouvait est inchangé.</translation>
     </message>
     <message>
+        <source>The flight log was not saved (%1), and any file there before is unchanged.</source>
+        <translation>Le journal de vol n’a pas été enregistré (%1), et le fichier qui s’y trouvait est inchangé.</translation>
+    </message>
+    <message>
         <source>Save the flight log as CSV</source>
         <translation>Enregistrer le journal de vol en CSV</translation>
     </message>

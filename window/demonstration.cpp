@@ -19,6 +19,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QThread>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -122,8 +123,13 @@ Demonstration::Demonstration(StartPoint start, QWidget *parent)
     column->addLayout(readouts);
     column->addLayout(controls);
     column->addStretch();
-    const QSize canvasSize = canvas_.LogicalSize();
-    setFixedSize(canvasSize.width(), canvasSize.height() + ReadoutHeight);
+    // The course whole on the screen: smaller where the screen's free area is too low for it
+    // (a 768-line screen at a scale factor of 1.5), the read-outs and buttons as they are.
+    if (const QScreen *screen
+        = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen())
+        courseScale_ = ScaleToFit(canvas_.LogicalSize(), ReadoutHeight,
+                                  screen->availableGeometry().size().shrunkBy(AssumedFrameMargins));
+    setFixedSize(CourseRect().width(), CourseRect().bottom() + 1);
 
     timer_.setInterval(StepMilliseconds);
     connect(&timer_, &QTimer::timeout, this, &Demonstration::FlyNext);
@@ -233,8 +239,16 @@ void Demonstration::Show(const GameNews &news)
         DemoHeading->setText(QString::fromStdString(session_.HeadingReadoutText()));
     }
     const QRect dirty = canvas_.TakeDirtyRect();
-    if (!dirty.isEmpty())
+    if (dirty.isEmpty())
+        return;
+    if (courseScale_ == 1) {
         update(dirty.translated(0, ReadoutHeight));
+        return;
+    }
+    // A scaled pixel blends its neighbours: one more all round.
+    const QRectF scaled(QPointF(dirty.topLeft()) * courseScale_,
+                        QSizeF(dirty.size()) * courseScale_);
+    update(scaled.toAlignedRect().adjusted(-1, -1, 1, 1).translated(0, ReadoutHeight));
 }
 
 void Demonstration::UpdateControls()
@@ -255,14 +269,28 @@ void Demonstration::UpdateControls()
         status_->setText(timer_.isActive() ? tr("Flying") : tr("Paused"));
 }
 
+QRect Demonstration::CourseRect() const
+{
+    const QSize size = canvas_.LogicalSize();
+    return QRect(0, ReadoutHeight, qRound(size.width() * courseScale_),
+                 qRound(size.height() * courseScale_));
+}
+
 void Demonstration::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QRect exposed = event->rect().intersected(rect().adjusted(0, ReadoutHeight, 0, 0));
+    const QRect exposed = event->rect().intersected(CourseRect());
     if (exposed.isEmpty())
         return;
-    const QRect onCanvas = exposed.translated(0, -ReadoutHeight);
-    painter.drawImage(exposed, canvas_.Image(), canvas_.DeviceRect(onCanvas));
+    if (courseScale_ == 1) {
+        const QRect onCanvas = exposed.translated(0, -ReadoutHeight);
+        painter.drawImage(exposed, canvas_.Image(), canvas_.DeviceRect(onCanvas));
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF onCanvas(QPointF(exposed.translated(0, -ReadoutHeight).topLeft()) / courseScale_,
+                          QSizeF(exposed.size()) / courseScale_);
+    painter.drawImage(QRectF(exposed), canvas_.Image(), canvas_.DeviceRect(onCanvas));
 }
 
 void Demonstration::keyPressEvent(QKeyEvent *event)
@@ -300,10 +328,14 @@ DemonstrationOffer::DemonstrationOffer(QWidget &window, const FlightState &fligh
 
 DemonstrationOffer::~DemonstrationOffer()
 {
-    for (const QPointer<QThread> &planner : planners_) {
-        if (planner) {
-            planner->wait();
-            delete planner.data();
+    // Nobody waits for a race still being planned: each is stopped, and then waited for until
+    // its search reaches its next second.
+    for (const Planner &planner : planners_)
+        *planner.stop = true;
+    for (const Planner &planner : planners_) {
+        if (planner.thread) {
+            planner.thread->wait();
+            delete planner.thread.data();
         }
     }
 }
@@ -334,9 +366,10 @@ void DemonstrationOffer::Open()
         int boundSeconds = 0;
     };
     auto outcome = std::make_shared<Outcome>();
-    QThread *planner = QThread::create([start, outcome] {
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    QThread *planner = QThread::create([start, outcome, stop] {
         try {
-            outcome->race = PlanRace(start);
+            outcome->race = PlanRace(start, stop.get());
             outcome->boundSeconds = RaceTimeBound(start);
         } catch (const std::exception &) {
             outcome->race.reset();
@@ -352,8 +385,10 @@ void DemonstrationOffer::Open()
             shown->ShowPlanningFailed();
     });
     connect(planner, &QThread::finished, planner, &QObject::deleteLater);
-    std::erase_if(planners_, [](const QPointer<QThread> &p) { return p.isNull(); });
-    planners_.emplace_back(planner);
+    // The window it plans for closed (or replaced by another): its race is no longer wanted.
+    connect(window_, &QObject::destroyed, planner, [stop] { *stop = true; });
+    std::erase_if(planners_, [](const Planner &p) { return p.thread.isNull(); });
+    planners_.push_back({planner, stop});
     planner->start();
 }
 

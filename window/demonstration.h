@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,8 @@ private:
     // The session's read-outs and the repaint after each of its answers.
     void Show(const GameNews &news);
     void UpdateControls();
+    // Where the course is shown, below the read-outs, at courseScale_.
+    QRect CourseRect() const;
 
     StartPoint start_;
     std::vector<std::string> moves_;
@@ -89,6 +93,7 @@ private:
     ClockSeededRandom random_;
     GameSession session_;
     QTimer timer_;
+    double courseScale_ = 1; // less where the screen is too small for the course whole
 
     QLabel *DemoVelocity = nullptr;
     QLabel *DemoTime = nullptr;
@@ -112,7 +117,7 @@ class DemonstrationOffer final : public QObject
 public:
     // window: the game window, which gets the Ctrl+D shortcut; flight outlives this object.
     DemonstrationOffer(QWidget &window, const FlightState &flight);
-    // Waits for a race still being planned.
+    // Stops the planning still running and waits for it to end.
     ~DemonstrationOffer() override;
 
     // Whether the flight can go no further, so that the demonstration is offered.
@@ -131,8 +136,13 @@ private:
     QAction *action_ = nullptr;
     QPointer<Demonstration> window_;
     // Planning threads still running or not yet deleted; each delivers to the window it was
-    // started for, if that is still open.
-    std::vector<QPointer<QThread>> planners_;
+    // started for, if that is still open, and is stopped once that window closes.
+    struct Planner
+    {
+        QPointer<QThread> thread;
+        std::shared_ptr<std::atomic<bool>> stop; // set: the race is no longer wanted
+    };
+    std::vector<Planner> planners_;
 };
 
 } // namespace astrodrift

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QWidget>
-#include <QtGlobal>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -39,11 +38,6 @@ void MakeOwnGroup(xcb_connection_t *connection, xcb_window_t window)
 }
 
 } // namespace
-
-void ChooseHowFramesReachTheDisplay()
-{
-    qputenv("QT_XCB_NO_MITSHM", "1");
-}
 
 void PresentAsGameWindow(QWidget &window)
 {

@@ -15,13 +15,6 @@ class QWidget;
 
 namespace astrodrift {
 
-// Chooses how the frames go to an X server; call before the QApplication is made. A move
-// repaints a few small rectangles, a button's press and its release one each. Through shared
-// memory (MIT-SHM) every frame that meets the last one first waits for the server to answer
-// that it has read it, a round trip each time; sent on the connection, the same pixels cost
-// less than the wait.
-void ChooseHowFramesReachTheDisplay();
-
 // Call before every show of window (from its showEvent, before Qt maps it). Does nothing but on
 // X11.
 void PresentAsGameWindow(QWidget &window);

@@ -320,6 +320,9 @@ PlotView::PlotView(const FlightLog &log, Drawing drawing, QWidget *parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::TabFocus);
+    // The labels are laid out on the widths of the font they are painted in.
+    for (PlotRecording *recording : {&shown_, &next_})
+        recording->MeasureTextWith([this](const std::string &text) { return TextWidth(text); });
 }
 
 PlotSize PlotView::Size() const

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QStyleOptionSlider>
 #include <QToolTip>
@@ -101,7 +102,9 @@ QString LogTableModel::SampleText(int column)
 
 QString LogTableModel::CellText(const LogRow &row, int column)
 {
-    return QString::fromStdString(LogCellText(row, column, TranslateWithQt));
+    // The decimal point of the language the program speaks (main.cpp makes it the default).
+    return QString::fromStdString(
+        LogCellText(row, column, TranslateWithQt, QLocale().decimalPoint().toStdString()));
 }
 
 QVariant LogTableModel::data(const QModelIndex &index, int role) const

@@ -169,10 +169,16 @@ void FlightLogWindow::Describe()
 
 std::optional<QString> FlightLogWindow::SaveCsvTo(const QString &path, CsvForm form) const
 {
+    // The reason as Qt or the system wrote it; where it names the file already, the sentence
+    // does not name it again.
+    const QString shownPath = QDir::toNativeSeparators(path);
     const auto refused = [&](const QString &reason) {
+        if (reason.contains(shownPath) || reason.contains(path))
+            return tr("The flight log was not saved (%1), and any file there before is unchanged.")
+                .arg(reason);
         return tr("The flight log was not saved to %1 (%2), and any file there before is "
                   "unchanged.")
-            .arg(QDir::toNativeSeparators(path), reason);
+            .arg(shownPath, reason);
     };
     // A pipe or a device would be replaced by a plain file of the same name.
     const QFileInfo target(path);
@@ -200,7 +206,7 @@ std::optional<QString> FlightLogWindow::SaveCsvTo(const QString &path, CsvForm f
         return std::nullopt;
     const QString reason
         = syncError != 0 ? QString::fromLocal8Bit(std::strerror(syncError)) : file.errorString();
-    return refused(reason.toLower());
+    return refused(reason);
 }
 
 CsvForm FlightLogWindow::DefaultCsvForm()
@@ -215,7 +221,11 @@ void FlightLogWindow::CopyTable() const
 
 QString FlightLogWindow::DefaultCsvPath()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The documents folder, or the home folder where there is none (a file dialog would open
+    // in the current folder instead).
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
     const QString name
         = QStringLiteral("astrodrift-flight-%1.csv")
               .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmm")));

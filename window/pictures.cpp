@@ -1,19 +1,12 @@
 #include "pictures.h"
 
-#include <QDateTime>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 #include <QSvgRenderer>
-#include <cstddef>
 
 namespace astrodrift {
 
-namespace {
-
-QPixmap DrawPicture(const QString &resource, QSize logicalSize, qreal devicePixelRatio)
+QPixmap RenderPicture(const QString &resource, QSize logicalSize, qreal devicePixelRatio)
 {
     QPixmap pixmap(logicalSize * devicePixelRatio);
     pixmap.fill(Qt::transparent);
@@ -23,35 +16,6 @@ QPixmap DrawPicture(const QString &resource, QSize logicalSize, qreal devicePixe
     painter.end();
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
-}
-
-// Where a picture drawn ahead waits in Qt's pixmap cache.
-QString DrawnAheadKey(const QString &resource, QSize logicalSize, qreal devicePixelRatio)
-{
-    return QStringLiteral("astrodrift-picture:%1:%2x%3@%4")
-        .arg(resource)
-        .arg(logicalSize.width())
-        .arg(logicalSize.height())
-        .arg(devicePixelRatio);
-}
-
-} // namespace
-
-QPixmap RenderPicture(const QString &resource, QSize logicalSize, qreal devicePixelRatio)
-{
-    const QString key = DrawnAheadKey(resource, logicalSize, devicePixelRatio);
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap)) {
-        QPixmapCache::remove(key);
-        return pixmap;
-    }
-    return DrawPicture(resource, logicalSize, devicePixelRatio);
-}
-
-void RenderPictureAhead(const QString &resource, QSize logicalSize, qreal devicePixelRatio)
-{
-    QPixmapCache::insert(DrawnAheadKey(resource, logicalSize, devicePixelRatio),
-                         DrawPicture(resource, logicalSize, devicePixelRatio));
 }
 
 QIcon BendingArrowIcon(ArrowBend bend, QSize logicalSize, qreal devicePixelRatio)
@@ -101,53 +65,6 @@ QIcon BendingArrowIcon(ArrowBend bend, QSize logicalSize, qreal devicePixelRatio
 QIcon WindowIcon()
 {
     return QIcon(QStringLiteral(":/icon.svg"));
-}
-
-namespace {
-
-// A number as QPixmap::load writes it into its cache keys: its bytes in memory order, each as
-// two lower-case hex digits, the low one first.
-template<typename T> QString CacheKeyHex(T value)
-{
-    static constexpr char digits[] = "0123456789abcdef";
-    const auto *bytes = reinterpret_cast<const unsigned char *>(&value);
-    QString text;
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-        text += QLatin1Char(digits[bytes[i] & 0xf]);
-        text += QLatin1Char(digits[bytes[i] >> 4]);
-    }
-    return text;
-}
-
-} // namespace
-
-QString GroupBoxFramePath()
-{
-    return QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
-}
-
-QString LoadedPixmapCacheKey(const QString &path)
-{
-    const QFileInfo info(path);
-    // The last part is the kind of pixmap: 0, a colour pixmap rather than a bitmap.
-    return QStringLiteral("qt_pixmap") + info.absoluteFilePath()
-        + CacheKeyHex(static_cast<unsigned>(info.lastModified().toSecsSinceEpoch()))
-        + CacheKeyHex(static_cast<quint64>(info.size())) + CacheKeyHex(0U);
-}
-
-void PreloadGroupBoxFrame()
-{
-    const QString path = GroupBoxFramePath();
-    const QString key = LoadedPixmapCacheKey(path);
-    QPixmap cached;
-    if (QPixmapCache::find(key, &cached))
-        return;
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage frame = reader.read();
-    // Without the picture (another Qt), Fusion's own load goes on as before.
-    if (!frame.isNull())
-        QPixmapCache::insert(key, QPixmap::fromImage(frame));
 }
 
 } // namespace astrodrift

@@ -126,4 +126,13 @@ void PlaceSecondWindow(QWidget &window, QSize wanted, QSize least)
     new SecondWindowKeeper(window, wanted, least);
 }
 
+double ScaleToFit(QSize content, int fixedHeight, QSize room)
+{
+    if (content.isEmpty())
+        return 1;
+    const double across = static_cast<double>(room.width()) / content.width();
+    const double down = static_cast<double>(room.height() - fixedHeight) / content.height();
+    return std::clamp(std::min(across, down), 0.1, 1.0);
+}
+
 } // namespace astrodrift

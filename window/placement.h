@@ -26,6 +26,11 @@ inline constexpr int SecondWindowGap = 8;
 QRect PlaceBesideGame(const QRect &game, QSize wanted, QSize least, const QMargins &frame,
                       const QRect &available);
 
+// The scale, at most 1, at which a window of content (scaled as a whole) above a strip of
+// fixedHeight logical pixels (not scaled) fits room, the screen's free area less the window's
+// frame.
+double ScaleToFit(QSize content, int fixedHeight, QSize room);
+
 // The frame margins assumed before a window manager has framed the window: a title bar and thin
 // borders, on the generous side so that the first placement fits; the window is placed again
 // once its real frame is known.

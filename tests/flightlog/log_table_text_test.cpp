@@ -1,5 +1,6 @@
 #include "flightlog/log_table_text.h"
 
+#include <clocale>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -50,6 +51,34 @@ TEST(LogTableText, EachColumnShowsItsOwnFieldOfTheRow)
     EXPECT_EQ(LogCellText(row, 8, KeepEnglish), "off");
     EXPECT_EQ(LogHeader(0, KeepEnglish), "Time\n(s)");
     EXPECT_EQ(LogSpokenHeader(LogColumns - 1, KeepEnglish), "What happened in this second");
+}
+
+// The decimal point is the reader's language's, given by the face; the C library's locale, which
+// Qt sets from the environment, has no say.
+TEST(LogTableText, TenthsTakeTheDecimalPointTheyAreGivenWhateverTheCLocale)
+{
+    struct Case
+    {
+        double value;
+        const char *point;
+        std::string shown;
+    };
+    const std::vector<Case> cases {
+        {-0.04, ",", "0,0"},      {-0.0, ",", "0,0"},  {-3.06, ",", "-3,1"}, {0.25, ",", "0,3"},
+        {1799.96, ",", "1800,0"}, {-0.04, ".", "0.0"}, {-3.06, ".", "-3.1"},
+    };
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    for (const char *numbers : {"C", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, numbers) == nullptr)
+            continue;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(numbers) + " " + std::to_string(c.value) + " " + c.point);
+            LogRow row;
+            row.VelY = c.value;
+            EXPECT_EQ(LogCellText(row, 4, KeepEnglish, c.point), c.shown);
+        }
+    }
+    std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 } // namespace

@@ -4,8 +4,11 @@
 #include "tests/planner/replay.h"
 #include "tests/support/test_names.h"
 
+#include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <vector>
 
 namespace astrodrift {
 namespace {
@@ -37,6 +40,31 @@ TEST(PlanRace, RefusesAPositionThatIsNoStart)
 {
     EXPECT_THROW(PlanRace({200, 120}), std::invalid_argument);
     EXPECT_THROW(PlanRace({5, 124}), std::invalid_argument);
+}
+
+// Planning that nobody waits for any more ends: the search stops at the next second once its
+// flag is set, and PlanRace says it was stopped rather than that no race was found.
+TEST(PlanRace, EndsOnceAStopIsRequested)
+{
+    std::atomic<bool> stop = false;
+    int lastSecond = 0;
+    BeamSearchSettings settings;
+    settings.stop = &stop;
+    const StateEstimate estimate = [&](const ShipState &, int second) {
+        lastSecond = std::max(lastSecond, second);
+        if (second == 3)
+            stop = true;
+        return 0.0;
+    };
+    const MoveChoice choose = [](const ShipState &, int, std::vector<int> &moves) {
+        moves.push_back(CoastMove);
+        moves.push_back(0);
+    };
+    EXPECT_EQ(BeamSearch(StartState({5, 71.3}), settings, estimate, choose), std::nullopt);
+    EXPECT_EQ(lastSecond, 3);
+
+    const std::atomic<bool> stopped = true;
+    EXPECT_THROW(PlanRace({5, 71.3}, &stopped), PlanningStopped);
 }
 
 TEST(PlanRace, AtATableStartIsNoSlowerThanTheTable)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the game program from the command line, as a user would, in the cases that must end
 # without opening a window: --help and --version (with no display at all), no display, a display
-# that cannot be opened, and an unknown option. Each must end at once with its status and say
-# what it has to say on the right stream; a run that does not end is ended and fails.
+# that cannot be opened, an unknown option, and --help-all. Each must end at once with its status
+# and say what it has to say on the right stream; a run that does not end is ended and fails.
 #
 # Usage: check_command_line.sh GAME VERSION
 set -euo pipefail
@@ -121,6 +121,9 @@ check "an unknown option is refused with status 1" 1 '' ".*astrodrift: Unknown o
 check "an unknown option's controls are shown escaped" 1 '' \
     "[^$esc]*astrodrift: Unknown option 'no-such-\\\\x1b\\[2J'\\." any \
     -- QT_QPA_PLATFORM=offscreen -- "--no-such-$esc[2J"
+# Qt lists its own options and ends the program; under the leak checker nothing is left behind.
+check "--help-all lists Qt's options too and ends with status 0" 0 '.*-platform.*' '.*' any \
+    -- QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 -- --help-all
 
 if ((failures > 0)); then
     exit 1

@@ -458,7 +458,7 @@ TEST_F(FlightLogWindowTest, ASaveThatDoesNotFitKeepsTheEarlierFileAndSaysSoInOne
             ASSERT_TRUE(failure.has_value()) << "said saved";
             EXPECT_TRUE(failure->contains(QDir::toNativeSeparators(place.FilePath(name))));
             EXPECT_TRUE(
-                failure->contains(place.Mounted() ? "no space left on device" : "file too large"))
+                failure->contains(place.Mounted() ? "No space left on device" : "File too large"))
                 << failure->toStdString();
             EXPECT_TRUE(failure->endsWith('.'));
             EXPECT_EQ(failure->count(QStringLiteral(". ")), 0) << failure->toStdString();
