@@ -12,6 +12,7 @@
 #include "window/desktop_window.h"
 #include "window/first_frame.h"
 #include "window/form1.h"
+#include "window/listening.h"
 #include "window/narrator.h"
 #include "window/pictures.h"
 
@@ -312,6 +313,8 @@ int main(int argc, char **argv)
     // A screen reader hears every move; see window/announcer.cpp for how it reaches Orca.
     astrodrift::WindowNameAnnouncer announcer(form);
     astrodrift::Narrator narrator(form, *flight, announcer);
+    // The game's own voice and sounds, switched in the canvas menu.
+    astrodrift::Listening listening(form, *flight, narrator);
     QObject::connect(&form, &astrodrift::Form1::ExitRequested, &app, &QApplication::quit);
     astrodrift::ExitAtFirstFrameIfAsked(form);
     astrodrift::AfterFirstFrame(form, [&form] { form.setWindowIcon(astrodrift::WindowIcon()); });

@@ -42,4 +42,25 @@ std::optional<Beacon> BeaconAfter(const GameNews &news, const FlightState &fligh
     return beacon;
 }
 
+std::string SwitchLabel(ListeningSwitch which, TranslateText translate)
+{
+    constexpr SourceText speak = ASTRODRIFT_TRANSLATE_NOOP("Listening", "Speak");
+    constexpr SourceText sounds = ASTRODRIFT_TRANSLATE_NOOP("Listening", "Sounds");
+    constexpr SourceText beacon
+        = ASTRODRIFT_TRANSLATE_NOOP("Listening", "Beacon toward the nearest beam");
+    constexpr SourceText longMoves
+        = ASTRODRIFT_TRANSLATE_NOOP("Listening", "Whole read-outs after every move");
+    switch (which) {
+    case ListeningSwitch::Speak:
+        return translate(speak);
+    case ListeningSwitch::Sounds:
+        return translate(sounds);
+    case ListeningSwitch::Beacon:
+        return translate(beacon);
+    case ListeningSwitch::LongMoves:
+        return translate(longMoves);
+    }
+    return {};
+}
+
 } // namespace astrodrift

@@ -6,8 +6,10 @@
 // Qt Multimedia) is each face's own.
 
 #include "model/flight_state.h"
+#include "translations/translatable.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace astrodrift {
@@ -34,5 +36,18 @@ struct Beacon
 
 // None after anything but a second flown, and once every beam is broken.
 std::optional<Beacon> BeaconAfter(const GameNews &news, const FlightState &flight);
+
+// The listener's switches, beside the game's own controls in each face (the canvas menu, the
+// bar beside the page's game). They hold for the session only.
+enum class ListeningSwitch
+{
+    Speak, // the game's own voice says what the screen reader would; off at the start
+    Sounds, // the event sounds; on at the start unless the system asks for less
+    Beacon, // the beacon tone; off at the start
+    LongMoves, // each move says the whole read-outs; off at the start
+};
+
+// The switch's label, in the language translate speaks.
+std::string SwitchLabel(ListeningSwitch which, TranslateText translate = KeepEnglish);
 
 } // namespace astrodrift

@@ -150,6 +150,10 @@ void Form1::BuildMoveButtons()
                             Caption(GameControl::Coast));
     ButAcc[1] = PlaceButton(this, "ButAcc(1)", TwipsRect(5160, 150, 855, 255), buttons,
                             Caption(GameControl::Thrust));
+    // Short, as the focus lands here after "Start Game": the keys are said once, in the start
+    // sentence, and the tooltips keep them for the eye.
+    ButAcc[0]->setAccessibleDescription(tr("Engine off for one second"));
+    ButAcc[1]->setAccessibleDescription(tr("Engine on for one second"));
     ImgExplode = Place<QLabel>(this, "ImgExplode", TwipsRect(6240, 120, 315, 285), buttons);
     ImgExplode->setAccessibleName(tr("Explosion"));
     ImgExplode->setAccessibleDescription(
