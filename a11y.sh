@@ -16,6 +16,8 @@
 # Orca speaks through the check's own speech server, whose sound goes to ALSA's null device, so
 # the check runs the same on a machine with no sound card, and is silent.
 # Takes about two minutes. Keeps its files (Orca's log among them) in build/a11y/.
+# ASTRODRIFT_A11Y_DISPLAY names the X display to use (":21"); the check starts Xvfb there unless
+# a server already runs on it. Without it the check picks a free display of its own.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
@@ -33,6 +35,14 @@ export HOME=$out/home XDG_RUNTIME_DIR=$out/run XDG_CONFIG_HOME=$out/home/.config
 export XDG_DATA_HOME=$out/home/.local/share XDG_CACHE_HOME=$out/home/.cache
 export ASAN_OPTIONS=detect_leaks=0
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM DISPLAY
+
+# Orca runs once per user: a second one would quit at once, or take the first one's place, and
+# the check would then find nothing of the game to press.
+if others=$(pgrep -u "$(id -u)" -f '(^|/)orca( |$)' | tr '\n' ' ') && [[ -n $others ]]; then
+    echo "a11y: another Orca of user $(id -un) is running (process $others); the check needs" \
+        "its own. End that Orca, or run the check as another user." >&2
+    exit 1
+fi
 
 # Usage: stop_within SECONDS PID...
 # Asks each process to end and ends those still running after the given time: a speech server
@@ -97,8 +107,21 @@ wait_for() {
     return 1
 }
 
-# A display number no other X server on the machine holds (other checks may run at once).
+# The display asked for, or a number no other X server on the machine holds (other checks may
+# run at once).
+if [[ -n ${ASTRODRIFT_A11Y_DISPLAY:-} ]]; then
+    number=${ASTRODRIFT_A11Y_DISPLAY#:}
+    if [[ -e /tmp/.X11-unix/X$number ]]; then
+        export DISPLAY=":$number"
+    else
+        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+        pids+=($!)
+        export DISPLAY=":$number"
+        wait_for 10 test -e "/tmp/.X11-unix/X$number"
+    fi
+fi
 for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    [[ -n ${DISPLAY:-} ]] && break
     number=$((200 + RANDOM % 700))
     [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
     Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
@@ -229,6 +252,11 @@ key Return
 sleep 1
 key ctrl+r
 sleep 2
+# Asked again, the same answer is said again.
+key ctrl+r
+sleep 2
+key ctrl+e
+sleep 2
 
 echo "a11y: flight 2, a beam and a crash"
 press Restart
@@ -250,7 +278,16 @@ stop "$game"
 wait "$game" 2>/dev/null || true
 stop_within 30 "$orca"
 wait "$orca" 2>/dev/null || true
-grep -a "SPEECH OUTPUT" "$out/orca.log" | sed -E -e "s/^.*SPEECH OUTPUT: '//" -e "s/' ?\[?\{'established.*$//" >"$out/spoken.txt"
+# One utterance a line; one that runs over several lines of the log is kept whole, its lines
+# joined by a blank.
+/usr/bin/python3 - "$out/orca.log" >"$out/spoken.txt" <<'EOF'
+import re
+import sys
+
+log = open(sys.argv[1], encoding="utf-8", errors="replace").read()
+for found in re.finditer(r"SPEECH OUTPUT: '(.*?)'(?= ?\[?\{'established| *$)", log, re.S | re.M):
+    print(" ".join(found.group(1).split("\n")))
+EOF
 echo "a11y: Orca spoke $(wc -l <"$out/spoken.txt") utterances; they are in $out/spoken.txt"
 
 failures=0
@@ -275,7 +312,7 @@ expect_count() { # count text
 
 echo "a11y: checking what Orca spoke"
 expect "Flying from the bottom edge, pointing right."
-expect "Velocity 10 metres per second at 15 degrees, time 1 second, fuel 199."
+expect "10 at 15, 1 second, fuel 199."
 expect "Heading 15 degrees."
 expect "Heading 180 degrees."
 expect "Beam 4 broken, 6 left."
@@ -283,8 +320,10 @@ expect "broken, none left."
 expect "Now on the right screen."
 expect "Congratulations, you have cleared all 7 beams.  Your time was 73 seconds."
 expect "Type your name in the name box and press Enter for your score code."
-expect "Your code is N N N N dash K V H W dash N N N N."
-expect "0 of 7 beams left, on the right screen."
+# Said when it is made and at the end of each of the two Ctrl+R.
+expect_count 3 "Your code is N N N N dash K V H W dash N N N N."
+expect_count 2 "0 of 7 beams left, on the right screen."
+expect "No beams left."
 expect_count 1 "New game. The ship starts on the bottom edge, pointing right. Press Enter to start."
 expect_count 2 "Flying from the bottom edge, pointing right."
 expect "Hit a rock: the flight is over."
@@ -304,7 +343,7 @@ for flight in 1 2; do
     for ((t = 1; t <= last; t++)); do
         unit=seconds
         [[ $t -eq 1 ]] && unit=second
-        n=$(grep -v "beams left" <<<"$part" | grep -cE "time $t $unit, fuel" || true)
+        n=$(grep -v "beams left" <<<"$part" | grep -cE "(^|[^0-9])$t $unit, fuel" || true)
         if [[ $n -ne 1 ]]; then
             echo "  FLIGHT $flight: second $t TOLD $n TIMES"
             failures=$((failures + 1))

@@ -148,6 +148,7 @@
         // The help reads from its top, line by line, in a screen reader's focus mode too: the
         // caret starts at the first line rather than after the last.
         $("Help").addEventListener("focus", () => $("Help").setSelectionRange(0, 0));
+        $("Help").setAttribute("aria-description", module.ReadingModeHint());
         // Tabbing out of the game into the bar says where the focus went.
         $("bar").setAttribute("aria-label", pageText("Beside the game"));
 

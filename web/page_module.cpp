@@ -341,6 +341,9 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
     emscripten::function("ClearTranslations", &ClearTranslations);
     emscripten::function("Translate", &Translate);
     emscripten::function("PageText", &PageText);
+    emscripten::constant("TypingPauseMilliseconds", TypingPauseMilliseconds);
+    emscripten::function(
+        "ReadingModeHint", +[] { return ReadingModeHint(TranslateInPage); });
     emscripten::function(
         "SwitchLabel", +[](int which) {
             return SwitchLabel(static_cast<ListeningSwitch>(which), TranslateInPage);

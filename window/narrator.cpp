@@ -7,6 +7,7 @@
 #include "translations/languages.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QShortcut>
@@ -28,6 +29,8 @@ Narrator::Narrator(Form1 &form, const FlightState &flight, Announcer &announcer)
     surroundings->setObjectName(QStringLiteral("SurroundingsKey"));
     surroundings->setContext(Qt::WindowShortcut);
     connect(surroundings, &QShortcut::activated, this, &Narrator::DescribeSurroundings);
+    for (QLineEdit *box : form.findChildren<QLineEdit *>())
+        box->installEventFilter(this);
 
     typingPause_.setSingleShot(true);
     typingPause_.setInterval(TypingPauseMilliseconds);
@@ -38,6 +41,17 @@ Narrator::Narrator(Form1 &form, const FlightState &flight, Announcer &announcer)
         if (old != nullptr && old == form_.findChild<QLineEdit *>(QStringLiteral("TextAngle")))
             SayHeld();
     });
+}
+
+bool Narrator::eventFilter(QObject *watched, QEvent *event)
+{
+    // A shortcut override the box never sees stays unaccepted, so the shortcut fires.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        if (key->keyCombination() == QKeySequence(QString::fromLatin1(SurroundingsKey))[0])
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Narrator::ReadState()

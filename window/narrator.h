@@ -43,6 +43,10 @@ Q_SIGNALS:
     // Every utterance as it is handed to the announcer, for a voice of the game's own.
     void Spoken(const QString &text);
 
+protected:
+    // Keeps Ctrl+E the window's in the text boxes, whose own Ctrl+E moves to the line's end.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void OnAnswered(const GameNews &news);
     // A heading typed in the box is held until the typing pauses, then said once.

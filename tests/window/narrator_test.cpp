@@ -159,9 +159,15 @@ TEST_F(NarratorTest, ControlESaysWhereThingsAreAndTheLongWordingIsChosen)
     Open(TopEdgeStart);
     Key(Qt::Key_Return);
     Said();
-    Key(Qt::Key_E, Qt::ControlModifier);
-    EXPECT_EQ(Said(),
-              std::vector<QString> {QString::fromStdString(SurroundingsAnnouncement(flight))});
+    // From the flight buttons and from the heading box, whose own Ctrl+E it takes over.
+    for (QWidget *focus :
+         {static_cast<QWidget *>(Button("ButAcc(1)")), static_cast<QWidget *>(HeadingBox())}) {
+        focus->setFocus();
+        Key(Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(Said(),
+                  std::vector<QString> {QString::fromStdString(SurroundingsAnnouncement(flight))});
+    }
+    Button("ButAcc(1)")->setFocus();
     narrator->SetMoveWording(MoveWording::Long);
     Key(Qt::Key_Up);
     const std::vector<QString> said = Said();
