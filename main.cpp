@@ -267,7 +267,8 @@ int main(int argc, char **argv)
     PassOnHeldMessages();
     // The student's language, the system locale's or the one given with --lang, before the
     // command line is checked so that its complaints are in it too.
-    astrodrift::InstallTranslations(astrodrift::RequestedLanguage(QCoreApplication::arguments()));
+    const QString language = astrodrift::InstallTranslations(
+        astrodrift::RequestedLanguage(QCoreApplication::arguments()));
     // An option that is not the game's is refused in one line; the option is repeated as typed,
     // so its control characters are written out rather than reaching the terminal.
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -314,7 +315,7 @@ int main(int argc, char **argv)
     astrodrift::WindowNameAnnouncer announcer(form);
     astrodrift::Narrator narrator(form, *flight, announcer);
     // The game's own voice and sounds, switched in the canvas menu.
-    astrodrift::Listening listening(form, *flight, narrator);
+    astrodrift::Listening listening(form, *flight, narrator, language);
     QObject::connect(&form, &astrodrift::Form1::ExitRequested, &app, &QApplication::quit);
     astrodrift::ExitAtFirstFrameIfAsked(form);
     astrodrift::AfterFirstFrame(form, [&form] { form.setWindowIcon(astrodrift::WindowIcon()); });

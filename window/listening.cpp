@@ -8,7 +8,9 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QLocale>
 #include <QMediaDevices>
+#include <QTextToSpeech>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -131,13 +133,15 @@ QByteArray ActionSamples(const std::vector<GameSound> &sounds, const std::option
     return samples;
 }
 
-Listening::Listening(Form1 &form, const FlightState &flight, Narrator &narrator)
+Listening::Listening(Form1 &form, const FlightState &flight, Narrator &narrator,
+                     const QString &language)
     : QObject(nullptr)
     , flight_(flight)
     , narrator_(narrator)
+    , language_(language)
 {
-    for (ListeningSwitch which :
-         {ListeningSwitch::Sounds, ListeningSwitch::Beacon, ListeningSwitch::LongMoves}) {
+    for (ListeningSwitch which : {ListeningSwitch::Speak, ListeningSwitch::Sounds,
+                                  ListeningSwitch::Beacon, ListeningSwitch::LongMoves}) {
         auto *action
             = new QAction(QString::fromStdString(SwitchLabel(which, TranslateWithQt)), &form);
         action->setObjectName(QStringLiteral("ListeningSwitch%1").arg(static_cast<int>(which)));
@@ -148,6 +152,11 @@ Listening::Listening(Form1 &form, const FlightState &flight, Narrator &narrator)
     connect(Switch(ListeningSwitch::LongMoves), &QAction::toggled, this, [this](bool on) {
         narrator_.SetMoveWording(on ? MoveWording::Long : MoveWording::Short);
     });
+    connect(Switch(ListeningSwitch::Speak), &QAction::toggled, this, [this](bool on) {
+        if (!on && voice_ != nullptr)
+            voice_->stop();
+    });
+    connect(&narrator, &Narrator::Spoken, this, &Listening::Speak);
     connect(&form, &Form1::Answered, this, &Listening::OnAnswered);
 }
 
@@ -163,6 +172,20 @@ void Listening::OnAnswered(const GameNews &news)
         lastBeacon_ = BeaconAfter(news, flight_);
     if (!lastSounds_.empty() || lastBeacon_)
         Play(ActionSamples(lastSounds_, lastBeacon_));
+}
+
+void Listening::Speak(const QString &text)
+{
+    if (!Switch(ListeningSwitch::Speak)->isChecked())
+        return;
+    // The system's speech engine, in the language the game speaks.
+    if (voice_ == nullptr) {
+        voice_ = new QTextToSpeech(this);
+        voice_->setLocale(QLocale(language_));
+    }
+    // Each sentence in place of the one before, as a screen reader does.
+    voice_->stop();
+    voice_->say(text);
 }
 
 void Listening::Play(const QByteArray &samples)

@@ -1,8 +1,9 @@
 #pragma once
 
-// The listener's side of the game window beyond the screen reader: the event sounds and the
-// beacon (Qt Multimedia, from samples the program writes itself), and the switches for them and
-// for the long move sentences, in the canvas menu. What is said and played after each action is decided in
+// The listener's side of the game window beyond the screen reader: the game's own voice (Qt
+// TextToSpeech) saying what the narrator says, the event sounds and the beacon (Qt Multimedia,
+// from samples the program writes itself), and the switches for them and for the long move
+// sentences, in the canvas menu. What is said and played after each action is decided in
 // game/ (announcements.h, sounds.h); this only delivers it. Every switch holds for the session.
 
 #include "game/sounds.h"
@@ -10,11 +11,13 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 #include <optional>
 #include <vector>
 
 class QAction;
 class QAudioSink;
+class QTextToSpeech;
 
 namespace astrodrift {
 
@@ -34,11 +37,11 @@ class Listening final : public QObject
 
 public:
     // form, flight and narrator outlive this. The switches are the form's children, so its
-    // canvas menu lists them.
-    Listening(Form1 &form, const FlightState &flight, Narrator &narrator);
+    // canvas menu lists them. language is the one the game speaks ("de"), for the voice.
+    Listening(Form1 &form, const FlightState &flight, Narrator &narrator,
+              const QString &language = QStringLiteral("en"));
     ~Listening() override;
 
-    // Null for Speak: the window has no voice of its own yet, and a screen reader says it all.
     QAction *Switch(ListeningSwitch which) const { return switches_[static_cast<int>(which)]; }
 
     // What the last action played, for the tests: its sounds and its beacon.
@@ -47,11 +50,14 @@ public:
 
 private:
     void OnAnswered(const GameNews &news);
+    void Speak(const QString &text);
     void Play(const QByteArray &samples);
 
     const FlightState &flight_;
     Narrator &narrator_;
+    QString language_;
     QAction *switches_[4] = {};
+    QTextToSpeech *voice_ = nullptr; // made when first switched on
     QAudioSink *sink_ = nullptr; // made at the first sound
     QBuffer playing_;
     std::vector<GameSound> lastSounds_;

@@ -256,6 +256,7 @@ TEST_F(NarratorTest, TheCanvasMenuSwitchesTheLongWordingAndTheSoundsFollowEachAc
 {
     Open(TopEdgeStart);
     Listening listening(*form, flight, *narrator);
+    EXPECT_FALSE(listening.Switch(ListeningSwitch::Speak)->isChecked()) << "off at the start";
     EXPECT_FALSE(listening.Switch(ListeningSwitch::Beacon)->isChecked());
     EXPECT_EQ(listening.Switch(ListeningSwitch::LongMoves)->text(),
               "Whole read-outs after every move");
