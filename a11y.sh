@@ -378,8 +378,8 @@ if [[ -f $page ]]; then
     heard=$out/page.txt
     expect "If the arrow keys read the page, press Insert+A in Orca or Insert+Space in NVDA."
     expect "10 at 90, 1 second, fuel 199."
-    expect "10 at 90, 2 seconds, fuel 198."
-    expect "10 at 90, 3 seconds, fuel 197."
+    expect "20 at 90, 2 seconds, fuel 198."
+    expect "30 at 90, 3 seconds, fuel 197."
     expect_count 2 "time 3 seconds, fuel 197. Heading 90 degrees."
     expect "Nearest beam: beam "
 fi

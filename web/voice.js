@@ -23,10 +23,12 @@ const AstrodriftListening = (() => {
         }
     }
 
-    // Two assertive live regions taken in turn: a screen reader drops a sentence that equals
-    // the last one its region said (Alt+R twice), and an assertive one is heard before the
-    // rest of what the focus reads (the start sentence after Enter, where the focus lands on
-    // "10 m/s/s"). The container itself is not live; its text is the sentence last said.
+    // Two assertive live regions taken in turn, so each sentence is news to the screen reader,
+    // and an assertive one is not held back behind what the focus reads. Orca also drops a
+    // sentence equal to the one it said last, whichever region it came from (Alt+R twice): a
+    // repeat is sent with a zero-width space after it, or without the one it had, which is not
+    // heard. The container itself is not live; its text is the sentence last said.
+    const Unheard = "\u200b";
     function Announcer(container, spoken) {
         const regions = [0, 1].map(() => {
             const region = document.createElement("div");
@@ -35,6 +37,7 @@ const AstrodriftListening = (() => {
             return region;
         });
         let turn = 0;
+        let last = "";
         let held = "";
         let timer = 0;
 
@@ -45,7 +48,9 @@ const AstrodriftListening = (() => {
                 container.replaceChildren(...regions);
             regions[1 - turn].replaceChildren();
             const sentence = document.createElement("p");
-            sentence.textContent = text;
+            const sent = text !== last.replace(Unheard, "") ? text : last.endsWith(Unheard) ? text : text + Unheard;
+            last = sent;
+            sentence.textContent = sent;
             regions[turn].replaceChildren(sentence);
             turn = 1 - turn;
             spoken(text);

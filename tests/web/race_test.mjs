@@ -22,7 +22,8 @@ try {
     const {tab, faults, outside, requests} = await OpenGame(browser, pagePath, {query: {seed: Seed, lang: "en"}, offline: true});
     // The page opens from its file, with the network switched off.
     Check(tab.url().startsWith("file:///"), `the page opened from ${tab.url()}`);
-    const spoken = () => tab.$eval("#narrator", (region) => region.textContent);
+    // A repeated answer may carry a zero-width space, which is not heard (web/voice.js).
+    const spoken = () => tab.$eval("#narrator", (region) => region.textContent.replace(/\u200b/g, ""));
     const trace = () => tab.evaluate(() => window.astrodrift.page.FlightTrace());
     const text = (id) => tab.$eval(`#${id}`, (element) => element.textContent);
 
