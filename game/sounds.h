@@ -39,8 +39,7 @@ std::optional<Beacon> BeaconAfter(const GameNews &news, const FlightState &fligh
 
 // The listener's switches, beside the game's own controls in each face (the canvas menu, the
 // bar beside the page's game). They hold for the session only.
-enum class ListeningSwitch
-{
+enum class ListeningSwitch {
     Speak, // the game's own voice says what the screen reader would; off at the start
     Sounds, // the event sounds; on at the start unless the system asks for less
     Beacon, // the beacon tone; off at the start
