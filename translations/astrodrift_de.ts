@@ -1239,16 +1239,16 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
         <translation>Das Programm beenden</translation>
     </message>
     <message>
-        <source>Turns the ship 15 degrees to the left; takes no time and no fuel. Keys: %1</source>
-        <translation>Dreht das Schiff um 15 Grad nach links; kostet keine Zeit und keinen Treibstoff. Tasten: %1</translation>
+        <source>Turns the ship 15 degrees to the left; takes no time and no fuel</source>
+        <translation>Dreht das Schiff um 15 Grad nach links; kostet keine Zeit und keinen Treibstoff</translation>
     </message>
     <message>
         <source>The ship&apos;s heading in degrees clockwise from up; type 0 to 359, then Enter or Esc to return to the flight keys</source>
         <translation>Ausrichtung des Schiffs in Grad, von oben im Uhrzeigersinn gezählt; gib 0 bis 359 ein, dann führt Eingabe oder Esc zurück zu den Flugtasten</translation>
     </message>
     <message>
-        <source>Turns the ship 15 degrees to the right; takes no time and no fuel. Keys: %1</source>
-        <translation>Dreht das Schiff um 15 Grad nach rechts; kostet keine Zeit und keinen Treibstoff. Tasten: %1</translation>
+        <source>Turns the ship 15 degrees to the right; takes no time and no fuel</source>
+        <translation>Dreht das Schiff um 15 Grad nach rechts; kostet keine Zeit und keinen Treibstoff</translation>
     </message>
     <message>
         <source>Ctrl+R reads out velocity, time, fuel, heading and beams left</source>

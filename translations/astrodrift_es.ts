@@ -1238,16 +1238,16 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
         <translation>Cerrar el programa</translation>
     </message>
     <message>
-        <source>Turns the ship 15 degrees to the left; takes no time and no fuel. Keys: %1</source>
-        <translation>Gira la nave 15 grados a la izquierda; no gasta tiempo ni combustible. Teclas: %1</translation>
+        <source>Turns the ship 15 degrees to the left; takes no time and no fuel</source>
+        <translation>Gira la nave 15 grados a la izquierda; no gasta tiempo ni combustible</translation>
     </message>
     <message>
         <source>The ship&apos;s heading in degrees clockwise from up; type 0 to 359, then Enter or Esc to return to the flight keys</source>
         <translation>Orientación de la nave en grados, en sentido horario desde arriba; escribe de 0 a 359 y luego Intro o Esc para volver a las teclas de vuelo</translation>
     </message>
     <message>
-        <source>Turns the ship 15 degrees to the right; takes no time and no fuel. Keys: %1</source>
-        <translation>Gira la nave 15 grados a la derecha; no gasta tiempo ni combustible. Teclas: %1</translation>
+        <source>Turns the ship 15 degrees to the right; takes no time and no fuel</source>
+        <translation>Gira la nave 15 grados a la derecha; no gasta tiempo ni combustible</translation>
     </message>
     <message>
         <source>Ctrl+R reads out velocity, time, fuel, heading and beams left</source>

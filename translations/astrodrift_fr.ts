@@ -1240,16 +1240,16 @@ toutes les langues.
         <translation>Quitter le programme</translation>
     </message>
     <message>
-        <source>Turns the ship 15 degrees to the left; takes no time and no fuel. Keys: %1</source>
-        <translation>Fait tourner le vaisseau de 15 degrés vers la gauche&#xa0;; ne prend ni temps ni carburant. Touches&#xa0;: %1</translation>
+        <source>Turns the ship 15 degrees to the left; takes no time and no fuel</source>
+        <translation>Fait tourner le vaisseau de 15 degrés vers la gauche&#xa0;; ne prend ni temps ni carburant</translation>
     </message>
     <message>
         <source>The ship&apos;s heading in degrees clockwise from up; type 0 to 359, then Enter or Esc to return to the flight keys</source>
         <translation>Orientation du vaisseau en degrés, comptés dans le sens horaire depuis le haut&#xa0;; tape une valeur de 0 à 359, puis Entrée ou Échap pour revenir aux touches de vol</translation>
     </message>
     <message>
-        <source>Turns the ship 15 degrees to the right; takes no time and no fuel. Keys: %1</source>
-        <translation>Fait tourner le vaisseau de 15 degrés vers la droite&#xa0;; ne prend ni temps ni carburant. Touches&#xa0;: %1</translation>
+        <source>Turns the ship 15 degrees to the right; takes no time and no fuel</source>
+        <translation>Fait tourner le vaisseau de 15 degrés vers la droite&#xa0;; ne prend ni temps ni carburant</translation>
     </message>
     <message>
         <source>Ctrl+R reads out velocity, time, fuel, heading and beams left</source>

@@ -101,6 +101,8 @@
         // What the focus reads is short: the keys are said once, in the start sentence.
         $("ButAcc1").setAttribute("aria-description", formText("Engine on for one second"));
         $("ButAcc0").setAttribute("aria-description", formText("Engine off for one second"));
+        $("ButRotate1").setAttribute("aria-description", formText("Turns the ship 15 degrees to the left; takes no time and no fuel"));
+        $("ButRotate0").setAttribute("aria-description", formText("Turns the ship 15 degrees to the right; takes no time and no fuel"));
         $("TextAngle").title = formText("Type a heading from 0 to 359; Enter or Esc returns to the flight keys") + readState;
         $("TextAngle").setAttribute("aria-label", formText("Heading"));
         $("TextAngle").setAttribute("aria-description", formText("The ship's heading in degrees clockwise from up; type 0 to 359, then Enter or Esc to return to the flight keys"));

@@ -109,8 +109,7 @@ void Form1::BuildTurnControls()
     ButRotate[1] = PlaceButton(this, "ButRotate(1)", TwipsRect(2730, 120, 345, 330), arrows, {});
     ButRotate[1]->setAccessibleName(tr("Turn counter-clockwise"));
     ButRotate[1]->setAccessibleDescription(
-        tr("Turns the ship 15 degrees to the left; takes no time and no fuel. Keys: %1")
-            .arg(KeysOf(3)));
+        tr("Turns the ship 15 degrees to the left; takes no time and no fuel"));
     TextAngle = Place<QLineEdit>(this, "TextAngle", TwipsRect(3120, 165, 480, 285), readout);
     TextAngle->setFrame(false);
     TextAngle->setAccessibleName(tr("Heading"));
@@ -134,8 +133,7 @@ void Form1::BuildTurnControls()
     ButRotate[0] = PlaceButton(this, "ButRotate(0)", TwipsRect(3600, 120, 345, 330), arrows, {});
     ButRotate[0]->setAccessibleName(tr("Turn clockwise"));
     ButRotate[0]->setAccessibleDescription(
-        tr("Turns the ship 15 degrees to the right; takes no time and no fuel. Keys: %1")
-            .arg(KeysOf(2)));
+        tr("Turns the ship 15 degrees to the right; takes no time and no fuel"));
     for (int index : {0, 1}) {
         connect(ButRotate[index], &QPushButton::clicked, this,
                 [this, index] { ClickButRotate(index); });

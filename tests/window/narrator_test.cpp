@@ -244,8 +244,15 @@ TEST_F(NarratorTest, TheWindowIsAFrameAndTheNameBoxIsLabelledByItsLabel)
         return QAccessible::queryAccessibleInterface(Find<QWidget>(name))
             ->text(QAccessible::Description);
     };
-    EXPECT_TRUE(description("ButRotate(0)").contains(Form1::KeysOf(2)));
-    EXPECT_TRUE(description("ButRotate(1)").contains(Form1::KeysOf(3)));
+    // The flight buttons' descriptions are short: the start sentence says the keys once, and
+    // the tooltips keep them for the eye.
+    for (const auto &[name, keys] :
+         {std::pair {"ButAcc(0)", 0}, std::pair {"ButAcc(1)", 1}, std::pair {"ButRotate(0)", 2},
+          std::pair {"ButRotate(1)", 3}}) {
+        EXPECT_FALSE(description(name).isEmpty()) << name;
+        EXPECT_FALSE(description(name).contains(Form1::KeysOf(keys))) << name;
+        EXPECT_TRUE(Find<QWidget>(name)->toolTip().contains(Form1::KeysOf(keys))) << name;
+    }
     EXPECT_TRUE(description("TextAngle").contains("Enter"));
     EXPECT_TRUE(description("TextAngle").contains("Esc"));
     for (const char *name : {"ButAcc(0)", "ButAcc(1)", "ButRotate(0)", "ButRotate(1)", "TextAngle"})
