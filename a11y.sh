@@ -10,12 +10,16 @@
 #      beams, the flip to the right screen), the race-complete message, a name and its code,
 #      Ctrl+R;
 #   2. Restart, Start Game, a beam, a typed heading left in the heading box, and three thrusts
-#      pressed through AT-SPI while the box keeps the focus, the last into a rock.
+#      pressed through AT-SPI while the box keeps the focus, the last into a rock;
+#   3. the browser page (build/web/astrodrift.html, which ./web.sh builds) in a freshly started
+#      Chromium, not headless: Enter, three thrusts by the arrow keys, Alt+R twice and Ctrl+E.
 # It also reads from the events Orca logged that the heading box never sent its unchanged text
 # again (a deletion and insertion of the same text).
 # Orca speaks through the check's own speech server, whose sound goes to ALSA's null device, so
 # the check runs the same on a machine with no sound card, and is silent.
 # Takes about two minutes. Keeps its files (Orca's log among them) in build/a11y/.
+# ASTRODRIFT_A11Y_DISPLAY names the X display to use (":21"); the check starts Xvfb there unless
+# a server already runs on it. Without it the check picks a free display of its own.
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
@@ -33,6 +37,14 @@ export HOME=$out/home XDG_RUNTIME_DIR=$out/run XDG_CONFIG_HOME=$out/home/.config
 export XDG_DATA_HOME=$out/home/.local/share XDG_CACHE_HOME=$out/home/.cache
 export ASAN_OPTIONS=detect_leaks=0
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM DISPLAY
+
+# Orca runs once per user: a second one would quit at once, or take the first one's place, and
+# the check would then find nothing of the game to press.
+if others=$(pgrep -u "$(id -u)" -f '(^|/)orca( |$)' | tr '\n' ' ') && [[ -n $others ]]; then
+    echo "a11y: another Orca of user $(id -un) is running (process $others); the check needs" \
+        "its own. End that Orca, or run the check as another user." >&2
+    exit 1
+fi
 
 # Usage: stop_within SECONDS PID...
 # Asks each process to end and ends those still running after the given time: a speech server
@@ -97,8 +109,21 @@ wait_for() {
     return 1
 }
 
-# A display number no other X server on the machine holds (other checks may run at once).
+# The display asked for, or a number no other X server on the machine holds (other checks may
+# run at once).
+if [[ -n ${ASTRODRIFT_A11Y_DISPLAY:-} ]]; then
+    number=${ASTRODRIFT_A11Y_DISPLAY#:}
+    if [[ -e /tmp/.X11-unix/X$number ]]; then
+        export DISPLAY=":$number"
+    else
+        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+        pids+=($!)
+        export DISPLAY=":$number"
+        wait_for 10 test -e "/tmp/.X11-unix/X$number"
+    fi
+fi
 for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    [[ -n ${DISPLAY:-} ]] && break
     number=$((200 + RANDOM % 700))
     [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
     Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
@@ -229,6 +254,11 @@ key Return
 sleep 1
 key ctrl+r
 sleep 2
+# Asked again, the same answer is said again.
+key ctrl+r
+sleep 2
+key ctrl+e
+sleep 2
 
 echo "a11y: flight 2, a beam and a crash"
 press Restart
@@ -241,6 +271,41 @@ press "10 m/s/s"
 press "10 m/s/s"
 sleep 3
 
+page=$PWD/build/web/astrodrift.html
+if [[ -f $page ]]; then
+    echo "a11y: the page in Chromium"
+    stop "$game"
+    # What Orca says from here on is the page's.
+    page_from=$(date +%H:%M:%S.%6N)
+    chromium_args=(--force-renderer-accessibility --disable-gpu --no-first-run
+        --no-default-browser-check --password-store=basic --disable-background-networking
+        --disable-component-update --disable-sync --user-data-dir="$out/chromium"
+        --window-size=1100,700)
+    # Chromium's sandbox refuses to run as root; anyone else keeps it.
+    [[ $(id -u) -eq 0 ]] && chromium_args+=(--no-sandbox)
+    chromium "${chromium_args[@]}" "file://$page?seed=5&lang=en" >"$out/chromium.log" 2>&1 &
+    pids+=($!)
+    wait_for 30 xdotool search --onlyvisible --class chromium
+    xdotool windowfocus "$(xdotool search --onlyvisible --class chromium | tail -1)"
+    sleep 8
+    key Return
+    sleep 3
+    key Up
+    sleep 1
+    key Up
+    sleep 1
+    key Up
+    sleep 2
+    key alt+r
+    sleep 4
+    key alt+r
+    sleep 4
+    key ctrl+e
+    sleep 4
+else
+    echo "a11y: $page is not built (./web.sh builds it); the page's part is left out"
+fi
+
 # After all Orca said, the speech server still speaks: it never hung on its sound output.
 server_spoke_at_the_end=yes
 server_speaks "The check is over." || server_spoke_at_the_end=no
@@ -250,12 +315,28 @@ stop "$game"
 wait "$game" 2>/dev/null || true
 stop_within 30 "$orca"
 wait "$orca" 2>/dev/null || true
-grep -a "SPEECH OUTPUT" "$out/orca.log" | sed -E -e "s/^.*SPEECH OUTPUT: '//" -e "s/' ?\[?\{'established.*$//" >"$out/spoken.txt"
+# One utterance a line; one that runs over several lines of the log is kept whole, its lines
+# joined by a blank. spoken.txt has them all, desktop.txt those before the page's part and
+# page.txt the page's.
+/usr/bin/python3 - "$out" "${page_from:-99}" <<'EOF'
+import re
+import sys
+
+out, page_from = sys.argv[1], sys.argv[2]
+log = open(out + "/orca.log", encoding="utf-8", errors="replace").read()
+files = {name: open(f"{out}/{name}.txt", "w", encoding="utf-8") for name in ("spoken", "desktop", "page")}
+pattern = r"^(\S+) - SPEECH OUTPUT: '(.*?)'(?= ?\[?\{'established| *$)"
+for found in re.finditer(pattern, log, re.S | re.M):
+    text = " ".join(found.group(2).split("\n"))
+    print(text, file=files["spoken"])
+    print(text, file=files["page" if found.group(1) >= page_from else "desktop"])
+EOF
 echo "a11y: Orca spoke $(wc -l <"$out/spoken.txt") utterances; they are in $out/spoken.txt"
 
 failures=0
+heard=$out/desktop.txt
 expect() {
-    if grep -qF -- "$1" "$out/spoken.txt"; then
+    if grep -qF -- "$1" "$heard"; then
         echo "  heard: $1"
     else
         echo "  NOT HEARD: $1"
@@ -264,7 +345,7 @@ expect() {
 }
 expect_count() { # count text
     local n
-    n=$(grep -cF -- "$2" "$out/spoken.txt" || true)
+    n=$(grep -cF -- "$2" "$heard" || true)
     if [[ $n -eq $1 ]]; then
         echo "  heard $1 times: $2"
     else
@@ -275,7 +356,7 @@ expect_count() { # count text
 
 echo "a11y: checking what Orca spoke"
 expect "Flying from the bottom edge, pointing right."
-expect "Velocity 10 metres per second at 15 degrees, time 1 second, fuel 199."
+expect "10 at 15, 1 second, fuel 199."
 expect "Heading 15 degrees."
 expect "Heading 180 degrees."
 expect "Beam 4 broken, 6 left."
@@ -283,28 +364,40 @@ expect "broken, none left."
 expect "Now on the right screen."
 expect "Congratulations, you have cleared all 7 beams.  Your time was 73 seconds."
 expect "Type your name in the name box and press Enter for your score code."
-expect "Your code is N N N N dash K V H W dash N N N N."
-expect "0 of 7 beams left, on the right screen."
+# Said when it is made and at the end of each of the two Ctrl+R.
+expect_count 3 "Your code is N N N N dash K V H W dash N N N N."
+expect_count 2 "0 of 7 beams left, on the right screen."
+expect "No beams left."
 expect_count 1 "New game. The ship starts on the bottom edge, pointing right. Press Enter to start."
 expect_count 2 "Flying from the bottom edge, pointing right."
 expect "Hit a rock: the flight is over."
 # Seven beams in flight 1 and beam 4 again in flight 2.
 expect_count 8 " broken, "
+if [[ -f $page ]]; then
+    echo "  the page:"
+    heard=$out/page.txt
+    expect "If the arrow keys read the page, press Insert+A in Orca or Insert+Space in NVDA."
+    expect "10 at 90, 1 second, fuel 199."
+    expect "20 at 90, 2 seconds, fuel 198."
+    expect "30 at 90, 3 seconds, fuel 197."
+    expect_count 2 "time 3 seconds, fuel 197. Heading 90 degrees."
+    expect "Nearest beam: beam "
+fi
 
 # Each second of each flight was told once: flight 1 up to 73 s, flight 2 up to 12 s.
-split=$(grep -nF "New game." "$out/spoken.txt" | head -1 | cut -d: -f1)
+split=$(grep -nF "New game." "$out/desktop.txt" | head -1 | cut -d: -f1)
 for flight in 1 2; do
     if [[ $flight -eq 1 ]]; then
-        part=$(head -n "$((split - 1))" "$out/spoken.txt")
+        part=$(head -n "$((split - 1))" "$out/desktop.txt")
         last=73
     else
-        part=$(tail -n "+$split" "$out/spoken.txt")
+        part=$(tail -n "+$split" "$out/desktop.txt")
         last=12
     fi
     for ((t = 1; t <= last; t++)); do
         unit=seconds
         [[ $t -eq 1 ]] && unit=second
-        n=$(grep -v "beams left" <<<"$part" | grep -cE "time $t $unit, fuel" || true)
+        n=$(grep -v "beams left" <<<"$part" | grep -cE "(^|[^0-9])$t $unit, fuel" || true)
         if [[ $n -ne 1 ]]; then
             echo "  FLIGHT $flight: second $t TOLD $n TIMES"
             failures=$((failures + 1))

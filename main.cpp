@@ -11,6 +11,7 @@
 #include "window/announcer.h"
 #include "window/first_frame.h"
 #include "window/form1.h"
+#include "window/listening.h"
 #include "window/narrator.h"
 #include "window/pictures.h"
 
@@ -182,10 +183,11 @@ int main(int argc, char **argv)
     PassOnHeldMessages();
     // The student's language, the system locale's or the one given with --lang, before the
     // command line is checked so that its complaints are in it too.
+    const QString language = astrodrift::InstallTranslations(
+        astrodrift::RequestedLanguage(QCoreApplication::arguments()));
     // Numbers are written as that language writes them (the flight log's decimal point and the
     // form its CSV is saved in), whatever the locale's own number settings.
-    QLocale::setDefault(QLocale(astrodrift::InstallTranslations(
-        astrodrift::RequestedLanguage(QCoreApplication::arguments()))));
+    QLocale::setDefault(QLocale(language));
     // An option that is not the game's is refused in one line; the option is repeated as typed,
     // so its control characters are written out rather than reaching the terminal.
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -219,6 +221,8 @@ int main(int argc, char **argv)
     // A screen reader hears every move; see window/announcer.cpp for how it reaches Orca.
     astrodrift::WindowNameAnnouncer announcer(form);
     astrodrift::Narrator narrator(form, *flight, announcer);
+    // The game's own voice and sounds, switched in the canvas menu.
+    astrodrift::Listening listening(form, *flight, narrator, language);
     QObject::connect(&form, &astrodrift::Form1::ExitRequested, &app, &QApplication::quit);
     astrodrift::ExitAtFirstFrameIfAsked(form);
     form.setWindowIcon(astrodrift::WindowIcon());

@@ -3,6 +3,7 @@
 #include "game_session.h"
 #include "scoring/race_rating.h"
 #include "scoring/utf8.h"
+#include "surroundings.h"
 
 #include <string_view>
 #include <vector>
@@ -51,6 +52,15 @@ std::string Sentences(const std::vector<std::string> &sentences)
         text += sentence + '.';
     }
     return text;
+}
+
+std::string ShortReadouts(TranslateText translate, const FlightFacts &now)
+{
+    constexpr SourceText readouts
+        = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 at %2, %3, fuel %4");
+    return Say(translate, readouts,
+               {std::to_string(now.Speed), std::to_string(now.Course),
+                Count(translate, now.StepIndex - 1, Second, Seconds), std::to_string(now.Fuel)});
 }
 
 std::string Readouts(TranslateText translate, const FlightFacts &now)
@@ -168,12 +178,29 @@ FlightFacts FactsOf(const FlightState &flight)
     facts.Course = CourseAngle(flight.VelX, flight.VelY);
     facts.StartX = flight.StepLog[1].PosX;
     facts.StartY = flight.StepLog[1].PosY;
+    facts.PosX = flight.Now().PosX;
+    facts.PosY = flight.Now().PosY;
     return facts;
 }
 
-std::string MoveAnnouncement(const FlightFacts &before, const FlightFacts &after,
-                             TranslateText translate)
+namespace {
+
+// Where the ship is against the screen's top and bottom edges: -1 above it, 0 on it, 1 below.
+int AboveOrBelow(const FlightFacts &facts)
 {
+    return facts.PosY < 0 ? -1 : facts.PosY > ScreenHeight ? 1 : 0;
+}
+
+} // namespace
+
+std::string MoveAnnouncement(const FlightFacts &before, const FlightFacts &after,
+                             TranslateText translate, MoveWording wording)
+{
+    constexpr SourceText offTop
+        = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "Off the screen across its top edge");
+    constexpr SourceText offBottom
+        = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "Off the screen across its bottom edge");
+    constexpr SourceText back = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "Back on the screen");
     constexpr SourceText broken = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 broken, %2");
     constexpr SourceText crashed
         = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "Hit a rock: the flight is over");
@@ -186,7 +213,8 @@ std::string MoveAnnouncement(const FlightFacts &before, const FlightFacts &after
     if (after.HeadingDeg != before.HeadingDeg)
         sentences.push_back(HeadingSentence(translate, after.HeadingDeg));
     if (moved) {
-        sentences.push_back(Readouts(translate, after));
+        sentences.push_back(wording == MoveWording::Long ? Readouts(translate, after)
+                                                         : ShortReadouts(translate, after));
         std::vector<int> beams;
         for (int k = 1; k <= CourseBeamCount; ++k) {
             if (before.BeamActive[k] && !after.BeamActive[k])
@@ -201,6 +229,10 @@ std::string MoveAnnouncement(const FlightFacts &before, const FlightFacts &after
             sentences.push_back(translate(outOfFuel));
         if (after.ViewOffset != before.ViewOffset)
             sentences.push_back(Say(translate, flipped, {ScreenName(translate, after.ViewOffset)}));
+        const int was = AboveOrBelow(before);
+        const int now = AboveOrBelow(after);
+        if (now != was)
+            sentences.push_back(translate(now < 0 ? offTop : now > 0 ? offBottom : back));
     }
     return Sentences(sentences);
 }
@@ -269,13 +301,29 @@ std::string StartFlyingAnnouncement(const FlightFacts &now, TranslateText transl
     constexpr SourceText keys = ASTRODRIFT_TRANSLATE_NOOP(
         "Announcements",
         "Up arrow fires the engine for one second, Down arrow coasts, Left and "
-        "Right arrows turn, Control R reads the state");
+        "Right arrows turn, Control R reads the state, Control E tells where things are");
     return Sentences(
         {Say(translate, flying, {StartEdge(translate, now), Pointing(translate, now.HeadingDeg)}),
          translate(keys)});
 }
 
-std::string StateSummary(const FlightFacts &now, TranslateText translate)
+std::string ReadingModeHint(TranslateText translate)
+{
+    constexpr SourceText hint = ASTRODRIFT_TRANSLATE_NOOP(
+        "Announcements",
+        "If the arrow keys read the page, press Insert+A in Orca or Insert+Space in NVDA");
+    return Sentences({translate(hint)});
+}
+
+bool WaitsForTypingPause(const GameNews &news, bool typedInHeadingBox)
+{
+    return typedInHeadingBox && news.TurnEnded && !news.NewGame && !news.Started
+        && !news.SecondFlown && !news.RaceCompleted && !news.NameTooShort && !news.CodeMade
+        && news.After.HeadingDeg != news.Before.HeadingDeg;
+}
+
+std::string StateSummary(const FlightFacts &now, TranslateText translate,
+                         const std::string &codeLabel)
 {
     constexpr SourceText beamsLeft
         = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 of %2 left, on %3");
@@ -290,11 +338,15 @@ std::string StateSummary(const FlightFacts &now, TranslateText translate)
     };
     if (now.Crashed)
         sentences.push_back(translate(crashed));
-    return Sentences(sentences);
+    std::string summary = Sentences(sentences);
+    const std::string code = ScoreCodeAnnouncement(codeLabel, translate);
+    if (!code.empty())
+        summary += ' ' + code;
+    return summary;
 }
 
 std::vector<std::string> NewsSentences(const GameNews &news, const std::string &codeLabel,
-                                       TranslateText translate)
+                                       TranslateText translate, MoveWording wording)
 {
     std::vector<std::string> parts;
     // The sequence's own turn has reset the read-outs; the new game says all there is to say.
@@ -306,7 +358,7 @@ std::vector<std::string> NewsSentences(const GameNews &news, const std::string &
     if (news.Started)
         parts.push_back(StartFlyingAnnouncement(news.After, translate));
     if (news.TurnEnded)
-        parts.push_back(MoveAnnouncement(news.Before, news.After, translate));
+        parts.push_back(MoveAnnouncement(news.Before, news.After, translate, wording));
     if (news.RaceCompleted)
         parts.push_back(RaceCompleteAnnouncement(news.After.StepIndex - 1, translate));
     if (news.NameTooShort)
@@ -318,10 +370,10 @@ std::vector<std::string> NewsSentences(const GameNews &news, const std::string &
 }
 
 std::string NewsAnnouncement(const GameNews &news, const std::string &codeLabel,
-                             TranslateText translate)
+                             TranslateText translate, MoveWording wording)
 {
     std::string text;
-    for (const std::string &part : NewsSentences(news, codeLabel, translate)) {
+    for (const std::string &part : NewsSentences(news, codeLabel, translate, wording)) {
         if (!text.empty())
             text += ' ';
         text += part;

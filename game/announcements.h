@@ -30,17 +30,35 @@ struct FlightFacts
     int Course = 0; // the velocity read-out's degrees
     double StartX = 0; // world millimetres of step 1
     double StartY = 0;
+    double PosX = 0; // world millimetres now
+    double PosY = 0;
 };
+
+// How much a move's sentence says. While flying, a move says its figures in a few words
+// ("10 at 90, 1 second, fuel 199."), so the next key seldom cuts it off; the whole read-outs
+// ("Velocity 10 metres per second at 90 degrees, ...") are for a listener who chose them, and
+// for Ctrl+R.
+enum class MoveWording {
+    Short,
+    Long,
+};
+
+// How long a face waits after the last key typed in the heading box before it says the
+// heading, in milliseconds: "135" is said once, not as 1, 13 and 135.
+inline constexpr int TypingPauseMilliseconds = 700;
 
 FlightFacts FactsOf(const FlightState &flight);
 
 // What one call of the end of a turn changed, in one utterance; empty when nothing did (or
 // when a new game reset the flight: the new game has its own sentence).
-// A one-second move: "Velocity 10 metres per second at 90 degrees, time 1 second, fuel 199."
-// followed by what happened in that second (beams broken, a rock hit, the last fuel used,
-// the view's flip). A turn or a taken heading: "Heading 105 degrees."
+// A one-second move: "10 at 90, 1 second, fuel 199." (or in the long wording "Velocity 10
+// metres per second at 90 degrees, time 1 second, fuel 199.") followed by what happened in
+// that second (beams broken, a rock hit, the last fuel used, the view's flip, the ship leaving
+// the screen across its top or bottom edge or coming back). A turn or a taken heading:
+// "Heading 105 degrees."
 std::string MoveAnnouncement(const FlightFacts &before, const FlightFacts &after,
-                             TranslateText translate = KeepEnglish);
+                             TranslateText translate = KeepEnglish,
+                             MoveWording wording = MoveWording::Short);
 
 // The race-complete panel opening: its message with the rating, then what the name box is for.
 std::string RaceCompleteAnnouncement(int seconds, TranslateText translate = KeepEnglish);
@@ -57,8 +75,13 @@ std::string NameTooShortAnnouncement(TranslateText translate = KeepEnglish);
 // A new game's intro panel: where the ship starts and which way it points.
 std::string NewGameAnnouncement(const FlightFacts &now, TranslateText translate = KeepEnglish);
 
-// "Start Game": the flight begins; where the ship is and which keys fly it.
+// "Start Game": the flight begins; where the ship is first, then which keys fly it, said once
+// here rather than on every flight button.
 std::string StartFlyingAnnouncement(const FlightFacts &now, TranslateText translate = KeepEnglish);
+
+// What a screen reader's user of a web page does when the arrow keys read the page instead of
+// flying: "If the arrow keys read the page, press Insert+A in Orca or Insert+Space in NVDA."
+std::string ReadingModeHint(TranslateText translate = KeepEnglish);
 
 struct GameNews;
 
@@ -68,13 +91,23 @@ struct GameNews;
 // nothing to say. codeLabel is the session's code label after the action. Every face speaks
 // these; only how and when it hands them to a screen reader is its own.
 std::vector<std::string> NewsSentences(const GameNews &news, const std::string &codeLabel,
-                                       TranslateText translate = KeepEnglish);
+                                       TranslateText translate = KeepEnglish,
+                                       MoveWording wording = MoveWording::Short);
 
 // NewsSentences in one utterance, a space between them; empty when there is nothing to say.
 std::string NewsAnnouncement(const GameNews &news, const std::string &codeLabel,
-                             TranslateText translate = KeepEnglish);
+                             TranslateText translate = KeepEnglish,
+                             MoveWording wording = MoveWording::Short);
 
-// The whole state on demand: velocity, time, fuel, heading, beams left and the screen.
-std::string StateSummary(const FlightFacts &now, TranslateText translate = KeepEnglish);
+// Whether a face holds the news's sentence back until the typing in the heading box pauses
+// (TypingPauseMilliseconds), saying only the last one held: true for a heading typed there
+// that caused nothing else. typedInHeadingBox is whether the action was typing in that box.
+// Anything else said, or Enter and Esc in the box, says the held sentence at once.
+bool WaitsForTypingPause(const GameNews &news, bool typedInHeadingBox);
+
+// The whole state on demand: velocity, time, fuel, heading, beams left and the screen, and
+// once a score code is made, the code spelled again (codeLabel as for ScoreCodeAnnouncement).
+std::string StateSummary(const FlightFacts &now, TranslateText translate = KeepEnglish,
+                         const std::string &codeLabel = {});
 
 } // namespace astrodrift

@@ -6,6 +6,9 @@
 ASTRODRIFT_GAME_PACKAGES=(
     g++ cmake ninja-build pkgconf
     qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libxcb1-dev
+    # The game's sounds, and its voice: Debian's CMake files of the speech module need the
+    # declarative module's.
+    qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     fontconfig fonts-liberation2
 )

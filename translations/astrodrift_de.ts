@@ -156,16 +156,120 @@
         <translation>Flug vom %1, %2</translation>
     </message>
     <message>
-        <source>Up arrow fires the engine for one second, Down arrow coasts, Left and Right arrows turn, Control R reads the state</source>
-        <translation>Pfeil nach oben zündet das Triebwerk für eine Sekunde, Pfeil nach unten fliegt ohne Antrieb weiter, Pfeil nach links und rechts drehen, Steuerung R liest den Stand vor</translation>
-    </message>
-    <message>
         <source>%1 of %2 left, on %3</source>
         <translation>%1 von %2 übrig, auf %3</translation>
     </message>
     <message>
         <source>The ship hit a rock: the flight is over</source>
         <translation>Das Schiff hat einen Felsbrocken getroffen: Der Flug ist vorbei</translation>
+    </message>
+    <message>
+        <source>%1 at %2, %3, fuel %4</source>
+        <translation>%1 bei %2, %3, Treibstoff %4</translation>
+    </message>
+    <message>
+        <source>Off the screen across its top edge</source>
+        <translation>Über den oberen Rand aus dem Bildschirm</translation>
+    </message>
+    <message>
+        <source>Off the screen across its bottom edge</source>
+        <translation>Über den unteren Rand aus dem Bildschirm</translation>
+    </message>
+    <message>
+        <source>Back on the screen</source>
+        <translation>Wieder auf dem Bildschirm</translation>
+    </message>
+    <message>
+        <source>Up arrow fires the engine for one second, Down arrow coasts, Left and Right arrows turn, Control R reads the state, Control E tells where things are</source>
+        <translation>Pfeil nach oben zündet das Triebwerk für eine Sekunde, Pfeil nach unten fliegt ohne Antrieb weiter, Pfeil nach links und rechts drehen, Steuerung R liest den Stand vor, Steuerung E sagt, wo was liegt</translation>
+    </message>
+    <message>
+        <source>If the arrow keys read the page, press Insert+A in Orca or Insert+Space in NVDA</source>
+        <translation>Wenn die Pfeiltasten die Seite vorlesen, drücke Einfg+A in Orca oder Einfg+Leertaste in NVDA</translation>
+    </message>
+    <message>
+        <source>Nearest beam: beam %1, at %2, %3</source>
+        <translation>Nächster Strahl: Strahl %1, bei %2, %3</translation>
+    </message>
+    <message>
+        <source>No beams left</source>
+        <translation>Keine Strahlen mehr</translation>
+    </message>
+    <message>
+        <source>Standing still</source>
+        <translation>Stillstand</translation>
+    </message>
+    <message>
+        <source>No rock ahead</source>
+        <translation>Kein Fels voraus</translation>
+    </message>
+    <message>
+        <source>A rock ahead, less than a second away</source>
+        <translation>Ein Fels voraus, weniger als eine Sekunde entfernt</translation>
+    </message>
+    <message>
+        <source>A rock ahead in %1</source>
+        <translation>Ein Fels voraus in %1</translation>
+    </message>
+    <message>
+        <source>On the left screen, %1</source>
+        <translation>Auf dem linken Bildschirm, %1</translation>
+    </message>
+    <message>
+        <source>On the right screen, %1</source>
+        <translation>Auf dem rechten Bildschirm, %1</translation>
+    </message>
+    <message>
+        <source>above its top edge</source>
+        <translation>über dem oberen Rand</translation>
+    </message>
+    <message>
+        <source>below its bottom edge</source>
+        <translation>unter dem unteren Rand</translation>
+    </message>
+    <message>
+        <source>beyond its left edge</source>
+        <translation>jenseits des linken Rands</translation>
+    </message>
+    <message>
+        <source>beyond its right edge</source>
+        <translation>jenseits des rechten Rands</translation>
+    </message>
+    <message>
+        <source>near the top left corner</source>
+        <translation>nahe der oberen linken Ecke</translation>
+    </message>
+    <message>
+        <source>near the top edge</source>
+        <translation>nahe dem oberen Rand</translation>
+    </message>
+    <message>
+        <source>near the top right corner</source>
+        <translation>nahe der oberen rechten Ecke</translation>
+    </message>
+    <message>
+        <source>near the left edge</source>
+        <translation>nahe dem linken Rand</translation>
+    </message>
+    <message>
+        <source>in the middle</source>
+        <translation>in der Mitte</translation>
+    </message>
+    <message>
+        <source>near the right edge</source>
+        <translation>nahe dem rechten Rand</translation>
+    </message>
+    <message>
+        <source>near the bottom left corner</source>
+        <translation>nahe der unteren linken Ecke</translation>
+    </message>
+    <message>
+        <source>near the bottom edge</source>
+        <translation>nahe dem unteren Rand</translation>
+    </message>
+    <message>
+        <source>near the bottom right corner</source>
+        <translation>nahe der unteren rechten Ecke</translation>
     </message>
 </context>
 <context>
@@ -554,6 +658,25 @@ eigenen Schlüssel einer Schule.
     </message>
 </context>
 <context>
+    <name>Listening</name>
+    <message>
+        <source>Speak</source>
+        <translation>Sprechen</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>Beacon toward the nearest beam</source>
+        <translation>Peilton zum nächsten Strahl</translation>
+    </message>
+    <message>
+        <source>Whole read-outs after every move</source>
+        <translation>Ganze Anzeigen nach jedem Zug</translation>
+    </message>
+</context>
+<context>
     <name>RaceRating</name>
     <message>
         <source>Sweet!! Under 100 Seconds!!!!  You are an ACE, STARHAND!  -- Oh Yea!</source>
@@ -762,6 +885,14 @@ eigenen Schlüssel einer Schule.
     <message>
         <source>This page holds no score key to read codes with.</source>
         <translation>Diese Seite enthält keinen Schlüssel, mit dem sich Codes lesen lassen.</translation>
+    </message>
+    <message>
+        <source>Flight controls</source>
+        <translation>Flugsteuerung</translation>
+    </message>
+    <message>
+        <source>Beside the game</source>
+        <translation>Neben dem Spiel</translation>
     </message>
 </context>
 <context>
@@ -1148,16 +1279,16 @@ eigenen Schlüssel einer Schule.
         <translation>Das Programm beenden</translation>
     </message>
     <message>
-        <source>Turns the ship 15 degrees to the left; takes no time and no fuel. Keys: %1</source>
-        <translation>Dreht das Schiff um 15 Grad nach links; kostet keine Zeit und keinen Treibstoff. Tasten: %1</translation>
+        <source>Turns the ship 15 degrees to the left; takes no time and no fuel</source>
+        <translation>Dreht das Schiff um 15 Grad nach links; kostet keine Zeit und keinen Treibstoff</translation>
     </message>
     <message>
         <source>The ship&apos;s heading in degrees clockwise from up; type 0 to 359, then Enter or Esc to return to the flight keys</source>
         <translation>Ausrichtung des Schiffs in Grad, von oben im Uhrzeigersinn gezählt; gib 0 bis 359 ein, dann führt Eingabe oder Esc zurück zu den Flugtasten</translation>
     </message>
     <message>
-        <source>Turns the ship 15 degrees to the right; takes no time and no fuel. Keys: %1</source>
-        <translation>Dreht das Schiff um 15 Grad nach rechts; kostet keine Zeit und keinen Treibstoff. Tasten: %1</translation>
+        <source>Turns the ship 15 degrees to the right; takes no time and no fuel</source>
+        <translation>Dreht das Schiff um 15 Grad nach rechts; kostet keine Zeit und keinen Treibstoff</translation>
     </message>
     <message>
         <source>Ctrl+R reads out velocity, time, fuel, heading and beams left</source>
@@ -1174,6 +1305,14 @@ eigenen Schlüssel einer Schule.
     <message>
         <source>Ctrl+H goes to the heading box from anywhere in the window</source>
         <translation>Strg+H springt von überall im Fenster in das Feld für die Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Engine off for one second</source>
+        <translation>Triebwerk eine Sekunde aus</translation>
+    </message>
+    <message>
+        <source>Engine on for one second</source>
+        <translation>Triebwerk eine Sekunde an</translation>
     </message>
 </context>
 <context>

@@ -156,16 +156,120 @@
         <translation>Volando desde %1, %2</translation>
     </message>
     <message>
-        <source>Up arrow fires the engine for one second, Down arrow coasts, Left and Right arrows turn, Control R reads the state</source>
-        <translation>Flecha arriba enciende el motor un segundo, flecha abajo avanza sin motor, flechas izquierda y derecha giran, Control R lee el estado</translation>
-    </message>
-    <message>
         <source>%1 of %2 left, on %3</source>
         <translation>%1 de %2 por romper, en %3</translation>
     </message>
     <message>
         <source>The ship hit a rock: the flight is over</source>
         <translation>La nave ha chocado con una roca: el vuelo ha terminado</translation>
+    </message>
+    <message>
+        <source>%1 at %2, %3, fuel %4</source>
+        <translation>%1 a %2, %3, combustible %4</translation>
+    </message>
+    <message>
+        <source>Off the screen across its top edge</source>
+        <translation>Fuera de la pantalla por el borde superior</translation>
+    </message>
+    <message>
+        <source>Off the screen across its bottom edge</source>
+        <translation>Fuera de la pantalla por el borde inferior</translation>
+    </message>
+    <message>
+        <source>Back on the screen</source>
+        <translation>De vuelta en la pantalla</translation>
+    </message>
+    <message>
+        <source>Up arrow fires the engine for one second, Down arrow coasts, Left and Right arrows turn, Control R reads the state, Control E tells where things are</source>
+        <translation>Flecha arriba enciende el motor un segundo, flecha abajo avanza por inercia, flechas izquierda y derecha giran, Control R lee el estado, Control E dice dónde está cada cosa</translation>
+    </message>
+    <message>
+        <source>If the arrow keys read the page, press Insert+A in Orca or Insert+Space in NVDA</source>
+        <translation>Si las flechas leen la página, pulsa Insert+A en Orca o Insert+Espacio en NVDA</translation>
+    </message>
+    <message>
+        <source>Nearest beam: beam %1, at %2, %3</source>
+        <translation>Haz más cercano: haz %1, a %2, %3</translation>
+    </message>
+    <message>
+        <source>No beams left</source>
+        <translation>No quedan haces</translation>
+    </message>
+    <message>
+        <source>Standing still</source>
+        <translation>Parado</translation>
+    </message>
+    <message>
+        <source>No rock ahead</source>
+        <translation>Ninguna roca delante</translation>
+    </message>
+    <message>
+        <source>A rock ahead, less than a second away</source>
+        <translation>Una roca delante, a menos de un segundo</translation>
+    </message>
+    <message>
+        <source>A rock ahead in %1</source>
+        <translation>Una roca delante en %1</translation>
+    </message>
+    <message>
+        <source>On the left screen, %1</source>
+        <translation>En la pantalla izquierda, %1</translation>
+    </message>
+    <message>
+        <source>On the right screen, %1</source>
+        <translation>En la pantalla derecha, %1</translation>
+    </message>
+    <message>
+        <source>above its top edge</source>
+        <translation>por encima del borde superior</translation>
+    </message>
+    <message>
+        <source>below its bottom edge</source>
+        <translation>por debajo del borde inferior</translation>
+    </message>
+    <message>
+        <source>beyond its left edge</source>
+        <translation>más allá del borde izquierdo</translation>
+    </message>
+    <message>
+        <source>beyond its right edge</source>
+        <translation>más allá del borde derecho</translation>
+    </message>
+    <message>
+        <source>near the top left corner</source>
+        <translation>cerca de la esquina superior izquierda</translation>
+    </message>
+    <message>
+        <source>near the top edge</source>
+        <translation>cerca del borde superior</translation>
+    </message>
+    <message>
+        <source>near the top right corner</source>
+        <translation>cerca de la esquina superior derecha</translation>
+    </message>
+    <message>
+        <source>near the left edge</source>
+        <translation>cerca del borde izquierdo</translation>
+    </message>
+    <message>
+        <source>in the middle</source>
+        <translation>en el centro</translation>
+    </message>
+    <message>
+        <source>near the right edge</source>
+        <translation>cerca del borde derecho</translation>
+    </message>
+    <message>
+        <source>near the bottom left corner</source>
+        <translation>cerca de la esquina inferior izquierda</translation>
+    </message>
+    <message>
+        <source>near the bottom edge</source>
+        <translation>cerca del borde inferior</translation>
+    </message>
+    <message>
+        <source>near the bottom right corner</source>
+        <translation>cerca de la esquina inferior derecha</translation>
     </message>
 </context>
 <context>
@@ -553,6 +657,25 @@ propia de una escuela.
     </message>
 </context>
 <context>
+    <name>Listening</name>
+    <message>
+        <source>Speak</source>
+        <translation>Hablar</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Sonidos</translation>
+    </message>
+    <message>
+        <source>Beacon toward the nearest beam</source>
+        <translation>Baliza hacia el haz más cercano</translation>
+    </message>
+    <message>
+        <source>Whole read-outs after every move</source>
+        <translation>Lecturas completas tras cada jugada</translation>
+    </message>
+</context>
+<context>
     <name>RaceRating</name>
     <message>
         <source>Sweet!! Under 100 Seconds!!!!  You are an ACE, STARHAND!  -- Oh Yea!</source>
@@ -761,6 +884,14 @@ propia de una escuela.
     <message>
         <source>This page holds no score key to read codes with.</source>
         <translation>Esta página no contiene ninguna clave para leer los códigos.</translation>
+    </message>
+    <message>
+        <source>Flight controls</source>
+        <translation>Controles de vuelo</translation>
+    </message>
+    <message>
+        <source>Beside the game</source>
+        <translation>Junto al juego</translation>
     </message>
 </context>
 <context>
@@ -1147,16 +1278,16 @@ propia de una escuela.
         <translation>Cerrar el programa</translation>
     </message>
     <message>
-        <source>Turns the ship 15 degrees to the left; takes no time and no fuel. Keys: %1</source>
-        <translation>Gira la nave 15 grados a la izquierda; no gasta tiempo ni combustible. Teclas: %1</translation>
+        <source>Turns the ship 15 degrees to the left; takes no time and no fuel</source>
+        <translation>Gira la nave 15 grados a la izquierda; no gasta tiempo ni combustible</translation>
     </message>
     <message>
         <source>The ship&apos;s heading in degrees clockwise from up; type 0 to 359, then Enter or Esc to return to the flight keys</source>
         <translation>Orientación de la nave en grados, en sentido horario desde arriba; escribe de 0 a 359 y luego Intro o Esc para volver a las teclas de vuelo</translation>
     </message>
     <message>
-        <source>Turns the ship 15 degrees to the right; takes no time and no fuel. Keys: %1</source>
-        <translation>Gira la nave 15 grados a la derecha; no gasta tiempo ni combustible. Teclas: %1</translation>
+        <source>Turns the ship 15 degrees to the right; takes no time and no fuel</source>
+        <translation>Gira la nave 15 grados a la derecha; no gasta tiempo ni combustible</translation>
     </message>
     <message>
         <source>Ctrl+R reads out velocity, time, fuel, heading and beams left</source>
@@ -1173,6 +1304,14 @@ propia de una escuela.
     <message>
         <source>Ctrl+H goes to the heading box from anywhere in the window</source>
         <translation>Ctrl+H lleva a la casilla de orientación desde cualquier parte de la ventana</translation>
+    </message>
+    <message>
+        <source>Engine off for one second</source>
+        <translation>Motor apagado un segundo</translation>
+    </message>
+    <message>
+        <source>Engine on for one second</source>
+        <translation>Motor encendido un segundo</translation>
     </message>
 </context>
 <context>

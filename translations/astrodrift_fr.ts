@@ -156,16 +156,120 @@
         <translation>En vol depuis %1, %2</translation>
     </message>
     <message>
-        <source>Up arrow fires the engine for one second, Down arrow coasts, Left and Right arrows turn, Control R reads the state</source>
-        <translation>Flèche haut&#xa0;: moteur allumé pendant une seconde, flèche bas&#xa0;: une seconde moteur éteint, flèches gauche et droite&#xa0;: tourner, Contrôle R&#xa0;: lire l’état</translation>
-    </message>
-    <message>
         <source>%1 of %2 left, on %3</source>
         <translation>%1 sur %2 restants, sur %3</translation>
     </message>
     <message>
         <source>The ship hit a rock: the flight is over</source>
         <translation>Le vaisseau a touché un rocher&#xa0;: le vol est terminé</translation>
+    </message>
+    <message>
+        <source>%1 at %2, %3, fuel %4</source>
+        <translation>%1 à %2, %3, carburant %4</translation>
+    </message>
+    <message>
+        <source>Off the screen across its top edge</source>
+        <translation>Sorti de l’écran par le bord supérieur</translation>
+    </message>
+    <message>
+        <source>Off the screen across its bottom edge</source>
+        <translation>Sorti de l’écran par le bord inférieur</translation>
+    </message>
+    <message>
+        <source>Back on the screen</source>
+        <translation>De retour sur l’écran</translation>
+    </message>
+    <message>
+        <source>Up arrow fires the engine for one second, Down arrow coasts, Left and Right arrows turn, Control R reads the state, Control E tells where things are</source>
+        <translation>Flèche haut allume le moteur une seconde, flèche bas avance sur l’élan, flèches gauche et droite tournent, Contrôle R lit l’état, Contrôle E dit où sont les choses</translation>
+    </message>
+    <message>
+        <source>If the arrow keys read the page, press Insert+A in Orca or Insert+Space in NVDA</source>
+        <translation>Si les flèches lisent la page, appuie sur Insert+A dans Orca ou Insert+Espace dans NVDA</translation>
+    </message>
+    <message>
+        <source>Nearest beam: beam %1, at %2, %3</source>
+        <translation>Faisceau le plus proche&#xa0;: faisceau %1, à %2, %3</translation>
+    </message>
+    <message>
+        <source>No beams left</source>
+        <translation>Plus aucun faisceau</translation>
+    </message>
+    <message>
+        <source>Standing still</source>
+        <translation>À l’arrêt</translation>
+    </message>
+    <message>
+        <source>No rock ahead</source>
+        <translation>Aucun rocher devant</translation>
+    </message>
+    <message>
+        <source>A rock ahead, less than a second away</source>
+        <translation>Un rocher devant, à moins d’une seconde</translation>
+    </message>
+    <message>
+        <source>A rock ahead in %1</source>
+        <translation>Un rocher devant dans %1</translation>
+    </message>
+    <message>
+        <source>On the left screen, %1</source>
+        <translation>Sur l’écran de gauche, %1</translation>
+    </message>
+    <message>
+        <source>On the right screen, %1</source>
+        <translation>Sur l’écran de droite, %1</translation>
+    </message>
+    <message>
+        <source>above its top edge</source>
+        <translation>au-dessus du bord supérieur</translation>
+    </message>
+    <message>
+        <source>below its bottom edge</source>
+        <translation>sous le bord inférieur</translation>
+    </message>
+    <message>
+        <source>beyond its left edge</source>
+        <translation>au-delà du bord gauche</translation>
+    </message>
+    <message>
+        <source>beyond its right edge</source>
+        <translation>au-delà du bord droit</translation>
+    </message>
+    <message>
+        <source>near the top left corner</source>
+        <translation>près du coin supérieur gauche</translation>
+    </message>
+    <message>
+        <source>near the top edge</source>
+        <translation>près du bord supérieur</translation>
+    </message>
+    <message>
+        <source>near the top right corner</source>
+        <translation>près du coin supérieur droit</translation>
+    </message>
+    <message>
+        <source>near the left edge</source>
+        <translation>près du bord gauche</translation>
+    </message>
+    <message>
+        <source>in the middle</source>
+        <translation>au milieu</translation>
+    </message>
+    <message>
+        <source>near the right edge</source>
+        <translation>près du bord droit</translation>
+    </message>
+    <message>
+        <source>near the bottom left corner</source>
+        <translation>près du coin inférieur gauche</translation>
+    </message>
+    <message>
+        <source>near the bottom edge</source>
+        <translation>près du bord inférieur</translation>
+    </message>
+    <message>
+        <source>near the bottom right corner</source>
+        <translation>près du coin inférieur droit</translation>
     </message>
 </context>
 <context>
@@ -555,6 +659,25 @@ clé propre d’une école.
     </message>
 </context>
 <context>
+    <name>Listening</name>
+    <message>
+        <source>Speak</source>
+        <translation>Parler</translation>
+    </message>
+    <message>
+        <source>Sounds</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>Beacon toward the nearest beam</source>
+        <translation>Balise vers le faisceau le plus proche</translation>
+    </message>
+    <message>
+        <source>Whole read-outs after every move</source>
+        <translation>Affichages complets après chaque coup</translation>
+    </message>
+</context>
+<context>
     <name>RaceRating</name>
     <message>
         <source>Sweet!! Under 100 Seconds!!!!  You are an ACE, STARHAND!  -- Oh Yea!</source>
@@ -763,6 +886,14 @@ clé propre d’une école.
     <message>
         <source>This page holds no score key to read codes with.</source>
         <translation>Cette page ne contient aucune clé pour lire les codes.</translation>
+    </message>
+    <message>
+        <source>Flight controls</source>
+        <translation>Commandes de vol</translation>
+    </message>
+    <message>
+        <source>Beside the game</source>
+        <translation>À côté du jeu</translation>
     </message>
 </context>
 <context>
@@ -1149,16 +1280,16 @@ clé propre d’une école.
         <translation>Quitter le programme</translation>
     </message>
     <message>
-        <source>Turns the ship 15 degrees to the left; takes no time and no fuel. Keys: %1</source>
-        <translation>Fait tourner le vaisseau de 15 degrés vers la gauche&#xa0;; ne prend ni temps ni carburant. Touches&#xa0;: %1</translation>
+        <source>Turns the ship 15 degrees to the left; takes no time and no fuel</source>
+        <translation>Fait tourner le vaisseau de 15 degrés vers la gauche&#xa0;; ne prend ni temps ni carburant</translation>
     </message>
     <message>
         <source>The ship&apos;s heading in degrees clockwise from up; type 0 to 359, then Enter or Esc to return to the flight keys</source>
         <translation>Orientation du vaisseau en degrés, comptés dans le sens horaire depuis le haut&#xa0;; tape une valeur de 0 à 359, puis Entrée ou Échap pour revenir aux touches de vol</translation>
     </message>
     <message>
-        <source>Turns the ship 15 degrees to the right; takes no time and no fuel. Keys: %1</source>
-        <translation>Fait tourner le vaisseau de 15 degrés vers la droite&#xa0;; ne prend ni temps ni carburant. Touches&#xa0;: %1</translation>
+        <source>Turns the ship 15 degrees to the right; takes no time and no fuel</source>
+        <translation>Fait tourner le vaisseau de 15 degrés vers la droite&#xa0;; ne prend ni temps ni carburant</translation>
     </message>
     <message>
         <source>Ctrl+R reads out velocity, time, fuel, heading and beams left</source>
@@ -1175,6 +1306,14 @@ clé propre d’une école.
     <message>
         <source>Ctrl+H goes to the heading box from anywhere in the window</source>
         <translation>Ctrl+H mène au champ d’orientation depuis n’importe où dans la fenêtre</translation>
+    </message>
+    <message>
+        <source>Engine off for one second</source>
+        <translation>Moteur coupé une seconde</translation>
+    </message>
+    <message>
+        <source>Engine on for one second</source>
+        <translation>Moteur allumé une seconde</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,11 @@
         $("ButRotate0").title = fill(formText("Turn 15° clockwise (%1)"), keysOf[2]) + readState;
         $("ButAcc1").title = fill(formText("Engine on for one second (%1)"), keysOf[1]) + readState;
         $("ButAcc0").title = fill(formText("Engine off for one second (%1)"), keysOf[0]) + readState;
+        // What the focus reads is short: the keys are said once, in the start sentence.
+        $("ButAcc1").setAttribute("aria-description", formText("Engine on for one second"));
+        $("ButAcc0").setAttribute("aria-description", formText("Engine off for one second"));
+        $("ButRotate1").setAttribute("aria-description", formText("Turns the ship 15 degrees to the left; takes no time and no fuel"));
+        $("ButRotate0").setAttribute("aria-description", formText("Turns the ship 15 degrees to the right; takes no time and no fuel"));
         $("TextAngle").title = formText("Type a heading from 0 to 359; Enter or Esc returns to the flight keys") + readState;
         $("TextAngle").setAttribute("aria-label", formText("Heading"));
         $("TextAngle").setAttribute("aria-description", formText("The ship's heading in degrees clockwise from up; type 0 to 359, then Enter or Esc to return to the flight keys"));
@@ -127,6 +132,27 @@
             option.selected = code === language;
             $("Language").append(option);
         }
+
+        // The flight controls are one toolbar: a screen reader switches to its focus mode there,
+        // so the arrow keys fly instead of moving its reading cursor. role="application" on the
+        // whole course would do that too, but a screen reader then reads nothing by itself inside
+        // it: not the help text line by line, not the panels' labels, not the read-outs. The
+        // wrapper has no box of its own; the controls keep their places in the window.
+        {
+            const toolbar = document.createElement("div");
+            toolbar.id = "FlightControls";
+            toolbar.setAttribute("role", "toolbar");
+            toolbar.setAttribute("aria-label", pageText("Flight controls"));
+            const ids = ["ButRotate1", "TextAngle", "ButRotate0", "ButAcc0", "ButAcc1", "ImgExplode", "ButRestart", "ButExit"];
+            $(ids[0]).before(toolbar);
+            toolbar.append(...ids.map($));
+        }
+        // The help reads from its top, line by line, in a screen reader's focus mode too: the
+        // caret starts at the first line rather than after the last.
+        $("Help").addEventListener("focus", () => $("Help").setSelectionRange(0, 0));
+        $("Help").setAttribute("aria-description", module.ReadingModeHint());
+        // Tabbing out of the game into the bar says where the focus went.
+        $("bar").setAttribute("aria-label", pageText("Beside the game"));
 
         let ended = false;
         let shownScale = 0; // device pixels per CSS pixel of the window
@@ -162,15 +188,14 @@
             Paint();
         }
 
+        // The screen reader's sentences, the game's own voice and its sounds (voice.js).
+        const listening = AstrodriftListening.Start({
+            bar: $("bar"), narrator: $("narrator"), language,
+            label: (which) => module.SwitchLabel(which),
+            setLongMoves: (on) => page.SetLongMoves(on),
+        });
         function Say(text) {
-            if (!text)
-                return;
-            const region = $("narrator");
-            // A new node each time, so a sentence said twice is read twice.
-            region.textContent = "";
-            const sentence = document.createElement("p");
-            sentence.textContent = text;
-            region.append(sentence);
+            listening.Say(text);
         }
 
         function ShowHeading() {
@@ -203,6 +228,7 @@
                 const text = page.HelpText().replace(/\r\n/g, "\n");
                 if (help.value !== text) {
                     help.value = text;
+                    help.setSelectionRange(0, 0);
                     help.scrollTop = 0;
                 }
             }
@@ -237,7 +263,11 @@
                     $("ButAcc1").focus();
                 else if (answer.focus === "NameBox" || (answer.focus === "NameBoxUnlessTypingHeading" && !headingFocused))
                     $("TextOver").focus();
-                Say(answer.utterance);
+                if (answer.waitForPause)
+                    listening.Hold(answer.utterance, module.TypingPauseMilliseconds);
+                else
+                    Say(answer.utterance);
+                listening.Play(answer);
                 if (answer.exitRequested)
                     End();
             }
@@ -268,8 +298,15 @@
             headers.forEach((header, column) => {
                 const cell = document.createElement("div");
                 cell.setAttribute("role", "columnheader");
-                cell.textContent = header;
-                cell.setAttribute("aria-label", spoken[column]);
+                // The short header for the eye; a screen reader reads the spoken one, as the
+                // header and as the name each cell of its column is read with.
+                const shown = document.createElement("span");
+                shown.setAttribute("aria-hidden", "true");
+                shown.textContent = header;
+                const heard = document.createElement("span");
+                heard.className = "visually-hidden";
+                heard.textContent = spoken[column];
+                cell.append(shown, heard);
                 row.append(cell);
             });
         }
@@ -627,6 +664,7 @@
         $("ButOk2").addEventListener("click", () => Run(() => page.ShowPage(2)));
         $("ButOver").addEventListener("click", () => Run(() => page.PressOk()));
         $("TextAngle").addEventListener("input", () => Run(() => page.TypeHeading($("TextAngle").value)));
+        $("TextAngle").addEventListener("blur", () => listening.SayHeld());
         $("TextOver").addEventListener("input", () => Run(() => page.TypeName($("TextOver").value)));
         $("Language").addEventListener("change", () => {
             const address = new URL(location.href);
@@ -695,11 +733,19 @@
                 event.preventDefault();
                 return;
             }
+            // Where things are: the nearest beam, the rock ahead, the ship's place.
+            if (onlyCtrl && event.code === "KeyE") {
+                Say(page.Surroundings());
+                event.preventDefault();
+                return;
+            }
             if (event.ctrlKey || event.altKey || event.metaKey)
                 return;
             const focus = document.activeElement;
             if (focus === $("TextAngle")) {
                 if (event.key === "Enter" || event.key === "Escape") {
+                    // The heading typed is said now, without waiting for the pause.
+                    listening.SayHeld();
                     for (const id of ["ButAcc1", "ButAcc0", "ButRestart"]) {
                         if (!$(id).disabled) {
                             $(id).focus();

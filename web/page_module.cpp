@@ -9,6 +9,8 @@
 #include "flightlog/log_table_text.h"
 #include "game/announcements.h"
 #include "game/game_session.h"
+#include "game/sounds.h"
+#include "game/surroundings.h"
 #include "model/course.h"
 #include "model/flight_state.h"
 #include "model/random_source.h"
@@ -130,6 +132,14 @@ struct PageAnswer
     int LogKept = 0;
     int LogCount = 0;
     bool LogNewFlight = false;
+    // The listener's side (game/announcements.h, game/sounds.h): whether the utterance waits
+    // for the heading box's typing to pause, the sounds to play, comma-separated, and the
+    // beacon's tone when there is one.
+    bool WaitForPause = false;
+    std::string Sounds;
+    bool Beacon = false;
+    double BeaconPan = 0;
+    double BeaconPitch = 0;
 };
 
 // The page's draws: a new game's start from the seed the page was opened with (which a link
@@ -189,7 +199,13 @@ public:
     PageAnswer ShowPage(int page) { return Answer(session_.ShowPage(page)); }
     PageAnswer Fly(bool engineOn) { return Answer(session_.Fly(engineOn)); }
     PageAnswer Turn(bool clockwise) { return Answer(session_.Turn(clockwise)); }
-    PageAnswer TypeHeading(const std::string &text) { return Answer(session_.TypeHeading(text)); }
+    PageAnswer TypeHeading(const std::string &text)
+    {
+        const GameNews &news = session_.TypeHeading(text);
+        PageAnswer answer = Answer(news);
+        answer.WaitForPause = WaitsForTypingPause(news, true);
+        return answer;
+    }
     // The name box's text as the browser holds it, in UTF-16: a lone surrogate in it is one
     // U+FFFD, where embind's own conversion would join it with the next character.
     PageAnswer TypeName(const std::u16string &text)
@@ -210,8 +226,10 @@ public:
     PageAnswer Exit() { return Answer(session_.Exit()); }
     std::string StateSummary() const
     {
-        return astrodrift::StateSummary(session_.Facts(), TranslateInPage);
+        return astrodrift::StateSummary(session_.Facts(), TranslateInPage, session_.CodeLabel());
     }
+    std::string Surroundings() const { return SurroundingsAnnouncement(flight_, TranslateInPage); }
+    void SetLongMoves(bool on) { wording_ = on ? MoveWording::Long : MoveWording::Short; }
 
     std::string Phase() const
     {
@@ -332,7 +350,23 @@ private:
             answer.Focus = "NameBoxUnlessTypingHeading";
             break;
         }
-        answer.Utterance = NewsAnnouncement(news, session_.CodeLabel(), TranslateInPage);
+        std::vector<std::string> parts
+            = NewsSentences(news, session_.CodeLabel(), TranslateInPage, wording_);
+        // Right after where the ship starts: how to leave a screen reader's reading mode.
+        if (news.Started && !news.NewGame && !parts.empty())
+            parts.insert(parts.begin() + 1, ReadingModeHint(TranslateInPage));
+        for (const std::string &part : parts)
+            answer.Utterance += (answer.Utterance.empty() ? "" : " ") + part;
+        for (GameSound sound : SoundsAfter(news)) {
+            static const char *const names[] = {"engine", "beam", "crash", "raceEnd"};
+            answer.Sounds
+                += (answer.Sounds.empty() ? "" : ",") + std::string(names[static_cast<int>(sound)]);
+        }
+        if (const std::optional<Beacon> beacon = BeaconAfter(news, flight_)) {
+            answer.Beacon = true;
+            answer.BeaconPan = beacon->Pan;
+            answer.BeaconPitch = beacon->Pitch;
+        }
         const LogChange change = log_.Follow(flight_);
         answer.LogKept = change.Kept;
         answer.LogCount = change.NewCount;
@@ -341,6 +375,7 @@ private:
     }
 
     FlightState flight_;
+    MoveWording wording_ = MoveWording::Short;
     Course course_;
     PageRandom random_;
     std::optional<ScoreKey> key_;
@@ -361,6 +396,13 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
     emscripten::function("ClearTranslations", &ClearTranslations);
     emscripten::function("Translate", &Translate);
     emscripten::function("PageText", &PageText);
+    emscripten::constant("TypingPauseMilliseconds", TypingPauseMilliseconds);
+    emscripten::function(
+        "ReadingModeHint", +[] { return ReadingModeHint(TranslateInPage); });
+    emscripten::function(
+        "SwitchLabel", +[](int which) {
+            return SwitchLabel(static_cast<ListeningSwitch>(which), TranslateInPage);
+        });
     emscripten::function("PlanBestRace", &PlanBestRace);
     emscripten::class_<PageDemonstrationPlayer>("PageDemonstration")
         .constructor<double, double, std::string, int, double>()
@@ -403,7 +445,12 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
         .field("codeMade", &PageAnswer::CodeMade)
         .field("logKept", &PageAnswer::LogKept)
         .field("logCount", &PageAnswer::LogCount)
-        .field("logNewFlight", &PageAnswer::LogNewFlight);
+        .field("logNewFlight", &PageAnswer::LogNewFlight)
+        .field("waitForPause", &PageAnswer::WaitForPause)
+        .field("sounds", &PageAnswer::Sounds)
+        .field("beacon", &PageAnswer::Beacon)
+        .field("beaconPan", &PageAnswer::BeaconPan)
+        .field("beaconPitch", &PageAnswer::BeaconPitch);
     emscripten::class_<Page>("Page")
         .constructor<double, std::string, double>()
         .function("NewGame", &Page::NewGame)
@@ -416,6 +463,8 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
         .function("PressEnter", &Page::PressEnter)
         .function("Exit", &Page::Exit)
         .function("StateSummary", &Page::StateSummary)
+        .function("Surroundings", &Page::Surroundings)
+        .function("SetLongMoves", &Page::SetLongMoves)
         .function("Phase", &Page::Phase)
         .function("Caption", &Page::Caption)
         .function("Enabled", &Page::Enabled)

@@ -33,6 +33,8 @@ constexpr std::array Texts {
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "Grade"),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "Download CSV"),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "The table as astrodrift-check --class prints it"),
+    ASTRODRIFT_TRANSLATE_NOOP("WebPage", "Flight controls"),
+    ASTRODRIFT_TRANSLATE_NOOP("WebPage", "Beside the game"),
 };
 
 } // namespace

@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QToolTip>
@@ -326,6 +327,13 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
     connect(flightLog, &QAction::triggered, flightLog_, &FlightLogController::Open);
     if (demonstration_->Available())
         menu->addAction(demonstration_->Action());
+    // The listener's switches (window/listening.h), when the program made them.
+    const QList<QAction *> switches
+        = findChildren<QAction *>(QRegularExpression(QStringLiteral("^ListeningSwitch")));
+    if (!switches.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(switches);
+    }
     menu->popup(event->globalPos());
 }
 

@@ -109,8 +109,7 @@ void Form1::BuildTurnControls()
     ButRotate[1] = PlaceButton(this, "ButRotate(1)", TwipsRect(2730, 120, 345, 330), arrows, {});
     ButRotate[1]->setAccessibleName(tr("Turn counter-clockwise"));
     ButRotate[1]->setAccessibleDescription(
-        tr("Turns the ship 15 degrees to the left; takes no time and no fuel. Keys: %1")
-            .arg(KeysOf(3)));
+        tr("Turns the ship 15 degrees to the left; takes no time and no fuel"));
     TextAngle = Place<QLineEdit>(this, "TextAngle", TwipsRect(3120, 165, 480, 285), readout);
     TextAngle->setFrame(false);
     TextAngle->setAccessibleName(tr("Heading"));
@@ -134,8 +133,7 @@ void Form1::BuildTurnControls()
     ButRotate[0] = PlaceButton(this, "ButRotate(0)", TwipsRect(3600, 120, 345, 330), arrows, {});
     ButRotate[0]->setAccessibleName(tr("Turn clockwise"));
     ButRotate[0]->setAccessibleDescription(
-        tr("Turns the ship 15 degrees to the right; takes no time and no fuel. Keys: %1")
-            .arg(KeysOf(2)));
+        tr("Turns the ship 15 degrees to the right; takes no time and no fuel"));
     for (int index : {0, 1}) {
         connect(ButRotate[index], &QPushButton::clicked, this,
                 [this, index] { ClickButRotate(index); });
@@ -150,6 +148,10 @@ void Form1::BuildMoveButtons()
                             Caption(GameControl::Coast));
     ButAcc[1] = PlaceButton(this, "ButAcc(1)", TwipsRect(5160, 150, 855, 255), buttons,
                             Caption(GameControl::Thrust));
+    // Short, as the focus lands here after "Start Game": the keys are said once, in the start
+    // sentence, and the tooltips keep them for the eye.
+    ButAcc[0]->setAccessibleDescription(tr("Engine off for one second"));
+    ButAcc[1]->setAccessibleDescription(tr("Engine on for one second"));
     ImgExplode = Place<QLabel>(this, "ImgExplode", TwipsRect(6240, 120, 315, 285), buttons);
     ImgExplode->setAccessibleName(tr("Explosion"));
     ImgExplode->setAccessibleDescription(

@@ -39,6 +39,12 @@ void Advance(FlightState &flight, double velX, double velY)
     flight.VelY = velY;
 }
 
+// Moves the ship's present position to world y, millimetres.
+void PlaceAtY(FlightState &flight, double y)
+{
+    flight.Now().PosY = y;
+}
+
 void BreakBeam(FlightState &flight, int k)
 {
     flight.BeamActive[k] = false;
@@ -69,30 +75,27 @@ INSTANTIATE_TEST_SUITE_P(
                       f.Fuel -= 1;
                       Advance(f, 0.5, 0);
                   },
-                  "Velocity 10 metres per second at 90 degrees, time 1 second, fuel 199."},
+                  "10 at 90, 1 second, fuel 199."},
         MoveCase {"CoastLater",
                   [](FlightState &f) {
                       for (int i = 0; i < 4; ++i)
                           Advance(f, 0, 2.5);
                       f.Fuel = 195;
                   },
-                  [](FlightState &f) { Advance(f, 0, 2.5); },
-                  "Velocity 50 metres per second at 180 degrees, time 5 seconds, fuel 195."},
+                  [](FlightState &f) { Advance(f, 0, 2.5); }, "50 at 180, 5 seconds, fuel 195."},
         MoveCase {"BeamBroken", Nothing,
                   [](FlightState &f) {
                       Advance(f, 0, -1);
                       BreakBeam(f, 3);
                   },
-                  "Velocity 20 metres per second at 0 degrees, time 1 second, fuel 200. Beam 3 "
-                  "broken, 6 left."},
+                  "20 at 0, 1 second, fuel 200. Beam 3 broken, 6 left."},
         MoveCase {"TwoBeamsAtOnce", [](FlightState &f) { BreakBeam(f, 1); },
                   [](FlightState &f) {
                       Advance(f, 0, -1);
                       BreakBeam(f, 2);
                       BreakBeam(f, 5);
                   },
-                  "Velocity 20 metres per second at 0 degrees, time 1 second, fuel 200. Beams 2 "
-                  "and 5 broken, 4 left."},
+                  "20 at 0, 1 second, fuel 200. Beams 2 and 5 broken, 4 left."},
         MoveCase {"LastBeamAndARock",
                   [](FlightState &f) {
                       for (int k = 1; k <= 6; ++k)
@@ -103,39 +106,58 @@ INSTANTIATE_TEST_SUITE_P(
                       BreakBeam(f, 7);
                       f.Crashed = true;
                   },
-                  "Velocity 40 metres per second at 180 degrees, time 1 second, fuel 200. Beam 7 "
-                  "broken, none left. Hit a rock: the flight is over."},
+                  "40 at 180, 1 second, fuel 200. Beam 7 broken, none left. Hit a rock: the flight "
+                  "is over."},
         MoveCase {"Crash", Nothing,
                   [](FlightState &f) {
                       Advance(f, 0.5, 0);
                       f.Crashed = true;
                   },
-                  "Velocity 10 metres per second at 90 degrees, time 1 second, fuel 200. Hit a "
-                  "rock: the flight is over."},
+                  "10 at 90, 1 second, fuel 200. Hit a rock: the flight is over."},
         MoveCase {"LastFuel", [](FlightState &f) { f.Fuel = 1; },
                   [](FlightState &f) {
                       f.Fuel = 0;
                       Advance(f, 0.5, 0);
                   },
-                  "Velocity 10 metres per second at 90 degrees, time 1 second, fuel 0. Out of "
-                  "fuel."},
+                  "10 at 90, 1 second, fuel 0. Out of fuel."},
         MoveCase {"CoastWithNoFuelLeft", [](FlightState &f) { f.Fuel = 0; },
-                  [](FlightState &f) { Advance(f, 0.5, 0); },
-                  "Velocity 10 metres per second at 90 degrees, time 1 second, fuel 0."},
+                  [](FlightState &f) { Advance(f, 0.5, 0); }, "10 at 90, 1 second, fuel 0."},
         MoveCase {"ScreenFlipsRight", Nothing,
                   [](FlightState &f) {
                       Advance(f, 3, 0);
                       f.ViewOffset = RightScreenOffset;
                   },
-                  "Velocity 60 metres per second at 90 degrees, time 1 second, fuel 200. Now on "
-                  "the right screen."},
+                  "60 at 90, 1 second, fuel 200. Now on the right screen."},
         MoveCase {"ScreenFlipsBack", [](FlightState &f) { f.ViewOffset = RightScreenOffset; },
                   [](FlightState &f) {
                       Advance(f, -3, 0);
                       f.ViewOffset = 0;
                   },
-                  "Velocity 60 metres per second at 270 degrees, time 1 second, fuel 200. Now on "
-                  "the left screen."},
+                  "60 at 270, 1 second, fuel 200. Now on the left screen."},
+        MoveCase {"OffTheBottomEdge", Nothing,
+                  [](FlightState &f) {
+                      Advance(f, 0, 10);
+                      PlaceAtY(f, 130);
+                  },
+                  "200 at 180, 1 second, fuel 200. Off the screen across its bottom edge."},
+        MoveCase {"OffTheTopEdge", [](FlightState &f) { PlaceAtY(f, 3); },
+                  [](FlightState &f) {
+                      Advance(f, 0, -5);
+                      PlaceAtY(f, -2);
+                  },
+                  "100 at 0, 1 second, fuel 200. Off the screen across its top edge."},
+        MoveCase {"BackOnTheScreen", [](FlightState &f) { PlaceAtY(f, -2); },
+                  [](FlightState &f) {
+                      Advance(f, 0, 5);
+                      PlaceAtY(f, 3);
+                  },
+                  "100 at 180, 1 second, fuel 200. Back on the screen."},
+        MoveCase {"StillAboveTheScreen", [](FlightState &f) { PlaceAtY(f, -2); },
+                  [](FlightState &f) {
+                      Advance(f, 0, -5);
+                      PlaceAtY(f, -7);
+                  },
+                  "100 at 0, 1 second, fuel 200."},
         MoveCase {"Turn", Nothing, [](FlightState &f) { TurnClockwise(f); },
                   "Heading 105 degrees."},
         MoveCase {"TypedHeadingOfOneDegree", Nothing, [](FlightState &f) { SetHeading(f, 1); },
@@ -145,8 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SetHeading(f, 180);
                       Advance(f, 0, 0);
                   },
-                  "Heading 180 degrees. Velocity 0 metres per second at 0 degrees, time 1 "
-                  "second, fuel 200."},
+                  "Heading 180 degrees. 0 at 0, 1 second, fuel 200."},
         MoveCase {"SameHeadingTypedAgain", Nothing, [](FlightState &f) { SetHeading(f, 90); }, ""},
         MoveCase {"NewGameAfterAFlight",
                   [](FlightState &f) {
@@ -155,6 +176,50 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   [](FlightState &f) { f = StartedFlight(); }, ""}),
     [](const ::testing::TestParamInfo<MoveCase> &info) { return std::string(info.param.name); });
+
+TEST(MoveAnnouncementTest, TheLongWordingSaysTheWholeReadouts)
+{
+    FlightState flight = StartedFlight();
+    const FlightFacts before = FactsOf(flight);
+    flight.Fuel -= 1;
+    Advance(flight, 0.5, 0);
+    BreakBeam(flight, 3);
+    EXPECT_EQ(MoveAnnouncement(before, FactsOf(flight), KeepEnglish, MoveWording::Long),
+              "Velocity 10 metres per second at 90 degrees, time 1 second, fuel 199. Beam 3 "
+              "broken, 6 left.");
+    GameNews news;
+    news.TurnEnded = true;
+    news.Before = before;
+    news.After = FactsOf(flight);
+    EXPECT_EQ(NewsAnnouncement(news, "", KeepEnglish, MoveWording::Long),
+              MoveAnnouncement(before, news.After, KeepEnglish, MoveWording::Long));
+    EXPECT_EQ(NewsAnnouncement(news, ""), "10 at 90, 1 second, fuel 199. Beam 3 broken, 6 left.");
+}
+
+TEST(TypingPauseTest, OnlyAHeadingTypedInTheBoxWaitsForThePause)
+{
+    FlightState flight = StartedFlight();
+    GameNews typed;
+    typed.TurnEnded = true;
+    typed.Before = FactsOf(flight);
+    SetHeading(flight, 13);
+    typed.After = FactsOf(flight);
+    EXPECT_TRUE(WaitsForTypingPause(typed, true));
+    // The same news from a turn button is said at once.
+    EXPECT_FALSE(WaitsForTypingPause(typed, false));
+    // Typing that leaves the heading as it was says nothing to wait for.
+    GameNews same = typed;
+    same.Before = same.After;
+    EXPECT_FALSE(WaitsForTypingPause(same, true));
+    // A typed key that also did something else (the name asked for after the last beam, say)
+    // is said at once.
+    for (bool GameNews::*other : {&GameNews::SecondFlown, &GameNews::RaceCompleted,
+                                  &GameNews::NewGame, &GameNews::NameTooShort}) {
+        GameNews more = typed;
+        more.*other = true;
+        EXPECT_FALSE(WaitsForTypingPause(more, true));
+    }
+}
 
 TEST(NewGameAnnouncementTest, NamesTheStartEdgeAndTheWayTheShipPoints)
 {
@@ -182,7 +247,10 @@ TEST(NewGameAnnouncementTest, NamesTheStartEdgeAndTheWayTheShipPoints)
     EXPECT_EQ(StartFlyingAnnouncement(FactsOf(flight)),
               "Flying from the bottom edge, pointing at 200 degrees. Up arrow fires the engine "
               "for one second, Down arrow coasts, Left and Right arrows turn, Control R reads "
-              "the state.");
+              "the state, Control E tells where things are.");
+    EXPECT_EQ(ReadingModeHint(),
+              "If the arrow keys read the page, press Insert+A in Orca or "
+              "Insert+Space in NVDA.");
 }
 
 TEST(RaceCompleteAnnouncementTest, ReadsThePanelsMessageThenAsksForTheName)
@@ -268,6 +336,11 @@ TEST(StateSummaryTest, ReadsEveryReadoutTheHeadingAndTheBeamsLeft)
               "Velocity 20 metres per second at 180 degrees, time 1 second, fuel 150. Heading 75 "
               "degrees. 6 of 7 beams left, on the right screen. The ship hit a rock: the flight "
               "is over.");
+    // After a race the code is spelled again at the end; before it is made there is none.
+    const std::string summary = StateSummary(FactsOf(flight));
+    EXPECT_EQ(StateSummary(FactsOf(flight), KeepEnglish, "Your Code is: "), summary);
+    EXPECT_EQ(StateSummary(FactsOf(flight), KeepEnglish, "Your Code is: QWER-KVH-ABCD"),
+              summary + " Your code is Q W E R dash K V H dash A B C D.");
 }
 
 } // namespace

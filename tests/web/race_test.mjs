@@ -23,7 +23,8 @@ try {
     const {tab, faults, outside, requests} = await OpenGame(browser, pagePath, {query: {seed: Seed, lang: "en"}, offline: true});
     // The page opens from its file, with the network switched off.
     Check(tab.url().startsWith("file:///"), `the page opened from ${tab.url()}`);
-    const spoken = () => tab.$eval("#narrator", (region) => region.textContent);
+    // A repeated answer may carry a zero-width space, which is not heard (web/voice.js).
+    const spoken = () => tab.$eval("#narrator", (region) => region.textContent.replace(/\u200b/g, ""));
     const trace = () => tab.evaluate(() => window.astrodrift.page.FlightTrace());
     const text = (id) => tab.$eval(`#${id}`, (element) => element.textContent);
 
@@ -74,6 +75,13 @@ try {
         await tab.keyboard.up(modifier);
         Check(await spoken() === reference.state, `${modifier}+R says "${await spoken()}"`);
     }
+    // Asked again, the same answer is sent as a change that a screen reader speaks again.
+    const sent = () => tab.$eval("#narrator", (region) => region.textContent);
+    const before = await sent();
+    await tab.keyboard.down("Alt");
+    await tab.keyboard.press("r");
+    await tab.keyboard.up("Alt");
+    Check(await sent() !== before && await spoken() === reference.state, `Alt+R again sends "${await sent()}"`);
     Check(await tab.$eval("#FrameWin", (panel) => !panel.hidden), "the race-complete panel is not open");
     Check(await text("LabOver0") === reference.message, `the message is "${await text("LabOver0")}"`);
     Check(reference.message.includes(reference.rating), "the message holds the rating");

@@ -88,7 +88,8 @@ int main(int argc, char **argv)
     FlightLog log;
     out += "\"newGame\":" + Json(NewGameAnnouncement(session.NewGame().After));
     log.Follow(flight);
-    out += ",\"startGame\":" + Json(StartFlyingAnnouncement(session.StartGame().After));
+    out += ",\"startGame\":"
+        + Json(StartFlyingAnnouncement(session.StartGame().After) + " " + ReadingModeHint());
     log.Follow(flight);
     out += ",\"start\":" + Json(FlightTrace(flight));
 

@@ -2,8 +2,10 @@
 // names, descriptions, relations and roles it relies on.
 
 #include "game/announcements.h"
+#include "game/surroundings.h"
 #include "support/window_fixture.h"
 #include "window/announcer.h"
+#include "window/listening.h"
 #include "window/narrator.h"
 
 #include <QAccessible>
@@ -61,7 +63,7 @@ TEST_F(NarratorTest, EachMoveOfTheRecordRouteIsSaidOnceAndTheRaceEndsWithItsMess
         std::vector<QString> {QString::fromStdString(StartFlyingAnnouncement(FactsOf(flight)))});
 
     std::map<int, int> toldSeconds; // how many utterances told each time
-    const QRegularExpression time(QStringLiteral("time (\\d+) seconds?"));
+    const QRegularExpression time(QStringLiteral("(\\d+) seconds?, fuel"));
     std::vector<QString> all;
     for (const RouteMove &move : ParseRouteMoves(RecordRoute.moves)) {
         Play(move);
@@ -124,20 +126,53 @@ TEST_F(NarratorTest, TurnsAndTypedHeadingsSayTheNewHeading)
     EXPECT_EQ(Said(), std::vector<QString> {"Heading 105 degrees."});
     Key(Qt::Key_A);
     EXPECT_EQ(Said(), std::vector<QString> {"Heading 90 degrees."});
+    // A typed heading is said once the typing pauses, or at once when Enter ends it.
     HeadingBox()->setFocus();
     HeadingBox()->selectAll();
     QTest::keyClicks(HeadingBox(), "2");
-    EXPECT_EQ(Said(), std::vector<QString> {"Heading 2 degrees."});
-    QTest::keyClicks(HeadingBox(), "7");
-    EXPECT_EQ(Said(), std::vector<QString> {"Heading 27 degrees."});
-    QTest::keyClicks(HeadingBox(), "0");
-    EXPECT_EQ(Said(), std::vector<QString> {"Heading 270 degrees."});
-    Key(Qt::Key_Return); // hands the focus back to "10 m/s/s"; the heading stays
     EXPECT_EQ(Said(), std::vector<QString> {});
+    QTest::keyClicks(HeadingBox(), "7");
+    QTest::keyClicks(HeadingBox(), "0");
+    EXPECT_EQ(Said(), std::vector<QString> {});
+    EXPECT_EQ(flight.HeadingDeg, 270) << "the box still takes each key";
+    Key(Qt::Key_Return); // hands the focus back to "10 m/s/s"; the heading stays
+    EXPECT_EQ(Said(), std::vector<QString> {"Heading 270 degrees."});
     Key(Qt::Key_Down);
     const std::vector<QString> said = Said();
     ASSERT_EQ(said.size(), 1u);
-    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Velocity 0 metres per second")))
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("0 at 0, 1 second, fuel 200.")))
+        << said[0].toStdString();
+
+    HeadingBox()->setFocus();
+    HeadingBox()->selectAll();
+    QTest::keyClicks(HeadingBox(), "45");
+    std::vector<QString> paused;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        paused = Said();
+        return !paused.empty();
+    }));
+    EXPECT_EQ(paused, std::vector<QString> {"Heading 45 degrees."});
+}
+
+TEST_F(NarratorTest, ControlESaysWhereThingsAreAndTheLongWordingIsChosen)
+{
+    Open(TopEdgeStart);
+    Key(Qt::Key_Return);
+    Said();
+    // From the flight buttons and from the heading box, whose own Ctrl+E it takes over.
+    for (QWidget *focus :
+         {static_cast<QWidget *>(Button("ButAcc(1)")), static_cast<QWidget *>(HeadingBox())}) {
+        focus->setFocus();
+        Key(Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(Said(),
+                  std::vector<QString> {QString::fromStdString(SurroundingsAnnouncement(flight))});
+    }
+    Button("ButAcc(1)")->setFocus();
+    narrator->SetMoveWording(MoveWording::Long);
+    Key(Qt::Key_Up);
+    const std::vector<QString> said = Said();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Velocity 10 metres per second at 90 degrees")))
         << said[0].toStdString();
 }
 
@@ -209,12 +244,62 @@ TEST_F(NarratorTest, TheWindowIsAFrameAndTheNameBoxIsLabelledByItsLabel)
         return QAccessible::queryAccessibleInterface(Find<QWidget>(name))
             ->text(QAccessible::Description);
     };
-    EXPECT_TRUE(description("ButRotate(0)").contains(Form1::KeysOf(2)));
-    EXPECT_TRUE(description("ButRotate(1)").contains(Form1::KeysOf(3)));
+    // The flight buttons' descriptions are short: the start sentence says the keys once, and
+    // the tooltips keep them for the eye.
+    for (const auto &[name, keys] :
+         {std::pair {"ButAcc(0)", 0}, std::pair {"ButAcc(1)", 1}, std::pair {"ButRotate(0)", 2},
+          std::pair {"ButRotate(1)", 3}}) {
+        EXPECT_FALSE(description(name).isEmpty()) << name;
+        EXPECT_FALSE(description(name).contains(Form1::KeysOf(keys))) << name;
+        EXPECT_TRUE(Find<QWidget>(name)->toolTip().contains(Form1::KeysOf(keys))) << name;
+    }
     EXPECT_TRUE(description("TextAngle").contains("Enter"));
     EXPECT_TRUE(description("TextAngle").contains("Esc"));
     for (const char *name : {"ButAcc(0)", "ButAcc(1)", "ButRotate(0)", "ButRotate(1)", "TextAngle"})
         EXPECT_TRUE(Find<QWidget>(name)->toolTip().contains(Narrator::ReadStateKey)) << name;
+}
+
+TEST_F(NarratorTest, TheCanvasMenuSwitchesTheLongWordingAndTheSoundsFollowEachAction)
+{
+    Open(TopEdgeStart);
+    Listening listening(*form, flight, *narrator);
+    EXPECT_FALSE(listening.Switch(ListeningSwitch::Speak)->isChecked()) << "off at the start";
+    EXPECT_FALSE(listening.Switch(ListeningSwitch::Beacon)->isChecked());
+    EXPECT_EQ(listening.Switch(ListeningSwitch::LongMoves)->text(),
+              "Whole read-outs after every move");
+    Key(Qt::Key_Return);
+    listening.Switch(ListeningSwitch::Beacon)->setChecked(true);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(listening.LastSounds(), std::vector<GameSound> {GameSound::Engine});
+    EXPECT_TRUE(listening.LastBeacon().has_value());
+    Key(Qt::Key_Right);
+    EXPECT_TRUE(listening.LastSounds().empty());
+    EXPECT_FALSE(listening.LastBeacon().has_value()) << "a turn flies no second";
+
+    listening.Switch(ListeningSwitch::Sounds)->setChecked(false);
+    listening.Switch(ListeningSwitch::LongMoves)->setChecked(true);
+    EXPECT_EQ(narrator->Wording(), MoveWording::Long);
+    Said();
+    Key(Qt::Key_Up);
+    EXPECT_TRUE(listening.LastSounds().empty()) << "muted";
+    const std::vector<QString> said = Said();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Velocity "))) << said[0].toStdString();
+}
+
+TEST(ActionSamplesTest, TheBeaconIsLouderOnTheSideOfItsBeam)
+{
+    const QByteArray samples = ActionSamples({}, Beacon {1, 0.5});
+    ASSERT_GT(samples.size(), 0);
+    double left = 0;
+    double right = 0;
+    const auto *values = reinterpret_cast<const qint16 *>(samples.constData());
+    for (qsizetype i = 0; i + 1 < samples.size() / 2; i += 2) {
+        left += std::abs(values[i]);
+        right += std::abs(values[i + 1]);
+    }
+    EXPECT_GT(right, 10 * left);
+    EXPECT_TRUE(ActionSamples({}, std::nullopt).isEmpty());
 }
 
 } // namespace
