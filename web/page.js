@@ -141,13 +141,11 @@
             context2d.putImageData(new ImageData(pixels, width, height), 0, 0, rect.x, rect.y, rect.w, rect.h);
         }
 
-        // The whole window scaled to fit the browser window; the canvas drawn at the device's
-        // pixels, so its lines stay sharp at any device pixel ratio.
+        // The whole window scaled to fit the browser window, or on a small screen its controls
+        // arranged for touch (touch_layout.js); the canvas drawn at the device's pixels, so its
+        // lines stay sharp at any device pixel ratio.
         function Fit() {
-            const bar = $("bar").offsetWidth;
-            const height = $("FlightLog").hidden ? innerHeight : innerHeight / 2;
-            const scale = Math.max(0.25, Math.min(innerWidth / (WindowWidth + bar), height / WindowHeight));
-            $("stage").style.transform = `scale(${scale})`;
+            const scale = TouchLayout.Fit(!$("FlightLog").hidden);
             const deviceScale = scale * (window.devicePixelRatio || 1);
             if (deviceScale !== shownScale) {
                 shownScale = deviceScale;
@@ -159,6 +157,7 @@
                 canvas.style.width = `${canvas.width / deviceScale}px`;
                 canvas.style.height = `${canvas.height / deviceScale}px`;
             }
+            TouchLayout.ScaleCourse(canvas, canvas.width / deviceScale, canvas.height / deviceScale);
             Paint();
         }
 
@@ -223,8 +222,8 @@
             const explosion = $("ImgExplode");
             explosion.hidden = !page.ExplosionShown();
             if (page.ExplosionShown()) {
-                explosion.style.left = (Math.round(page.ExplosionX() * PixelsPerMillimetre) - Math.floor(ExplosionWidth / 2)) + "px";
-                explosion.style.top = (Math.round(page.ExplosionY() * PixelsPerMillimetre) - Math.floor(ExplosionHeight / 2)) + "px";
+                TouchLayout.PlaceOnCourse(explosion, page.ExplosionX() * PixelsPerMillimetre,
+                                          page.ExplosionY() * PixelsPerMillimetre, ExplosionWidth, ExplosionHeight);
             }
             Paint();
             FollowLog(answer);
@@ -274,24 +273,81 @@
             });
         }
 
-        function LogRowElement(index) {
-            const row = document.createElement("div");
-            row.className = "logRow";
-            row.setAttribute("role", "row");
-            for (const text of page.LogRowCells(index)) {
+        // The table's rows are a window over the flight's seconds: only those in view (and a few
+        // beside them) are elements, reused as the view moves, so a new second costs the same
+        // with 499 rows above it as with none. The rows in the window stay in the table's order
+        // and say which row of the whole table each is, for a screen reader.
+        const LogRowHeight = 15; // CSS pixels, as the style sheet sets them
+        const LogRowsBeyondView = 4;
+        const logWindow = {rows: [], spare: [], boxHeight: 0, fromBottom: 0};
+
+        function FillLogRow(row, index) {
+            const cells = page.LogRowCells(index);
+            while (row.childElementCount < cells.length) {
                 const cell = document.createElement("div");
                 cell.setAttribute("role", "cell");
-                cell.textContent = text;
                 row.append(cell);
             }
-            return row;
+            cells.forEach((text, column) => {
+                const cell = row.children[column];
+                if (cell.textContent !== text)
+                    cell.textContent = text;
+            });
+            row.logIndex = index;
+            row.style.transform = `translateY(${index * LogRowHeight}px)`;
+            row.setAttribute("aria-rowindex", String(index + 2));
+        }
+
+        // Shows rows first to last of the table, rewriting those from kept on.
+        function ShowLogRows(count, kept) {
+            const body = $("LogBody");
+            body.style.height = `${count * LogRowHeight}px`;
+            $("LogTable").setAttribute("aria-rowcount", String(count + 1));
+            // The newest row is at the bottom of the box when the view is at its end; the view is
+            // measured from there (the box lays its table out from the bottom up).
+            const inView = Math.ceil(logWindow.boxHeight / LogRowHeight) + 1;
+            const bottom = count - 1 - Math.floor(logWindow.fromBottom / LogRowHeight);
+            const last = Math.min(count - 1, bottom + LogRowsBeyondView);
+            const first = Math.max(0, bottom - inView - LogRowsBeyondView);
+            const rows = logWindow.rows;
+            const keep = [];
+            for (const row of rows) {
+                if (row.logIndex >= first && row.logIndex <= last && row.logIndex < kept)
+                    keep.push(row);
+                else {
+                    row.remove();
+                    logWindow.spare.push(row);
+                }
+            }
+            const shown = [];
+            let next = 0;
+            for (let index = first; index <= last; ++index) {
+                if (next < keep.length && keep[next].logIndex === index) {
+                    shown.push(keep[next++]);
+                    continue;
+                }
+                let row = logWindow.spare.pop();
+                if (!row) {
+                    row = document.createElement("div");
+                    row.className = "logRow";
+                    row.setAttribute("role", "row");
+                }
+                FillLogRow(row, index);
+                // In the table's order: before the first kept row below it.
+                body.insertBefore(row, next < keep.length ? keep[next] : null);
+                shown.push(row);
+            }
+            logWindow.rows = shown;
         }
 
         function DrawPlot(id, draw, describe) {
             const plot = $(id);
             const ratio = window.devicePixelRatio || 1;
-            const width = Math.max(100, plot.clientWidth);
-            const height = Math.max(80, plot.clientHeight);
+            // Sizes as the observer last reported them: reading them here would lay the page out
+            // in the middle of the frame.
+            const size = logWindow.sizes.get(plot) ?? [plot.clientWidth, plot.clientHeight];
+            const width = Math.max(100, size[0]);
+            const height = Math.max(80, size[1]);
             if (plot.width !== Math.round(width * ratio) || plot.height !== Math.round(height * ratio)) {
                 plot.width = Math.round(width * ratio);
                 plot.height = Math.round(height * ratio);
@@ -323,23 +379,48 @@
             if (!log.open || !log.dirty)
                 return;
             log.dirty = false;
-            const body = $("LogBody");
             const count = page.LogRowCount();
             const kept = Math.min(log.kept ?? 0, log.shownRows);
             log.kept = undefined;
-            while (body.childElementCount > kept)
-                body.lastChild.remove();
-            for (let index = kept; index < count; ++index)
-                body.append(LogRowElement(index));
+            // The newest second in view, as the desktop's table follows the flight. The box keeps
+            // its end in view by itself; only a view scrolled back is brought to it.
+            if (logWindow.fromBottom > 0 && (count !== log.shownRows || kept < count)) {
+                logWindow.fromBottom = 0;
+                $("LogTableBox").scrollTop = 0;
+            }
+            ShowLogRows(count, kept);
             log.shownRows = count;
-            // The newest second in view, as the desktop's table follows the flight.
-            const box = $("LogTableBox");
-            box.scrollTop = box.scrollHeight;
             DrawPlot("SpeedPlot", (w, h) => page.DrawLogSpeedPlot(w, h), () => page.LogSpeedPlotDescription());
             DrawPlot("VelocityPlot", (w, h) => page.DrawLogVelocityPlot(w, h), () => page.LogVelocityPlotDescription());
             $("SpeedPlot").setAttribute("aria-label", logText("Speed and fuel against time"));
             $("VelocityPlot").setAttribute("aria-label", logText("Velocity diagram"));
         }
+
+        // The sizes of the table's box and of the plots, as the browser reports them after it
+        // lays the page out; a scroll of the table moves its window of rows. Either brings the
+        // log up to date once a frame, rows already shown kept.
+        function RedrawLog() {
+            log.dirty = true;
+            log.kept ??= log.shownRows;
+            FollowLog(null);
+        }
+        logWindow.sizes = new Map();
+        const logSizes = new ResizeObserver((entries) => {
+            for (const entry of entries) {
+                const box = entry.contentRect;
+                if (entry.target === $("LogTableBox"))
+                    logWindow.boxHeight = box.height;
+                else
+                    logWindow.sizes.set(entry.target, [box.width, box.height]);
+            }
+            RedrawLog();
+        });
+        for (const id of ["LogTableBox", "SpeedPlot", "VelocityPlot"])
+            logSizes.observe($(id));
+        $("LogTableBox").addEventListener("scroll", () => {
+            logWindow.fromBottom = Math.max(0, -$("LogTableBox").scrollTop);
+            RedrawLog();
+        }, {passive: true});
 
         function OpenFlightLog() {
             log.open = true;
@@ -348,6 +429,8 @@
             log.kept = 0;
             $("FlightLog").hidden = false;
             Fit();
+            logWindow.boxHeight = $("LogTableBox").clientHeight;
+            logWindow.fromBottom = 0;
             UpdateLog();
             $("LogTableBox").focus();
         }
@@ -440,7 +523,17 @@
         function FitDemonstration() {
             if (!demo.player)
                 return;
-            const room = Math.min((innerWidth - 12) / WindowWidth, (innerHeight - 90) / WindowHeight);
+            // Its title, read-outs and buttons grow with the screen as the course does, from
+            // their size beside a course at scale 1 up to twice that; the course has the rest.
+            const view = TouchLayout.Viewport();
+            const panel = $("Demonstration");
+            const grown = Math.min(2, Math.max(1, Math.min(view.width / WindowWidth, view.height / (WindowHeight + 90))));
+            panel.style.setProperty("--demo-text", String(grown));
+            // On a small screen its buttons are a finger's size, so their room is measured.
+            const others = TouchLayout.touch
+                ? ["DemoTitle", "DemoReadouts", "DemoButtons"].reduce((sum, id) => sum + $(id).offsetHeight, 24)
+                : 90 * grown;
+            const room = Math.min((view.width - 12) / WindowWidth, (view.height - others) / WindowHeight);
             const scale = Math.max(0.25, room);
             const canvas = $("DemoCanvas");
             const deviceScale = scale * (window.devicePixelRatio || 1);
@@ -632,7 +725,12 @@
             const address = new URL(location.href);
             address.searchParams.set("lang", $("Language").value);
             location.href = address.href;
+            // Until the page in the new language replaces this one the menu shows the language
+            // this one speaks: a student who is asked whether to leave the flight and stays
+            // keeps it.
+            $("Language").value = language;
         });
+        addEventListener("pageshow", () => { $("Language").value = language; });
         $("CopyCode").addEventListener("click", async () => {
             try {
                 await navigator.clipboard.writeText($("Code").textContent);
@@ -736,13 +834,31 @@
             }
         });
 
-        addEventListener("resize", () => {
+        // A rotation or a resized window lays the page out anew; a phone's browser may say so
+        // only through its visual viewport.
+        function Refit() {
+            const touch = TouchLayout.touch;
             Fit();
+            // The course's size is measured against its controls, which a change of arrangement
+            // moves: a second pass settles it.
+            if (touch !== TouchLayout.touch)
+                Fit();
             FitDemonstration();
             log.dirty = true;
             log.kept = 0;
             FollowLog(null);
-        });
+        }
+        addEventListener("resize", Refit);
+        addEventListener("orientationchange", Refit);
+        if (window.visualViewport)
+            visualViewport.addEventListener("resize", () => {
+                const view = TouchLayout.Viewport();
+                if (view.width !== log.viewWidth || view.height !== log.viewHeight) {
+                    log.viewWidth = view.width;
+                    log.viewHeight = view.height;
+                    Refit();
+                }
+            });
         let ratioQuery = null;
         function WatchRatio() {
             if (ratioQuery)
@@ -757,6 +873,9 @@
         WatchRatio();
 
         Fit();
+        if (TouchLayout.touch)
+            Fit();
+        TouchLayout.WatchForKeyboard(["ButAcc1", "ButAcc0", "ButRotate0", "ButRotate1", "TextAngle"]);
         Show(page.NewGame());
         // For the tests and the benchmark: the session, the module, and the log's update that
         // otherwise waits for the next frame.
