@@ -218,6 +218,7 @@
             $("Code").textContent = code && label.endsWith(code) ? code : "";
             $("CopyCode").hidden = !code;
             $("OpenDemonstration").hidden = !page.FlightHasEnded();
+            PlanAhead();
 
             const explosion = $("ImgExplode");
             explosion.hidden = !page.ExplosionShown();
@@ -485,7 +486,7 @@
         // The demonstration: the planner works in a worker of its own, a second copy of the
         // module, so the page never waits for it; the flight is then shown move by move.
         const StepMilliseconds = 250;
-        const demo = {player: null, timer: 0, worker: null, scale: 0};
+        const demo = {player: null, timer: 0, worker: null, scale: 0, plans: new Map(), asked: new Set(), waiting: null};
         const demoText = (text) => tr("astrodrift::Demonstration", text);
 
         function PlannerWorker() {
@@ -503,9 +504,28 @@
                 const address = URL.createObjectURL(new Blob([source], {type: "text/javascript"}));
                 demo.worker = new Worker(address);
                 URL.revokeObjectURL(address);
-                demo.worker.onmessage = (event) => ShowDemonstration(event.data);
+                demo.worker.onmessage = (event) => {
+                    const race = event.data;
+                    demo.plans.set(`${race.x} ${race.y}`, race);
+                    if (demo.waiting === `${race.x} ${race.y}`) {
+                        demo.waiting = null;
+                        ShowDemonstration(race);
+                    }
+                };
             }
             return demo.worker;
+        }
+
+        // The fast flight from this start is planned as soon as the flight can go no further,
+        // so it is there when asked for; each start is planned once.
+        function PlanAhead() {
+            if (!page.FlightHasEnded())
+                return;
+            const start = `${page.StartX()} ${page.StartY()}`;
+            if (demo.plans.has(start) || demo.asked.has(start))
+                return;
+            demo.asked.add(start);
+            PlannerWorker().postMessage({x: page.StartX(), y: page.StartY()});
         }
 
         function PaintDemonstration() {
@@ -675,10 +695,16 @@
         $("OpenDemonstration").addEventListener("click", () => {
             if (!page.FlightHasEnded())
                 return;
+            const start = `${page.StartX()} ${page.StartY()}`;
+            ShowPlanning();
+            if (demo.plans.has(start)) {
+                ShowDemonstration(demo.plans.get(start));
+                return;
+            }
             document.body.setAttribute("aria-busy", "true");
             $("OpenDemonstration").disabled = true;
-            ShowPlanning();
-            PlannerWorker().postMessage({x: page.StartX(), y: page.StartY()});
+            demo.waiting = start;
+            PlanAhead();
         });
 
         function Run(command) {
@@ -877,6 +903,9 @@
             Fit();
         TouchLayout.WatchForKeyboard(["ButAcc1", "ButAcc0", "ButRotate0", "ButRotate1", "TextAngle"]);
         Show(page.NewGame());
+        // The planner's worker compiles its module while the student reads the intro, not when
+        // the fast flight is first asked for.
+        setTimeout(PlannerWorker, 1000);
         // For the tests and the benchmark: the session, the module, and the log's update that
         // otherwise waits for the next frame.
         window.astrodrift = {page, module, Show, language, demo, updateLog: UpdateLog};

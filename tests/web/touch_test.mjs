@@ -158,6 +158,21 @@ try {
     Check(await tab.$eval("#LabTime", (label) => label.textContent) === "Time: 2s", "after turning the phone a tap does not fly");
     Check(faults.length === 0, faults.join("\n"));
     await tab.close();
+
+    // Another language chosen in the middle of a flight asks first; a student who stays keeps
+    // the flight, and the menu says the language the page speaks.
+    {
+        const {tab, dialogs} = await OpenGame(browser, pagePath, {query: {seed: Seed, lang: "en"}, width: 390, height: 844, mobile: true, stay: true});
+        await Tap(tab, "#ButOk0");
+        await Tap(tab, "#ButAcc1");
+        await tab.select("#Language", "de");
+        for (let i = 0; i < 50 && !dialogs.includes("beforeunload"); ++i)
+            await new Promise((resolve) => setTimeout(resolve, 20));
+        Check(dialogs.includes("beforeunload"), "choosing a language in the middle of a flight does not ask first");
+        Check(await tab.$eval("#Language", (menu) => menu.value) === "en", "after staying the language menu shows another language than the page's");
+        Check(await tab.$eval("#LabTime", (label) => label.textContent) === "Time: 1s", "after staying the flight is gone");
+        await tab.close();
+    }
 } finally {
     await browser.close();
 }
