@@ -45,6 +45,13 @@ export async function Launch() {
     return browser;
 }
 
+// Debian's Firefox ESR, headless, driven by the same puppeteer-core over WebDriver BiDi; the one
+// ASTRODRIFT_FIREFOX names, else /usr/bin/firefox-esr.
+export async function LaunchFirefox() {
+    return puppeteer.launch({browser: "firefox", headless: true,
+                             executablePath: process.env.ASTRODRIFT_FIREFOX || "/usr/bin/firefox-esr"});
+}
+
 export function PageAddress(page, query = {}) {
     const address = pathToFileURL(page);
     for (const [key, value] of Object.entries(query))
