@@ -1,5 +1,5 @@
 // The page on phones and tablets, emulated with their viewports and touch screens: in every phase
-// (intro, flying, race complete, the flight log open) nothing is off the screen, the page does
+// (intro, flying, race complete, the flight log open, the fast flight) nothing is off the screen, the page does
 // not scroll sideways, and on a small screen every control a finger taps is at least 44×44 CSS
 // pixels and every read-out at least 12 pixels high. A whole race is flown, its code made and the
 // log opened and closed by taps alone (and the name and a heading typed as an on-screen keyboard
@@ -130,6 +130,16 @@ try {
         await shot("log-end");
         await Tap(tab, "#CloseFlightLog");
         Check(!(await shown(tab, "FlightLog")), `${size}: a tap on Close does not close the log after the race`);
+        // The fast flight from this start, its buttons a finger's size on a small screen.
+        await Tap(tab, "#OpenDemonstration");
+        await tab.waitForFunction(() => window.astrodrift.demo.race, {timeout: 10000});
+        await Tap(tab, "#DemoPause");
+        for (let i = 0; i < 20; ++i)
+            await Tap(tab, "#DemoStep");
+        await CheckScreen(tab, `${size} demonstration`, small);
+        await shot("demonstration");
+        await Tap(tab, "#DemoClose");
+        Check(!(await shown(tab, "Demonstration")), `${size}: a tap on Close does not close the demonstration`);
         Check(outside().length === 0, `${size}: requests left the page: ${outside().join(", ")}`);
         Check(faults.length === 0, faults.join("\n"));
         await tab.close();
