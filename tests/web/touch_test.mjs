@@ -20,7 +20,7 @@ const Name = "Ada";
 const reference = JSON.parse(execFileSync(referencePath, [String(Seed), Name, keyPath], {encoding: "utf8"}));
 
 // width, height, and whether the screen is small: a tablet keeps the window's layout.
-const Screens = [[360, 640, true], [390, 844, true], [844, 390, true], [768, 1024, false]];
+const Screens = [[360, 640, true], [390, 844, true], [844, 390, true], [600, 960, true], [744, 1133, false], [768, 1024, false]];
 const Target = 44;
 
 // What a person sees of the page: every shown control and text inside the viewport, no sideways
