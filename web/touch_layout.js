@@ -65,6 +65,8 @@ const TouchLayout = (() => {
         }
         scale = Math.max(0.25, scale);
         state.courseScale = scale;
+        // On its side the bar goes under the controls, beside the course.
+        document.body.style.setProperty("--controls-left", `${Math.ceil(WindowWidth * scale) + 6}px`);
         return scale;
     }
 
