@@ -391,6 +391,23 @@
             }
             ShowLogRows(count, kept);
             log.shownRows = count;
+            // The plots, drawn whole, are the costliest part: while keys come faster than ten
+            // a second they are drawn ten times a second, in frames of their own, and the moves'
+            // frames show the course and the table.
+            const since = performance.now() - log.plotsDrawn;
+            if (!(since < PlotInterval))
+                DrawPlots();
+            else if (!log.plotTimer)
+                log.plotTimer = setTimeout(() => requestAnimationFrame(DrawPlots), PlotInterval - since);
+        }
+
+        const PlotInterval = 100; // ms
+        function DrawPlots() {
+            clearTimeout(log.plotTimer);
+            log.plotTimer = 0;
+            if (!log.open)
+                return;
+            log.plotsDrawn = performance.now();
             DrawPlot("SpeedPlot", (w, h) => page.DrawLogSpeedPlot(w, h), () => page.LogSpeedPlotDescription());
             DrawPlot("VelocityPlot", (w, h) => page.DrawLogVelocityPlot(w, h), () => page.LogVelocityPlotDescription());
             $("SpeedPlot").setAttribute("aria-label", logText("Speed and fuel against time"));
@@ -432,6 +449,7 @@
             Fit();
             logWindow.boxHeight = $("LogTableBox").clientHeight;
             logWindow.fromBottom = 0;
+            log.plotsDrawn = undefined;
             UpdateLog();
             $("LogTableBox").focus();
         }
