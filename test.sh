@@ -24,4 +24,4 @@ web_log=build/asan/ctest-web.log
 ctest --preset web | tee "$web_log"
 web_tests=$(sed -nE 's/^100% tests passed, 0 tests failed out of ([0-9]+)$/\1/p' "$web_log")
 
-echo "test.sh: passed: all ${tests:-the} tests under ASan and UBSan, $runs fuzzing runs of each reader with no finding, and all ${web_tests:-the} browser tests in Chromium"
+echo "test.sh: passed: all ${tests:-the} tests under ASan and UBSan, $runs fuzzing runs of each reader with no finding, and all ${web_tests:-the} browser tests in Chromium, Firefox ESR and WebKitGTK"

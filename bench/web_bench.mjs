@@ -1,18 +1,24 @@
 // The browser edition's speed and size in headless Chromium (Debian's, through puppeteer-core
-// from web/package-lock.json). Run after ./web.sh:
+// from web/package-lock.json), measured as a person meets it: from the key to the frame on the
+// screen. Run after ./web.sh:
 //
 //   node bench/web_bench.mjs [build/web/astrodrift.html]
 //
-// Prints one line per figure with its limit:
-// - open: from the start of loading the file to the first frame painted after the game is shown;
-// - move and flip: a move handled and painted (the click's handler, the session's move, the
-//   canvas's rasterising and its copy onto the HTML canvas), median over the moves made with
-//   450 to 499 steps in the flight, and the move that flips the view with 480 steps behind it;
-//   the flight coasts at its start (seed 81) for 470 s, then flies right across the boundary;
-//   then the same flight with the flight log open, its table and plots brought up to date and
-//   the page laid out within each move;
-// - plan: a fast flight planned in its Web Worker, from the click to the demonstration flying,
-//   and the longest the main thread went without a frame meanwhile;
+// Prints one line per figure with its limit, and fails when a figure is over its limit or when a
+// key had no frame presented for it:
+// - open: from the start of loading the file to the first frame painted after the game is shown,
+//   unthrottled and with the CPU slowed 4×;
+// - move: a key pressed with 450 to 499 seconds in the flight, from the key event to the frame
+//   that shows its move presented on the screen (Chromium's EventLatency in a trace of the run),
+//   median and worst, with the flight log closed and open (its table then 450 to 499 rows), at
+//   1×, with the CPU slowed 4× and 6× (a low-end Chromebook), and on a phone's viewport
+//   (390×844 at 3 device pixels a CSS pixel, where the open log is a view of its own) with the
+//   log closed at 1× and 4×; the flight coasts at its start (seed 81) for 470 s, then flies
+//   right across the boundary, which flips the view; each key waits for the last one's frame;
+// - hold: a key held down with the log open at 4×, the browser repeating it 60 times a second:
+//   frames presented a second, and whether every repeat moved the ship;
+// - plan: the fast flight, asked for 2 s after the flight can go no further, at 4×: from the
+//   click to the demonstration shown;
 // - size of astrodrift.html, and memory after the 499-second flight with the flight log open
 //   (the JavaScript heap as Chromium counts it, plus the module's memory).
 import {statSync} from "node:fs";
@@ -24,121 +30,211 @@ const root = join(dirname(fileURLToPath(import.meta.url)), "..");
 const pagePath = process.argv[2] || join(root, "build", "web", "astrodrift.html");
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const results = [];
-function Report(name, value, unit, limit) {
-    const ok = value <= limit;
+function Report(name, value, unit, limit, atLeast = false) {
+    const ok = atLeast ? value >= limit : value <= limit;
     results.push(ok);
-    console.log(`${name.padEnd(44)} ${value.toFixed(unit === "MB" ? 2 : 1).padStart(8)} ${unit}   (limit ${limit} ${unit})${ok ? "" : "  OVER"}`);
+    const digits = unit === "MB" ? 2 : 1;
+    console.log(`${name.padEnd(58)} ${value.toFixed(digits).padStart(8)} ${unit}   (${atLeast ? "at least" : "limit"} ${limit} ${unit})${ok ? "" : "  OVER"}`);
+}
+function Fault(text) {
+    results.push(false);
+    console.log(`FAIL: ${text}`);
+}
+
+const Desktop = {width: 1000, height: 900, ratio: 1, mobile: false};
+// A key's move can be on the screen no sooner than the frame after the key: the browser waits
+// for the display's next refresh to draw it and then for the compositor to present it, so at
+// 60 Hz the median is limited to two frames' time.
+const FrameLimit = 33.4;
+const Phone = {width: 390, height: 844, ratio: 3, mobile: true};
+const TraceCategories = ["cc", "benchmark", "input", "latencyInfo", "devtools.timeline"];
+const frame = (tab) => tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+// Until the frame drawn after the last change is on the screen: the one after it has begun.
+const presented = (tab) => tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolve, 0)))));
+
+// From a trace: every key press's time from its event to the frame presented for it, in ms.
+function KeyLatencies(trace) {
+    const begun = new Map();
+    const latencies = [];
+    for (const event of JSON.parse(Buffer.from(trace).toString("utf8")).traceEvents) {
+        if (event.name !== "EventLatency")
+            continue;
+        const key = `${event.pid} ${event.id2?.local ?? event.id}`;
+        if (event.ph === "b" && event.args?.event_latency?.event_type === "KEY_PRESSED")
+            begun.set(key, event.ts);
+        else if (event.ph === "e" && begun.has(key)) {
+            latencies.push((event.ts - begun.get(key)) / 1000);
+            begun.delete(key);
+        }
+    }
+    return latencies;
+}
+function FramesPresented(trace) {
+    return JSON.parse(Buffer.from(trace).toString("utf8")).traceEvents.filter((event) => event.name === "Display::FrameDisplayed").length;
+}
+
+async function Open(browser, screen, throttle) {
+    const opened = await OpenGame(browser, pagePath, {query: {seed: 81}, ...screen});
+    await opened.tab.emulateCPUThrottling(throttle > 1 ? throttle : null);
+    return opened;
+}
+
+// One flight to 499 s by keys, the last 49 moves traced; answers their latencies.
+async function Fly(browser, screen, throttle, withLog) {
+    const opened = await Open(browser, screen, throttle);
+    const {tab} = opened;
+    await tab.evaluate((withLog) => {
+        const $ = (id) => document.getElementById(id);
+        $("ButOk0").click();
+        if (withLog)
+            $("OpenFlightLog").click();
+        for (let i = 0; i < 450; ++i)
+            $("ButAcc0").click();
+        $("space").tabIndex = -1;
+        $("space").focus();
+    }, withLog);
+    await frame(tab);
+    await frame(tab);
+    await tab.tracing.start({categories: TraceCategories});
+    let presses = 0;
+    let seconds = 450;
+    while (seconds < 499) {
+        if (seconds === 470) {
+            // Heading right, across the boundary; typed outside the trace's keys.
+            await tab.evaluate(() => {
+                const box = document.getElementById("TextAngle");
+                box.value = "90";
+                box.dispatchEvent(new Event("input"));
+                document.getElementById("space").focus();
+            });
+        }
+        await tab.keyboard.press(seconds >= 470 && seconds < 474 ? "ArrowUp" : "ArrowDown");
+        ++presses;
+        // A person's pace: the next key once the move is on the screen.
+        await presented(tab);
+        const now = await tab.evaluate(() => window.astrodrift.page.ElapsedSeconds());
+        if (now !== seconds + 1) {
+            await tab.tracing.stop();
+            return {...opened, latencies: [], presses, seconds, lost: `at ${seconds} s a key moved the ship ${now - seconds} s`};
+        }
+        seconds = now;
+    }
+    await presented(tab);
+    const latencies = KeyLatencies(await tab.tracing.stop());
+    return {...opened, latencies, presses, seconds};
+}
+
+function ReportMoves(name, flown, limit, worstLimit) {
+    if (flown.lost)
+        Fault(`${name}: ${flown.lost}`);
+    else if (flown.latencies.length < flown.presses)
+        Fault(`${name}: ${flown.presses - flown.latencies.length} of ${flown.presses} keys had no frame presented`);
+    if (flown.latencies.length === 0)
+        return;
+    Report(`${name}, median`, median(flown.latencies), "ms", limit);
+    Report(`${name}, worst`, Math.max(...flown.latencies), "ms", worstLimit);
 }
 
 const browser = await Launch();
 try {
     // Open to first painted frame, the best of five fresh tabs (the first one also warms the disk
     // cache, as a second opening of the file would find it).
-    const opens = [];
-    for (let i = 0; i < 5; ++i) {
-        const tab = await browser.newPage();
-        await tab.setViewport({width: 800, height: 489});
-        await tab.evaluateOnNewDocument(() => {
-            document.addEventListener("astrodrift-ready", () => {
-                requestAnimationFrame(() => requestAnimationFrame((now) => { window.firstFrame = now; }));
+    for (const throttle of [1, 4]) {
+        const opens = [];
+        for (let i = 0; i < 5; ++i) {
+            const tab = await browser.newPage();
+            await tab.setViewport({width: 800, height: 489});
+            await tab.emulateCPUThrottling(throttle > 1 ? throttle : null);
+            await tab.evaluateOnNewDocument(() => {
+                document.addEventListener("astrodrift-ready", () => {
+                    requestAnimationFrame(() => requestAnimationFrame((now) => { window.firstFrame = now; }));
+                });
             });
+            await tab.goto(`file://${pagePath}?seed=81`, {waitUntil: "load"});
+            await tab.waitForFunction(() => window.firstFrame !== undefined, {timeout: 60000});
+            opens.push(await tab.evaluate(() => window.firstFrame));
+            await tab.close();
+        }
+        Report(`open to first painted frame at ${throttle}×, best of 5`, Math.min(...opens), "ms", throttle > 1 ? 400 : 300);
+    }
+
+    for (const [screen, where] of [[Desktop, ""], [Phone, ", phone 390×844"]]) {
+        for (const throttle of screen === Phone ? [1, 4] : [1, 4, 6]) {
+            // On a phone the open log is a view of its own, where keys fly nothing.
+            for (const withLog of screen === Phone ? [false] : [false, true]) {
+                const flown = await Fly(browser, screen, throttle, withLog);
+                ReportMoves(`key to frame, ${withLog ? "log open" : "log closed"}, ${throttle}×${where}`, flown, FrameLimit, 50);
+                if (flown.faults.length)
+                    Fault(flown.faults.join("\n"));
+                if (screen === Desktop && throttle === 4 && withLog) {
+                    const {tab} = flown;
+                    await tab.emulateCPUThrottling(null);
+                    const metrics = await (await tab.createCDPSession()).send("Performance.enable").then(() => tab.metrics());
+                    const moduleBytes = await tab.evaluate(() => window.astrodrift.module.HEAPU8.buffer.byteLength);
+                    Report(`memory after ${flown.seconds} s with the log open`, (metrics.JSHeapUsedSize + moduleBytes) / 2 ** 20, "MB", 64);
+                }
+                await flown.tab.close();
+            }
+        }
+    }
+
+    // A key held down with the log open at 4×: the browser's repeats at 60 a second.
+    {
+        const {tab} = await Open(browser, Desktop, 4);
+        await tab.evaluate(() => {
+            document.getElementById("ButOk0").click();
+            document.getElementById("OpenFlightLog").click();
+            for (let i = 0; i < 400; ++i)
+                document.getElementById("ButAcc0").click();
+            document.getElementById("space").tabIndex = -1;
+            document.getElementById("space").focus();
         });
-        await tab.goto(`file://${pagePath}?seed=81`, {waitUntil: "load"});
-        await tab.waitForFunction(() => window.firstFrame !== undefined, {timeout: 20000});
-        opens.push(await tab.evaluate(() => window.firstFrame));
+        await frame(tab);
+        const before = await tab.evaluate(() => window.astrodrift.page.ElapsedSeconds());
+        await tab.tracing.start({categories: TraceCategories});
+        const Repeats = 60;
+        const start = performance.now();
+        for (let i = 0; i < Repeats; ++i) {
+            await tab.keyboard.down("ArrowDown");
+            await new Promise((resolve) => setTimeout(resolve, Math.max(0, start + (i + 1) * 1000 / 60 - performance.now())));
+        }
+        await tab.keyboard.up("ArrowDown");
+        const elapsed = (performance.now() - start) / 1000;
+        await frame(tab);
+        const frames = FramesPresented(await tab.tracing.stop());
+        const moved = await tab.evaluate(() => window.astrodrift.page.ElapsedSeconds()) - before;
+        Report("holding a key, log open, 4×: frames presented a second", frames / elapsed, "/s", 50, true);
+        if (moved !== Repeats)
+            Fault(`holding a key for ${Repeats} repeats moved the ship ${moved} times`);
         await tab.close();
     }
-    Report("open to first painted frame, best of 5", Math.min(...opens), "ms", 300);
 
-    // One flight, in a fresh tab so it starts where seed 81 puts it: a move is timed from the click to the canvas painted, and with the log open
-    // until the log's table and plots are up to date and the page is laid out again.
-    const Fly = async (withLog) => {
-        const opened = await OpenGame(browser, pagePath, {query: {seed: 81}, width: 1000, height: 900});
-        const timings = await opened.tab.evaluate((withLog) => {
-        const $ = (id) => document.getElementById(id);
-        const game = window.astrodrift;
-        const timed = (id) => {
-            const start = performance.now();
-            $(id).click();
-            if (withLog) {
-                game.updateLog();
-                void document.body.offsetHeight;
-            }
-            return performance.now() - start;
-        };
-        $("ButOk0").click();
-        if (withLog)
-            $("OpenFlightLog").click();
-        const moves = [];
-        let flip = 0;
-        for (let i = 0; i < 470; ++i)
-            moves.push(timed("ButAcc0"));
-        const box = $("TextAngle");
-        box.value = "90";
-        box.dispatchEvent(new Event("input"));
-        const page = game.page;
-        for (let i = 0; page.ElapsedSeconds() < 499; ++i) {
-            const before = page.FlightTrace().includes("view 0x0p+0");
-            const time = timed(i < 4 ? "ButAcc1" : "ButAcc0");
-            if (before && !page.FlightTrace().includes("view 0x0p+0"))
-                flip = time;
-            else
-                moves.push(time);
+    // The fast flight, asked for 2 s after the flight can go no further, at 4×.
+    {
+        const {tab} = await Open(browser, Desktop, 4);
+        const ended = await tab.evaluate(() => {
+            document.getElementById("ButOk0").click();
+            for (let i = 0; i < 600 && document.getElementById("OpenDemonstration").hidden; ++i)
+                document.getElementById("ButAcc0").click();
+            return !document.getElementById("OpenDemonstration").hidden;
+        });
+        if (!ended) {
+            Fault("the flight did not end, so no demonstration was offered");
+        } else {
+            await new Promise((resolve) => setTimeout(resolve, 2000));
+            const shown = await tab.evaluate(async () => {
+                const start = performance.now();
+                const shown = new Promise((resolve) => document.addEventListener("astrodrift-demonstration", resolve, {once: true}));
+                document.getElementById("OpenDemonstration").click();
+                await shown;
+                await new Promise((resolve) => requestAnimationFrame(resolve));
+                return performance.now() - start;
+            });
+            Report("fast flight shown, asked 2 s after the flight ended, 4×", shown, "ms", 200);
         }
-        return {moves, flip, seconds: page.ElapsedSeconds()};
-        }, withLog);
-        return {...timings, ...opened};
-    };
-    const alone = await Fly(false);
-    await alone.tab.close();
-    Report("move with 450-499 steps, median", median(alone.moves.slice(450)), "ms", 2);
-    Report("flip with 480 steps", alone.flip, "ms", 4);
-    const timings = await Fly(true);
-    const {tab, faults} = timings;
-    // The log's work is beyond the move's limit; it has to fit in a frame (16.7 ms at 60 Hz).
-    Report("the same move with the log open, median", median(timings.moves.slice(450)), "ms", 16.7);
-    Report("the same flip with the log open", timings.flip, "ms", 16.7);
-
-    const metrics = await (await tab.createCDPSession()).send("Performance.enable").then(() => tab.metrics());
-    const moduleBytes = await tab.evaluate(() => window.astrodrift.module.HEAPU8.buffer.byteLength);
-    Report(`memory after ${timings.seconds} s with the log open`, (metrics.JSHeapUsedSize + moduleBytes) / 2 ** 20, "MB", 64);
-
-    // Planning, with a watch on the main thread's frames meanwhile.
-    await tab.click("#CloseFlightLog");
-    for (let i = 0; i < 3; ++i)
-        await tab.keyboard.press("ArrowDown");
-    const planned = await tab.evaluate(async () => {
-        const $ = (id) => document.getElementById(id);
-        // End the flight: the demonstration is offered once it can go no further.
-        if ($("OpenDemonstration").hidden)
-            return null;
-        let last = performance.now();
-        let longest = 0;
-        let watching = true;
-        const watch = (now) => {
-            longest = Math.max(longest, now - last);
-            last = now;
-            if (watching)
-                requestAnimationFrame(watch);
-        };
-        requestAnimationFrame(watch);
-        const start = performance.now();
-        const shown = new Promise((resolve) => document.addEventListener("astrodrift-demonstration", resolve, {once: true}));
-        $("OpenDemonstration").click();
-        await shown;
-        watching = false;
-        return {time: performance.now() - start, longest};
-    });
-    if (planned) {
-        Report("plan a fast flight in the worker", planned.time, "ms", 1500);
-        Report("longest main-thread gap while planning", planned.longest, "ms", 100);
-    } else {
-        console.log("plan: the flight did not end, so no demonstration was offered");
-        results.push(false);
+        await tab.close();
     }
     Report("astrodrift.html", statSync(pagePath).size / 2 ** 20, "MB", 1.5);
-    if (faults.length)
-        console.log(faults.join("\n"));
 } finally {
     await browser.close();
 }

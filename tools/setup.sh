@@ -48,11 +48,13 @@ ASTRODRIFT_A11Y_PACKAGES=(
 )
 
 # The browser edition (web.sh builds it, test.sh tests it): Debian's emscripten with its
-# optimiser's node modules, python3 for writing the page, and Chromium, which the page's tests
-# drive headless through puppeteer-core from npm (web/package-lock.json; it downloads no
-# browser). npm comes with Debian's nodejs package or from the npm package, see below.
+# optimiser's node modules, python3 for writing the page, and the three engines the page is
+# tested in: Chromium and Firefox ESR, which the tests drive headless through puppeteer-core
+# from npm (web/package-lock.json; it downloads no browser), and WebKitGTK through its
+# WebDriver, on a virtual X display. npm comes with Debian's nodejs package or from the npm
+# package, see below.
 ASTRODRIFT_WEB_PACKAGES=(
-    emscripten binaryen nodejs python3 chromium
+    emscripten binaryen nodejs python3 chromium firefox-esr webkit2gtk-driver xvfb
 )
 
 astrodrift_missing_packages() {

@@ -167,13 +167,11 @@
             context2d.putImageData(new ImageData(pixels, width, height), 0, 0, rect.x, rect.y, rect.w, rect.h);
         }
 
-        // The whole window scaled to fit the browser window; the canvas drawn at the device's
-        // pixels, so its lines stay sharp at any device pixel ratio.
+        // The whole window scaled to fit the browser window, or on a small screen its controls
+        // arranged for touch (touch_layout.js); the canvas drawn at the device's pixels, so its
+        // lines stay sharp at any device pixel ratio.
         function Fit() {
-            const bar = $("bar").offsetWidth;
-            const height = $("FlightLog").hidden ? innerHeight : innerHeight / 2;
-            const scale = Math.max(0.25, Math.min(innerWidth / (WindowWidth + bar), height / WindowHeight));
-            $("stage").style.transform = `scale(${scale})`;
+            const scale = TouchLayout.Fit(!$("FlightLog").hidden);
             const deviceScale = scale * (window.devicePixelRatio || 1);
             if (deviceScale !== shownScale) {
                 shownScale = deviceScale;
@@ -185,6 +183,7 @@
                 canvas.style.width = `${canvas.width / deviceScale}px`;
                 canvas.style.height = `${canvas.height / deviceScale}px`;
             }
+            TouchLayout.ScaleCourse(canvas, canvas.width / deviceScale, canvas.height / deviceScale);
             Paint();
         }
 
@@ -245,12 +244,13 @@
             $("Code").textContent = code && label.endsWith(code) ? code : "";
             $("CopyCode").hidden = !code;
             $("OpenDemonstration").hidden = !page.FlightHasEnded();
+            PlanAhead();
 
             const explosion = $("ImgExplode");
             explosion.hidden = !page.ExplosionShown();
             if (page.ExplosionShown()) {
-                explosion.style.left = (Math.round(page.ExplosionX() * PixelsPerMillimetre) - Math.floor(ExplosionWidth / 2)) + "px";
-                explosion.style.top = (Math.round(page.ExplosionY() * PixelsPerMillimetre) - Math.floor(ExplosionHeight / 2)) + "px";
+                TouchLayout.PlaceOnCourse(explosion, page.ExplosionX() * PixelsPerMillimetre,
+                                          page.ExplosionY() * PixelsPerMillimetre, ExplosionWidth, ExplosionHeight);
             }
             Paint();
             FollowLog(answer);
@@ -311,24 +311,81 @@
             });
         }
 
-        function LogRowElement(index) {
-            const row = document.createElement("div");
-            row.className = "logRow";
-            row.setAttribute("role", "row");
-            for (const text of page.LogRowCells(index)) {
+        // The table's rows are a window over the flight's seconds: only those in view (and a few
+        // beside them) are elements, reused as the view moves, so a new second costs the same
+        // with 499 rows above it as with none. The rows in the window stay in the table's order
+        // and say which row of the whole table each is, for a screen reader.
+        const LogRowHeight = 15; // CSS pixels, as the style sheet sets them
+        const LogRowsBeyondView = 4;
+        const logWindow = {rows: [], spare: [], boxHeight: 0, fromBottom: 0};
+
+        function FillLogRow(row, index) {
+            const cells = page.LogRowCells(index);
+            while (row.childElementCount < cells.length) {
                 const cell = document.createElement("div");
                 cell.setAttribute("role", "cell");
-                cell.textContent = text;
                 row.append(cell);
             }
-            return row;
+            cells.forEach((text, column) => {
+                const cell = row.children[column];
+                if (cell.textContent !== text)
+                    cell.textContent = text;
+            });
+            row.logIndex = index;
+            row.style.transform = `translateY(${index * LogRowHeight}px)`;
+            row.setAttribute("aria-rowindex", String(index + 2));
+        }
+
+        // Shows rows first to last of the table, rewriting those from kept on.
+        function ShowLogRows(count, kept) {
+            const body = $("LogBody");
+            body.style.height = `${count * LogRowHeight}px`;
+            $("LogTable").setAttribute("aria-rowcount", String(count + 1));
+            // The newest row is at the bottom of the box when the view is at its end; the view is
+            // measured from there (the box lays its table out from the bottom up).
+            const inView = Math.ceil(logWindow.boxHeight / LogRowHeight) + 1;
+            const bottom = count - 1 - Math.floor(logWindow.fromBottom / LogRowHeight);
+            const last = Math.min(count - 1, bottom + LogRowsBeyondView);
+            const first = Math.max(0, bottom - inView - LogRowsBeyondView);
+            const rows = logWindow.rows;
+            const keep = [];
+            for (const row of rows) {
+                if (row.logIndex >= first && row.logIndex <= last && row.logIndex < kept)
+                    keep.push(row);
+                else {
+                    row.remove();
+                    logWindow.spare.push(row);
+                }
+            }
+            const shown = [];
+            let next = 0;
+            for (let index = first; index <= last; ++index) {
+                if (next < keep.length && keep[next].logIndex === index) {
+                    shown.push(keep[next++]);
+                    continue;
+                }
+                let row = logWindow.spare.pop();
+                if (!row) {
+                    row = document.createElement("div");
+                    row.className = "logRow";
+                    row.setAttribute("role", "row");
+                }
+                FillLogRow(row, index);
+                // In the table's order: before the first kept row below it.
+                body.insertBefore(row, next < keep.length ? keep[next] : null);
+                shown.push(row);
+            }
+            logWindow.rows = shown;
         }
 
         function DrawPlot(id, draw, describe) {
             const plot = $(id);
             const ratio = window.devicePixelRatio || 1;
-            const width = Math.max(100, plot.clientWidth);
-            const height = Math.max(80, plot.clientHeight);
+            // Sizes as the observer last reported them: reading them here would lay the page out
+            // in the middle of the frame.
+            const size = logWindow.sizes.get(plot) ?? [plot.clientWidth, plot.clientHeight];
+            const width = Math.max(100, size[0]);
+            const height = Math.max(80, size[1]);
             if (plot.width !== Math.round(width * ratio) || plot.height !== Math.round(height * ratio)) {
                 plot.width = Math.round(width * ratio);
                 plot.height = Math.round(height * ratio);
@@ -360,23 +417,65 @@
             if (!log.open || !log.dirty)
                 return;
             log.dirty = false;
-            const body = $("LogBody");
             const count = page.LogRowCount();
             const kept = Math.min(log.kept ?? 0, log.shownRows);
             log.kept = undefined;
-            while (body.childElementCount > kept)
-                body.lastChild.remove();
-            for (let index = kept; index < count; ++index)
-                body.append(LogRowElement(index));
+            // The newest second in view, as the desktop's table follows the flight. The box keeps
+            // its end in view by itself; only a view scrolled back is brought to it.
+            if (logWindow.fromBottom > 0 && (count !== log.shownRows || kept < count)) {
+                logWindow.fromBottom = 0;
+                $("LogTableBox").scrollTop = 0;
+            }
+            ShowLogRows(count, kept);
             log.shownRows = count;
-            // The newest second in view, as the desktop's table follows the flight.
-            const box = $("LogTableBox");
-            box.scrollTop = box.scrollHeight;
+            // The plots, drawn whole, are the costliest part: while keys come faster than ten
+            // a second they are drawn ten times a second, in frames of their own, and the moves'
+            // frames show the course and the table.
+            const since = performance.now() - log.plotsDrawn;
+            if (!(since < PlotInterval))
+                DrawPlots();
+            else if (!log.plotTimer)
+                log.plotTimer = setTimeout(() => requestAnimationFrame(DrawPlots), PlotInterval - since);
+        }
+
+        const PlotInterval = 100; // ms
+        function DrawPlots() {
+            clearTimeout(log.plotTimer);
+            log.plotTimer = 0;
+            if (!log.open)
+                return;
+            log.plotsDrawn = performance.now();
             DrawPlot("SpeedPlot", (w, h) => page.DrawLogSpeedPlot(w, h), () => page.LogSpeedPlotDescription());
             DrawPlot("VelocityPlot", (w, h) => page.DrawLogVelocityPlot(w, h), () => page.LogVelocityPlotDescription());
             $("SpeedPlot").setAttribute("aria-label", logText("Speed and fuel against time"));
             $("VelocityPlot").setAttribute("aria-label", logText("Velocity diagram"));
         }
+
+        // The sizes of the table's box and of the plots, as the browser reports them after it
+        // lays the page out; a scroll of the table moves its window of rows. Either brings the
+        // log up to date once a frame, rows already shown kept.
+        function RedrawLog() {
+            log.dirty = true;
+            log.kept ??= log.shownRows;
+            FollowLog(null);
+        }
+        logWindow.sizes = new Map();
+        const logSizes = new ResizeObserver((entries) => {
+            for (const entry of entries) {
+                const box = entry.contentRect;
+                if (entry.target === $("LogTableBox"))
+                    logWindow.boxHeight = box.height;
+                else
+                    logWindow.sizes.set(entry.target, [box.width, box.height]);
+            }
+            RedrawLog();
+        });
+        for (const id of ["LogTableBox", "SpeedPlot", "VelocityPlot"])
+            logSizes.observe($(id));
+        $("LogTableBox").addEventListener("scroll", () => {
+            logWindow.fromBottom = Math.max(0, -$("LogTableBox").scrollTop);
+            RedrawLog();
+        }, {passive: true});
 
         function OpenFlightLog() {
             log.open = true;
@@ -385,6 +484,9 @@
             log.kept = 0;
             $("FlightLog").hidden = false;
             Fit();
+            logWindow.boxHeight = $("LogTableBox").clientHeight;
+            logWindow.fromBottom = 0;
+            log.plotsDrawn = undefined;
             UpdateLog();
             $("LogTableBox").focus();
         }
@@ -439,7 +541,7 @@
         // The demonstration: the planner works in a worker of its own, a second copy of the
         // module, so the page never waits for it; the flight is then shown move by move.
         const StepMilliseconds = 250;
-        const demo = {player: null, timer: 0, worker: null, scale: 0};
+        const demo = {player: null, timer: 0, worker: null, scale: 0, plans: new Map(), asked: new Set(), waiting: null};
         const demoText = (text) => tr("astrodrift::Demonstration", text);
 
         function PlannerWorker() {
@@ -457,9 +559,28 @@
                 const address = URL.createObjectURL(new Blob([source], {type: "text/javascript"}));
                 demo.worker = new Worker(address);
                 URL.revokeObjectURL(address);
-                demo.worker.onmessage = (event) => ShowDemonstration(event.data);
+                demo.worker.onmessage = (event) => {
+                    const race = event.data;
+                    demo.plans.set(`${race.x} ${race.y}`, race);
+                    if (demo.waiting === `${race.x} ${race.y}`) {
+                        demo.waiting = null;
+                        ShowDemonstration(race);
+                    }
+                };
             }
             return demo.worker;
+        }
+
+        // The fast flight from this start is planned as soon as the flight can go no further,
+        // so it is there when asked for; each start is planned once.
+        function PlanAhead() {
+            if (!page.FlightHasEnded())
+                return;
+            const start = `${page.StartX()} ${page.StartY()}`;
+            if (demo.plans.has(start) || demo.asked.has(start))
+                return;
+            demo.asked.add(start);
+            PlannerWorker().postMessage({x: page.StartX(), y: page.StartY()});
         }
 
         function PaintDemonstration() {
@@ -477,7 +598,17 @@
         function FitDemonstration() {
             if (!demo.player)
                 return;
-            const room = Math.min((innerWidth - 12) / WindowWidth, (innerHeight - 90) / WindowHeight);
+            // Its title, read-outs and buttons grow with the screen as the course does, from
+            // their size beside a course at scale 1 up to twice that; the course has the rest.
+            const view = TouchLayout.Viewport();
+            const panel = $("Demonstration");
+            const grown = Math.min(2, Math.max(1, Math.min(view.width / WindowWidth, view.height / (WindowHeight + 90))));
+            panel.style.setProperty("--demo-text", String(grown));
+            // On a small screen its buttons are a finger's size, so their room is measured.
+            const others = TouchLayout.touch
+                ? ["DemoTitle", "DemoReadouts", "DemoButtons"].reduce((sum, id) => sum + $(id).offsetHeight, 24)
+                : 90 * grown;
+            const room = Math.min((view.width - 12) / WindowWidth, (view.height - others) / WindowHeight);
             const scale = Math.max(0.25, room);
             const canvas = $("DemoCanvas");
             const deviceScale = scale * (window.devicePixelRatio || 1);
@@ -619,10 +750,16 @@
         $("OpenDemonstration").addEventListener("click", () => {
             if (!page.FlightHasEnded())
                 return;
+            const start = `${page.StartX()} ${page.StartY()}`;
+            ShowPlanning();
+            if (demo.plans.has(start)) {
+                ShowDemonstration(demo.plans.get(start));
+                return;
+            }
             document.body.setAttribute("aria-busy", "true");
             $("OpenDemonstration").disabled = true;
-            ShowPlanning();
-            PlannerWorker().postMessage({x: page.StartX(), y: page.StartY()});
+            demo.waiting = start;
+            PlanAhead();
         });
 
         function Run(command) {
@@ -670,7 +807,12 @@
             const address = new URL(location.href);
             address.searchParams.set("lang", $("Language").value);
             location.href = address.href;
+            // Until the page in the new language replaces this one the menu shows the language
+            // this one speaks: a student who is asked whether to leave the flight and stays
+            // keeps it.
+            $("Language").value = language;
         });
+        addEventListener("pageshow", () => { $("Language").value = language; });
         $("CopyCode").addEventListener("click", async () => {
             try {
                 await navigator.clipboard.writeText($("Code").textContent);
@@ -782,13 +924,31 @@
             }
         });
 
-        addEventListener("resize", () => {
+        // A rotation or a resized window lays the page out anew; a phone's browser may say so
+        // only through its visual viewport.
+        function Refit() {
+            const touch = TouchLayout.touch;
             Fit();
+            // The course's size is measured against its controls, which a change of arrangement
+            // moves: a second pass settles it.
+            if (touch !== TouchLayout.touch)
+                Fit();
             FitDemonstration();
             log.dirty = true;
             log.kept = 0;
             FollowLog(null);
-        });
+        }
+        addEventListener("resize", Refit);
+        addEventListener("orientationchange", Refit);
+        if (window.visualViewport)
+            visualViewport.addEventListener("resize", () => {
+                const view = TouchLayout.Viewport();
+                if (view.width !== log.viewWidth || view.height !== log.viewHeight) {
+                    log.viewWidth = view.width;
+                    log.viewHeight = view.height;
+                    Refit();
+                }
+            });
         let ratioQuery = null;
         function WatchRatio() {
             if (ratioQuery)
@@ -803,7 +963,13 @@
         WatchRatio();
 
         Fit();
+        if (TouchLayout.touch)
+            Fit();
+        TouchLayout.WatchForKeyboard(["ButAcc1", "ButAcc0", "ButRotate0", "ButRotate1", "TextAngle"]);
         Show(page.NewGame());
+        // The planner's worker compiles its module while the student reads the intro, not when
+        // the fast flight is first asked for.
+        setTimeout(PlannerWorker, 1000);
         // For the tests and the benchmark: the session, the module, and the log's update that
         // otherwise waits for the next frame.
         window.astrodrift = {page, module, Show, language, demo, updateLog: UpdateLog};

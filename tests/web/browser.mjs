@@ -45,6 +45,13 @@ export async function Launch() {
     return browser;
 }
 
+// Debian's Firefox ESR, headless, driven by the same puppeteer-core over WebDriver BiDi; the one
+// ASTRODRIFT_FIREFOX names, else /usr/bin/firefox-esr.
+export async function LaunchFirefox() {
+    return puppeteer.launch({browser: "firefox", headless: true,
+                             executablePath: process.env.ASTRODRIFT_FIREFOX || "/usr/bin/firefox-esr"});
+}
+
 export function PageAddress(page, query = {}) {
     const address = pathToFileURL(page);
     for (const [key, value] of Object.entries(query))
@@ -55,7 +62,10 @@ export function PageAddress(page, query = {}) {
 // Opens a page and waits until it is ready (the game has shown its first frame). Collects what a test must
 // see as a fault: console errors and warnings, uncaught errors and every request that leaves
 // the page's own file (data: and blob: addresses are the page's own memory).
-export async function OpenGame(browser, pagePath, {query = {}, width = 760, height = 489, ratio = 1, touch = false, offline = false} = {}) {
+// A phone or tablet is emulated with mobile: its viewport, its touch screen and its browser's
+// handling of the page's viewport setting. Dialogs are answered as a person who leaves the page
+// would, or, with stay, as one who stays.
+export async function OpenGame(browser, pagePath, {query = {}, width = 760, height = 489, ratio = 1, touch = false, mobile = false, offline = false, stay = false} = {}) {
     const tab = await browser.newPage();
     // With the network off, a request that leaves the page fails instead of being answered.
     if (offline)
@@ -71,9 +81,12 @@ export async function OpenGame(browser, pagePath, {query = {}, width = 760, heig
     tab.on("request", (request) => requests.push(request.url()));
     tab.on("dialog", (dialog) => {
         dialogs.push(dialog.type());
-        dialog.accept();
+        if (stay)
+            dialog.dismiss();
+        else
+            dialog.accept();
     });
-    await tab.setViewport({width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: false});
+    await tab.setViewport({width, height, deviceScaleFactor: ratio, hasTouch: touch || mobile, isMobile: mobile});
     const address = PageAddress(pagePath, query);
     await tab.goto(address, {waitUntil: "load"});
     await tab.waitForFunction(() => document.documentElement.dataset.ready === "true", {timeout: 20000});

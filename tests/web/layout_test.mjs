@@ -173,9 +173,10 @@ try {
         }
     }
 
-    // A browser narrower than the window scales it by a fraction; the course stays sharp.
-    for (const [width, ratio] of [[700, 1], [613, 2], [531, 3]]) {
-        const {tab, faults} = await OpenGame(browser, pagePath, {query: {seed: 11, lang: "en"}, width, ratio});
+    // A browser narrower than the window scales it by a fraction, and a phone's course is
+    // scaled on its own; the course stays sharp.
+    for (const [width, ratio, height = 489, mobile = false] of [[700, 1], [613, 2], [531, 3], [390, 3, 844, true], [844, 2, 390, true]]) {
+        const {tab, faults} = await OpenGame(browser, pagePath, {query: {seed: 11, lang: "en"}, width, height, ratio, mobile});
         await tab.click("#ButOk0");
         for (let i = 0; i < 6; ++i)
             await tab.keyboard.press("ArrowUp");

@@ -115,8 +115,15 @@ try {
     // The log holds every second, and its CSV is the desktop's, byte for byte. It follows
     // once a frame.
     await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-    Check(await tab.$eval("#LogBody", (body) => body.childElementCount) === reference.seconds + 1,
-          "the flight log does not hold a row for every second");
+    // The table holds a row for every second; the rows in view are the newest, in order.
+    const table = await tab.evaluate(() => ({
+        count: Number(document.getElementById("LogTable").getAttribute("aria-rowcount")),
+        rows: [...document.querySelectorAll("#LogBody [role=row]")].map((row) => [Number(row.getAttribute("aria-rowindex")), row.firstElementChild.textContent]),
+    }));
+    Check(table.count === reference.seconds + 2, `the flight log's table has ${table.count} rows for ${reference.seconds} s`);
+    Check(table.rows.length > 0 && table.rows.every(([index, time], i) => index === table.rows[0][0] + i && time === String(index - 2)) &&
+          table.rows.at(-1)[0] === reference.seconds + 2,
+          `the flight log's rows in view are ${JSON.stringify(table.rows)}`);
     const downloads = mkdtempSync(join(tmpdir(), "astrodrift-downloads-"));
     try {
         const cdp = await tab.createCDPSession();
