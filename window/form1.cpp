@@ -318,6 +318,11 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
         event->ignore();
         return;
     }
+    OpenCanvasMenu(event->globalPos());
+}
+
+void Form1::OpenCanvasMenu(QPoint globalPos)
+{
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("CanvasMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -326,7 +331,7 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
     connect(flightLog, &QAction::triggered, flightLog_, &FlightLogController::Open);
     if (demonstration_->Available())
         menu->addAction(demonstration_->Action());
-    menu->popup(event->globalPos());
+    menu->popup(globalPos);
 }
 
 void Form1::showEvent(QShowEvent *event)
