@@ -646,37 +646,40 @@
             }
         });
 
-        const flightButtons = ["ButAcc0", "ButAcc1", "ButRotate0", "ButRotate1"];
-        // The flight keys, as the desktop window reads them.
-        function HandleKey(event) {
-            const complete = !$("FrameWin").hidden;
-            if (complete && event.key.length === 1 && !/\p{C}/u.test(event.key)) {
-                // Whatever is typed while the name is asked for goes into the name box; the
-                // box takes the focus now and the character with it.
-                $("TextOver").focus();
-                return true;
-            }
-            switch (event.key) {
-            case "ArrowUp": case "w": case "W":
-                Press("ButAcc1");
-                break;
-            case "ArrowDown": case "s": case "S":
-                Press("ButAcc0");
-                break;
-            case "ArrowRight": case "d": case "D":
-                Press("ButRotate0");
-                break;
-            case "ArrowLeft": case "a": case "A":
-                Press("ButRotate1");
-                break;
-            case "Enter":
-                Run(() => page.PressEnter());
-                break;
-            default:
-                return false;
-            }
-            event.preventDefault();
-            return true;
+        // The keys are the game's key router's (game/key_router.h), as on the desktop: this
+        // handler translates the browser's key event, asks the router and does what it says.
+        const KeyNames = {ArrowUp: "Up", ArrowDown: "Down", ArrowLeft: "Left", ArrowRight: "Right",
+                          Enter: "Enter", Escape: "Escape", " ": "Space", ContextMenu: "Menu"};
+        const FocusNames = {ButAcc0: "Coast", ButAcc1: "Thrust", ButRotate0: "TurnClockwise",
+                            ButRotate1: "TurnCounterClockwise", TextAngle: "HeadingBox",
+                            ButRestart: "Restart", ButExit: "Exit", ButOk1: "Help",
+                            ButOk2: "InstructorInfo", ButOk0: "StartGame", Help: "HelpText",
+                            TextOver: "NameBox", ButOver: "Ok"};
+        const CommandButtons = new Map([[module.KeyCommand.Coast, "ButAcc0"], [module.KeyCommand.Thrust, "ButAcc1"],
+                                        [module.KeyCommand.TurnClockwise, "ButRotate0"],
+                                        [module.KeyCommand.TurnCounterClockwise, "ButRotate1"],
+                                        [module.KeyCommand.PressOk, "ButOver"]]);
+        const FlightKeysButtons = new Map([[C.Thrust, "ButAcc1"], [C.Coast, "ButAcc0"], [C.Restart, "ButRestart"]]);
+
+        function KeyFocusOf(element) {
+            if (element && FocusNames[element.id])
+                return module.KeyFocus[FocusNames[element.id]];
+            if (element instanceof HTMLButtonElement)
+                return module.KeyFocus.OtherButton;
+            if (element instanceof HTMLInputElement || element instanceof HTMLSelectElement || element instanceof HTMLTextAreaElement)
+                return module.KeyFocus.OtherControl;
+            return module.KeyFocus.Window;
+        }
+
+        function RouteKey(event) {
+            const modifiers = (event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.metaKey ? 4 : 0) | (event.shiftKey ? 8 : 0);
+            // A letter by what the layout types, or by its place where a modifier changed that.
+            let letter = /^[a-z]$/i.test(event.key) ? event.key.toUpperCase() : "";
+            if (!letter && modifiers && /^Key[A-Z]$/.test(event.code))
+                letter = event.code.slice(3);
+            const key = KeyNames[event.key] ?? (letter ? "Letter" : "Other");
+            const printable = event.key.length === 1 && !/\p{C}/u.test(event.key);
+            return page.RouteKey(module.KeyName[key], letter, printable, modifiers, KeyFocusOf(document.activeElement));
         }
 
         document.addEventListener("keydown", (event) => {
@@ -686,46 +689,37 @@
                 DemonstrationKey(event);
                 return;
             }
-            // The desktop's Ctrl+R reads the state where the browser leaves it to the page;
-            // Alt+R, which browsers leave to pages, does the same everywhere.
-            const onlyCtrl = event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
-            const onlyAlt = event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
-            if ((onlyCtrl || onlyAlt) && event.code === "KeyR") {
+            const answer = RouteKey(event);
+            const F = module.FocusMove;
+            const K = module.KeyCommand;
+            if (answer.focus === F.NameBoxWithKey) {
+                // The name box takes the focus now and the character with it.
+                $("TextOver").focus();
+                return;
+            }
+            if (answer.focus === F.FlightKeys)
+                $(FlightKeysButtons.get(answer.flightKeys)).focus();
+            else if (answer.focus === F.HeadingBox)
+                $("TextAngle").focus();
+            else if (answer.command === K.ReadState)
                 Say(page.StateSummary());
+            else if (answer.command === K.Enter)
+                Run(() => page.PressEnter());
+            else if (CommandButtons.has(answer.command))
+                Press(CommandButtons.get(answer.command));
+            else
+                return; // the focused control's key, or the browser's: the page has no canvas menu
+            event.preventDefault();
+        });
+
+        // Taking the focus, by a click, a tap or Tab, selects the heading box's whole text, so
+        // that what is typed replaces the heading; a click would put the caret where it landed.
+        $("TextAngle").addEventListener("focus", () => $("TextAngle").select());
+        $("TextAngle").addEventListener("mousedown", (event) => {
+            if (document.activeElement !== $("TextAngle")) {
                 event.preventDefault();
-                return;
+                $("TextAngle").focus();
             }
-            if (event.ctrlKey || event.altKey || event.metaKey)
-                return;
-            const focus = document.activeElement;
-            if (focus === $("TextAngle")) {
-                if (event.key === "Enter" || event.key === "Escape") {
-                    for (const id of ["ButAcc1", "ButAcc0", "ButRestart"]) {
-                        if (!$(id).disabled) {
-                            $(id).focus();
-                            break;
-                        }
-                    }
-                    event.preventDefault();
-                }
-                return;
-            }
-            if (focus === $("TextOver")) {
-                if (event.key === "Enter") {
-                    Press("ButOver");
-                    event.preventDefault();
-                }
-                return;
-            }
-            if (focus === $("Help") || focus === $("Language"))
-                return;
-            if (focus instanceof HTMLButtonElement && (event.key === "Enter" || event.key === " ")) {
-                // A focused button takes Enter and Space, but for a space typed on a flight
-                // button while the name is asked for: that goes into the name.
-                if (!(event.key === " " && flightButtons.includes(focus.id) && !$("FrameWin").hidden))
-                    return;
-            }
-            HandleKey(event);
         });
 
         // Leaving or reloading the page in the middle of a flight asks first.

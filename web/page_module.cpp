@@ -9,6 +9,7 @@
 #include "flightlog/log_table_text.h"
 #include "game/announcements.h"
 #include "game/game_session.h"
+#include "game/key_router.h"
 #include "model/course.h"
 #include "model/flight_state.h"
 #include "model/random_source.h"
@@ -253,6 +254,8 @@ public:
     // The flight as the browser tests compare it with the desktop's (web/flight_trace.h).
     std::string Trace() const { return FlightTrace(flight_); }
 
+    const GameSession &Session() const { return session_; }
+
 private:
     PageAnswer Answer(const GameNews &news)
     {
@@ -295,6 +298,85 @@ private:
     FlightLog log_;
     BrowserPlotCanvas plotCanvas_;
 };
+
+// The keyboard: page.js's key handler translates the browser's key event and asks the game's
+// key router (game/key_router.h) what it does, as the desktop window does.
+struct PageKeyAnswer
+{
+    KeyCommand Command = KeyCommand::None;
+    FocusMove Focus = FocusMove::None;
+    GameControl FlightKeys = GameControl::Thrust; // where FocusMove::FlightKeys goes now
+};
+
+PageKeyAnswer RoutePageKey(const Page &page, KeyName key, const std::string &letter, bool printable,
+                           int modifiers, KeyFocus focus)
+{
+    KeyInput input;
+    input.press.key = key;
+    input.press.letter = letter.size() == 1 ? letter[0] : '\0';
+    input.press.printable = printable;
+    input.press.ctrl = modifiers & 1;
+    input.press.alt = modifiers & 2;
+    input.press.meta = modifiers & 4;
+    input.press.shift = modifiers & 8;
+    input.focus = focus;
+    input.phase = page.Session().Phase();
+    // A browser keeps Ctrl+H and Ctrl+L for its history and its address bar.
+    input.platformKeepsCtrlKeys = true;
+    const KeyAnswer answer = RouteKey(input);
+    return {answer.command, answer.focus, FlightKeysControl(page.Session())};
+}
+
+void BindKeyRouter()
+{
+    emscripten::enum_<KeyName>("KeyName")
+        .value("Other", KeyName::Other)
+        .value("Up", KeyName::Up)
+        .value("Down", KeyName::Down)
+        .value("Left", KeyName::Left)
+        .value("Right", KeyName::Right)
+        .value("Enter", KeyName::Enter)
+        .value("Escape", KeyName::Escape)
+        .value("Space", KeyName::Space)
+        .value("Menu", KeyName::Menu)
+        .value("Letter", KeyName::Letter);
+    emscripten::enum_<KeyFocus>("KeyFocus")
+        .value("Window", KeyFocus::Window)
+        .value("Coast", KeyFocus::Coast)
+        .value("Thrust", KeyFocus::Thrust)
+        .value("TurnClockwise", KeyFocus::TurnClockwise)
+        .value("TurnCounterClockwise", KeyFocus::TurnCounterClockwise)
+        .value("HeadingBox", KeyFocus::HeadingBox)
+        .value("Restart", KeyFocus::Restart)
+        .value("Exit", KeyFocus::Exit)
+        .value("Help", KeyFocus::Help)
+        .value("InstructorInfo", KeyFocus::InstructorInfo)
+        .value("StartGame", KeyFocus::StartGame)
+        .value("HelpText", KeyFocus::HelpText)
+        .value("NameBox", KeyFocus::NameBox)
+        .value("Ok", KeyFocus::Ok)
+        .value("OtherButton", KeyFocus::OtherButton)
+        .value("OtherControl", KeyFocus::OtherControl);
+    emscripten::enum_<KeyCommand>("KeyCommand")
+        .value("None", KeyCommand::None)
+        .value("Coast", KeyCommand::Coast)
+        .value("Thrust", KeyCommand::Thrust)
+        .value("TurnClockwise", KeyCommand::TurnClockwise)
+        .value("TurnCounterClockwise", KeyCommand::TurnCounterClockwise)
+        .value("Enter", KeyCommand::Enter)
+        .value("PressOk", KeyCommand::PressOk)
+        .value("ReadState", KeyCommand::ReadState)
+        .value("CanvasMenu", KeyCommand::CanvasMenu);
+    emscripten::enum_<FocusMove>("FocusMove")
+        .value("None", FocusMove::None)
+        .value("FlightKeys", FocusMove::FlightKeys)
+        .value("HeadingBox", FocusMove::HeadingBox)
+        .value("NameBoxWithKey", FocusMove::NameBoxWithKey);
+    emscripten::value_object<PageKeyAnswer>("PageKeyAnswer")
+        .field("command", &PageKeyAnswer::Command)
+        .field("focus", &PageKeyAnswer::Focus)
+        .field("flightKeys", &PageKeyAnswer::FlightKeys);
+}
 
 } // namespace
 } // namespace astrodrift
@@ -398,5 +480,7 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
         .function("DrawLogVelocityPlot", &Page::DrawLogVelocityPlot)
         .function("LogSpeedPlotDescription", &Page::LogSpeedPlotDescription)
         .function("LogVelocityPlotDescription", &Page::LogVelocityPlotDescription)
-        .function("FlightTrace", &Page::Trace);
+        .function("FlightTrace", &Page::Trace)
+        .function("RouteKey", &RoutePageKey);
+    BindKeyRouter();
 }
