@@ -7,6 +7,7 @@
 #include "display/scene.h"
 #include "display/ship.h"
 #include "flight_log_window.h"
+#include "game/control_table.h"
 #include "layout.h"
 #include "pictures.h"
 #include "scoring/name_initial.h"
@@ -229,7 +230,8 @@ void Form1::ShowFlightButtons()
 void Form1::ShowHelpBox()
 {
     const HelpBoxLayout &layout = session_.HelpBox();
-    const QRect box = TwipsRect(240, layout.topTwips, 6495, layout.heightTwips);
+    const TwipsBox twips = HelpBoxTwips(layout);
+    const QRect box = TwipsRect(twips.left, twips.top, twips.width, twips.height);
     Help->setGeometry(box);
     if (layout.fontPoints) {
         QFont font = Help->font();

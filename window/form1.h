@@ -124,6 +124,7 @@ private:
     // The heading box's focus frame, and the click that gives it the focus selecting all.
     bool FilterHeadingBox(const QEvent &event);
     void OpenCanvasMenu(QPoint globalPos);
+    QWidget *ChildNamed(std::string_view name) const; // by the control table's name
     // Follows the window to a screen of another device pixel ratio.
     void AdoptDevicePixelRatio();
 

@@ -3,6 +3,7 @@
 // name the keys.
 
 #include "form1.h"
+#include "game/control_table.h"
 #include "game/key_router.h"
 
 #include <QClipboard>
@@ -17,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
+#include <vector>
 
 namespace astrodrift {
 
@@ -59,18 +62,15 @@ void Form1::SetUpKeyboard()
     ButOk[0]->setDefault(true);
     ButOver->setDefault(true);
 
-    setTabOrder(ButRotate[1], TextAngle);
-    setTabOrder(TextAngle, ButRotate[0]);
-    setTabOrder(ButRotate[0], ButAcc[0]);
-    setTabOrder(ButAcc[0], ButAcc[1]);
-    setTabOrder(ButAcc[1], ButRestart);
-    setTabOrder(ButRestart, ButExit);
-    setTabOrder(ButExit, Help);
-    setTabOrder(Help, ButOk[1]);
-    setTabOrder(ButOk[1], ButOk[2]);
-    setTabOrder(ButOk[2], ButOk[0]);
-    setTabOrder(ButOk[0], TextOver);
-    setTabOrder(TextOver, ButOver);
+    // The Tab order is the control table's.
+    std::vector<const ControlSpec *> order;
+    for (const ControlSpec &control : ControlTable()) {
+        if (control.tabOrder > 0)
+            order.push_back(&control);
+    }
+    std::ranges::sort(order, {}, &ControlSpec::tabOrder);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(ChildNamed(order[i - 1]->name), ChildNamed(order[i]->name));
     for (QWidget *picture : {static_cast<QWidget *>(ImgExplode), static_cast<QWidget *>(Image1)})
         picture->setFocusPolicy(Qt::NoFocus);
 
@@ -79,6 +79,12 @@ void Form1::SetUpKeyboard()
     for (QPushButton *button : findChildren<QPushButton *>())
         button->installEventFilter(this);
     SetUpShortcuts();
+}
+
+QWidget *Form1::ChildNamed(std::string_view name) const
+{
+    return findChild<QWidget *>(
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 QString Form1::HeadingKeyText()

@@ -1,0 +1,66 @@
+#pragma once
+
+// The game window's controls as one table that both faces build from: each control's name,
+// the panel it lies on, its role, its box in twips, its font and where its caption comes from.
+// The desktop makes its widgets from it; the page places its elements by it, through the
+// module. The names are the window's own: ButAcc(1), TextAngle, FrameHelp…
+
+#include "game/game_session.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace astrodrift {
+
+// Twips are 1/1440 inch; at 96 logical pixels to the inch a pixel is 15 twips, rounded to the
+// nearest pixel.
+inline constexpr int TwipsPerPixel = 15;
+constexpr int TwipsToPixels(int twips)
+{
+    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+}
+
+enum class ControlRole { Label, Button, TextBox, TextArea, Picture, Panel };
+
+// The two sans-serif families the layout was made for, and the platform's own.
+enum class FontFamily { System, Arial, MsSansSerif };
+
+struct ControlFont
+{
+    FontFamily family = FontFamily::System;
+    double points = 0;
+    bool bold = false;
+};
+
+struct TwipsBox
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct ControlSpec
+{
+    std::string_view name; // "ButAcc(1)"
+    std::string_view panel; // the panel it lies on, "FrameHelp" or "FrameWin"; empty for the window
+    ControlRole role = ControlRole::Label;
+    TwipsBox box; // relative to its panel, or to the window
+    ControlFont font;
+    // The session's caption for it, when the session writes one (a read-out writes its own).
+    std::optional<GameControl> caption;
+    int tabOrder = 0; // its place in the Tab order, from 1; 0 when Tab passes it by
+};
+
+// Every control, in the order of the window's children.
+std::span<const ControlSpec> ControlTable();
+// The control of that name; throws std::out_of_range for a name the table has not.
+const ControlSpec &ControlNamed(std::string_view name);
+
+// The intro panel's text box as the session places it now: its left and width are the table's,
+// its top and height those of the page it shows.
+TwipsBox HelpBoxTwips(const HelpBoxLayout &layout);
+
+} // namespace astrodrift
