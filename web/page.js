@@ -3,51 +3,19 @@
 // the person does to the game session in the module and shows what the session answers. No rule
 // of the game is decided here.
 (() => {
-    // Positions in twips (left, top, width, height), relative to the window or to the panel.
-    const Layout = {
-        LabVelocity: [150, 120, 2370, 255],
-        LabTime: [150, 360, 1215, 225],
-        LabFuel: [1350, 360, 1080, 225],
-        ButRotate1: [2730, 120, 345, 330],
-        TextAngle: [3120, 165, 480, 285],
-        ButRotate0: [3600, 120, 345, 330],
-        ButAcc0: [4095, 150, 945, 255],
-        ButAcc1: [5160, 150, 855, 255],
-        ImgExplode: [6240, 120, 315, 285],
-        ButRestart: [7920, 150, 705, 255],
-        ButExit: [8670, 135, 795, 270],
-        FrameHelp: [1200, 600, 6870, 5655],
-        LabCopyright6: [240, 480, 5175, 975],
-        Image1: [4440, 600, 2175, 1695],
-        LabCopyright0: [240, 1560, 3375, 255],
-        Help: [240, 3120, 6495, 1935],
-        ButOk1: [840, 5160, 855, 375],
-        ButOk2: [2640, 5160, 1455, 375],
-        ButOk0: [4920, 5160, 1455, 375],
-        FrameWin: [1620, 2160, 5355, 2340],
-        LabOver0: [135, 210, 5145, 1125],
-        LabOver1: [120, 1380, 1335, 300],
-        TextOver: [1440, 1350, 3135, 345],
-        LabOver2: [120, 1800, 4695, 375],
-        ButOver: [3720, 1800, 1095, 375],
-    };
     const WindowWidth = 640; // 9600 twips
     const WindowHeight = 489; // 7330 twips
     const PixelsPerMillimetre = 96 / 25.4;
     const ExplosionWidth = 21;
     const ExplosionHeight = 19;
 
-    // Twips to CSS pixels, 15 to the pixel, rounded as the desktop rounds them.
-    function Pixels(twips) {
-        return Math.floor((twips + 7) / 15);
-    }
-
-    function Place(id, twips) {
+    // A box in CSS pixels (left, top, width, height), as the game's control table gives it.
+    function Place(id, box) {
         const element = document.getElementById(id);
-        element.style.left = Pixels(twips[0]) + "px";
-        element.style.top = Pixels(twips[1]) + "px";
-        element.style.width = Pixels(twips[2]) + "px";
-        element.style.height = Pixels(twips[3]) + "px";
+        element.style.left = box[0] + "px";
+        element.style.top = box[1] + "px";
+        element.style.width = box[2] + "px";
+        element.style.height = box[3] + "px";
     }
 
     const $ = (id) => document.getElementById(id);
@@ -68,8 +36,11 @@
         const pageText = (text) => module.PageText(text);
         const formText = (text) => tr("astrodrift::Form1", text);
 
-        for (const [id, twips] of Object.entries(Layout))
-            Place(id, twips);
+        // Every control where the game's control table puts it, relative to its panel.
+        for (const control of module.ControlTable()) {
+            if ($(control.id))
+                Place(control.id, control.pixels);
+        }
 
         const C = module.GameControl;
         const page = new module.Page(Seed(), $("astrodrift-score-key").textContent, 1);
@@ -196,7 +167,7 @@
             $("FrameHelp").hidden = !page.IntroPanelOpen();
             if (page.IntroPanelOpen()) {
                 const help = $("Help");
-                Place("Help", [240, page.HelpTopTwips(), 6495, page.HelpHeightTwips()]);
+                Place("Help", page.HelpBoxPixels());
                 const points = page.HelpFontPoints();
                 if (points > 0)
                     help.style.fontSize = (points * 96 / 72) + "px";

@@ -8,6 +8,7 @@
 #include "flightlog/flight_plots.h"
 #include "flightlog/log_table_text.h"
 #include "game/announcements.h"
+#include "game/control_table.h"
 #include "game/game_session.h"
 #include "game/key_router.h"
 #include "model/course.h"
@@ -299,6 +300,51 @@ private:
     BrowserPlotCanvas plotCanvas_;
 };
 
+// The control table (game/control_table.h), for page.js to place its elements by and for the
+// layout test: each control's element id (its name without the brackets), its panel's id, and
+// its box in twips and in CSS pixels.
+std::string PageId(std::string_view name)
+{
+    std::string id;
+    for (const char c : name) {
+        if (c != '(' && c != ')')
+            id += c;
+    }
+    return id;
+}
+
+emscripten::val PixelBox(const TwipsBox &box)
+{
+    emscripten::val pixels = emscripten::val::array();
+    for (const int twips : {box.left, box.top, box.width, box.height})
+        pixels.call<void>("push", TwipsToPixels(twips));
+    return pixels;
+}
+
+emscripten::val ControlTableForPage()
+{
+    emscripten::val table = emscripten::val::array();
+    for (const ControlSpec &control : ControlTable()) {
+        emscripten::val entry = emscripten::val::object();
+        entry.set("name", std::string(control.name));
+        entry.set("id", PageId(control.name));
+        entry.set("panel", PageId(control.panel));
+        emscripten::val twips = emscripten::val::array();
+        for (const int value :
+             {control.box.left, control.box.top, control.box.width, control.box.height})
+            twips.call<void>("push", value);
+        entry.set("twips", twips);
+        entry.set("pixels", PixelBox(control.box));
+        table.call<void>("push", entry);
+    }
+    return table;
+}
+
+emscripten::val HelpBoxPixels(const Page &page)
+{
+    return PixelBox(HelpBoxTwips(page.Session().HelpBox()));
+}
+
 // The keyboard: page.js's key handler translates the browser's key event and asks the game's
 // key router (game/key_router.h) what it does, as the desktop window does.
 struct PageKeyAnswer
@@ -481,6 +527,8 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
         .function("LogSpeedPlotDescription", &Page::LogSpeedPlotDescription)
         .function("LogVelocityPlotDescription", &Page::LogVelocityPlotDescription)
         .function("FlightTrace", &Page::Trace)
-        .function("RouteKey", &RoutePageKey);
+        .function("RouteKey", &RoutePageKey)
+        .function("HelpBoxPixels", &HelpBoxPixels);
+    emscripten::function("ControlTable", &ControlTableForPage);
     BindKeyRouter();
 }
