@@ -6,6 +6,7 @@
 // module. The names are the window's own: ButAcc(1), TextAngle, FrameHelp…
 
 #include "game/game_session.h"
+#include "translations/translatable.h"
 
 #include <optional>
 #include <span>
@@ -42,6 +43,20 @@ struct TwipsBox
     int height = 0;
 };
 
+// What a screen reader and a tooltip say of a control beside its caption, in English; a face
+// translates them. Where a face has keys of its own (a shortcut the other has not), it adds
+// their sentences itself.
+struct ControlTexts
+{
+    std::optional<SourceText> name; // the accessible name, when the caption is not
+    std::optional<SourceText> description;
+    std::optional<SourceText> tooltip;
+    // The flight command (0 coast, 1 thrust, 2 turn clockwise, 3 counter-clockwise) whose keys
+    // (FlightKeysText) fill %1 in the description and the tooltip; -1 for none.
+    int keys = -1;
+    bool readsState = false; // the tooltip goes on to say how to hear the whole state
+};
+
 struct ControlSpec
 {
     std::string_view name; // "ButAcc(1)"
@@ -52,7 +67,11 @@ struct ControlSpec
     // The session's caption for it, when the session writes one (a read-out writes its own).
     std::optional<GameControl> caption;
     int tabOrder = 0; // its place in the Tab order, from 1; 0 when Tab passes it by
+    ControlTexts texts;
 };
+
+// The keys of a flight command: 0 coast, 1 thrust, 2 turn clockwise, 3 counter-clockwise.
+SourceText FlightKeysText(int command);
 
 // Every control, in the order of the window's children.
 std::span<const ControlSpec> ControlTable();

@@ -109,6 +109,7 @@ private:
     void RepaintCanvas();
     void SetUpKeyboard();
     void SetUpShortcuts();
+    void SetToolTips(); // the control table's, with the window's own keys
     // Ctrl+C: the score code on the clipboard. False when no code is shown.
     bool CopyScoreCode();
     // Presses a button from the keyboard exactly as a click would; nothing while it is

@@ -44,6 +44,16 @@ QFont FontOf(const ControlFont &font)
 }
 
 // A control where the control table puts it, in its font.
+// A text of the control table in the reader's language, with the keys it names filled in.
+QString Translated(SourceText text, int keys)
+{
+    QString translated = QCoreApplication::translate(text.context, text.text);
+    if (keys >= 0)
+        translated = translated.arg(Form1::KeysOf(keys));
+    return translated;
+}
+
+// A control where the control table puts it, in its font, with its accessible texts.
 template<typename W> W *Place(QWidget *parent, const char *name)
 {
     const ControlSpec &spec = ControlNamed(name);
@@ -52,6 +62,11 @@ template<typename W> W *Place(QWidget *parent, const char *name)
     const TwipsBox &box = spec.box;
     widget->setGeometry(TwipsRect(box.left, box.top, box.width, box.height));
     widget->setFont(FontOf(spec.font));
+    const ControlTexts &texts = spec.texts;
+    if (texts.name)
+        widget->setAccessibleName(Translated(*texts.name, texts.keys));
+    if (texts.description)
+        widget->setAccessibleDescription(Translated(*texts.description, texts.keys));
     return widget;
 }
 
@@ -70,7 +85,8 @@ QPushButton *PlaceButton(QWidget *parent, const char *name, const QString &capti
 {
     auto *button = Place<QPushButton>(parent, name);
     button->setText(caption);
-    button->setAccessibleName(caption);
+    if (!ControlNamed(name).texts.name)
+        button->setAccessibleName(caption);
     return button;
 }
 
@@ -100,10 +116,6 @@ void Form1::BuildReadouts()
     LabVelocity = PlaceLabel(this, "LabVelocity", Text(session_.VelocityText()));
     LabTime = PlaceLabel(this, "LabTime", Text(session_.TimeText()));
     LabFuel = PlaceLabel(this, "LabFuel", Text(session_.FuelText()));
-    LabVelocity->setAccessibleDescription(
-        tr("Speed and direction of travel, updated after every move"));
-    LabTime->setAccessibleDescription(tr("Simulated seconds flown so far"));
-    LabFuel->setAccessibleDescription(tr("Units of fuel left; each thrust move uses one"));
     // Shown only once the step log is full, where nothing else would say why thrust and coast
     // went off. It fills the gap between "10 m/s/s" and "Restart", where the explosion
     // picture would stand after a crash; the two are never shown together.
@@ -115,17 +127,11 @@ void Form1::BuildReadouts()
 void Form1::BuildTurnControls()
 {
     ButRotate[1] = PlaceButton(this, "ButRotate(1)", {});
-    ButRotate[1]->setAccessibleName(tr("Turn counter-clockwise"));
-    ButRotate[1]->setAccessibleDescription(
-        tr("Turns the ship 15 degrees to the left; takes no time and no fuel. Keys: %1")
-            .arg(KeysOf(3)));
     TextAngle = Place<QLineEdit>(this, "TextAngle");
     TextAngle->setFrame(false);
-    TextAngle->setAccessibleName(tr("Heading"));
-    TextAngle->setAccessibleDescription(
-        tr("The ship's heading in degrees clockwise from up; type 0 to 359, then Enter or Esc to "
-           "return to the flight keys")
-        + QLatin1String(". ") + HeadingKeyText());
+    // The window's own key to the box, beside what the table says of it.
+    TextAngle->setAccessibleDescription(TextAngle->accessibleDescription() + QLatin1String(". ")
+                                        + HeadingKeyText());
     SetColors(TextAngle, QColor(0, 0, 0), HeadingTextColor);
     // The frameless box keeps its black background while focused; a light frame over its edge,
     // shown only then, marks the focus as on the black buttons.
@@ -140,10 +146,6 @@ void Form1::BuildTurnControls()
     TextAngleFocusFrame->setPalette(framePalette);
     TextAngleFocusFrame->hide();
     ButRotate[0] = PlaceButton(this, "ButRotate(0)", {});
-    ButRotate[0]->setAccessibleName(tr("Turn clockwise"));
-    ButRotate[0]->setAccessibleDescription(
-        tr("Turns the ship 15 degrees to the right; takes no time and no fuel. Keys: %1")
-            .arg(KeysOf(2)));
     for (int index : {0, 1}) {
         connect(ButRotate[index], &QPushButton::clicked, this,
                 [this, index] { ClickButRotate(index); });
@@ -156,9 +158,6 @@ void Form1::BuildMoveButtons()
     ButAcc[0] = PlaceButton(this, "ButAcc(0)", Caption(GameControl::Coast));
     ButAcc[1] = PlaceButton(this, "ButAcc(1)", Caption(GameControl::Thrust));
     ImgExplode = Place<QLabel>(this, "ImgExplode");
-    ImgExplode->setAccessibleName(tr("Explosion"));
-    ImgExplode->setAccessibleDescription(
-        tr("The ship touched a rock; the flight buttons are disabled"));
     ButRestart = PlaceButton(this, "ButRestart", Caption(GameControl::Restart));
     ButExit = PlaceButton(this, "ButExit", Caption(GameControl::Exit));
     MakeBlackButton(ButAcc[0]);
@@ -185,9 +184,6 @@ void Form1::BuildIntroPanel()
     SetColors(LabCopyright[6], PanelColor, CaptionPurple);
     LabCopyright[6]->setAutoFillBackground(false);
     Image1 = Place<QLabel>(FrameHelp, "Image1");
-    Image1->setAccessibleName(tr("Vector sum diagram"));
-    Image1->setAccessibleDescription(
-        tr("Diagram: two velocity arrows placed head to tail and their vector sum"));
     LabCopyright[0] = PlaceLabel(FrameHelp, "LabCopyright(0)", tr("Astrodrift Version 1.1"));
     SetColors(LabCopyright[0], PanelColor, VersionGreen);
     LabCopyright[0]->setAutoFillBackground(false);
@@ -204,7 +200,6 @@ void Form1::BuildIntroPanel()
     Help->setReadOnly(true);
     Help->setTabChangesFocus(true);
     Help->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Help->setAccessibleName(tr("Help text"));
     SetColors(Help, QColor(255, 255, 255), QColor(0, 0, 0));
 
     ButOk[1] = PlaceButton(FrameHelp, "ButOk(1)", Caption(GameControl::Help));
@@ -220,17 +215,13 @@ void Form1::BuildIntroPanel()
 void Form1::BuildRaceCompletePanel()
 {
     FrameWin = Place<QGroupBox>(this, "FrameWin");
-    FrameWin->setAccessibleName(tr("Race complete"));
     SetColors(FrameWin, PanelColor, QColor(0, 0, 0));
 
     LabOver[0] = PlaceLabel(FrameWin, "LabOver(0)", {});
-    LabOver[0]->setAccessibleName(tr("Race result"));
     LabOver[1] = PlaceLabel(FrameWin, "LabOver(1)", Caption(GameControl::NameLabel));
     TextOver = Place<QLineEdit>(FrameWin, "TextOver");
     // The box is named by its label through the labelled-by relation that a buddy gives.
     LabOver[1]->setBuddy(TextOver);
-    TextOver->setAccessibleDescription(
-        tr("Type your name and press Enter or OK to get your score code"));
     SetColors(TextOver, QColor(255, 255, 255), QColor(0, 0, 0));
     LabOver[2] = PlaceLabel(FrameWin, "LabOver(2)", Text(session_.CodeLabel()));
     // The code can be selected with the mouse and copied; Ctrl+C copies it whole (form1_keys).
@@ -266,6 +257,24 @@ void Form1::RenderExplosion()
     explosionRatio_ = canvas_.DevicePixelRatio();
     ImgExplode->setPixmap(
         RenderPicture(QStringLiteral(":/explosion.svg"), ImgExplode->size(), explosionRatio_));
+}
+
+void Form1::SetToolTips()
+{
+    // Ctrl+R is the narrator's (window/narrator.h): it has the screen reader read the state.
+    const QString readState
+        = QLatin1Char('\n') + tr("Ctrl+R reads out velocity, time, fuel, heading and beams left");
+    for (const ControlSpec &control : ControlTable()) {
+        const ControlTexts &texts = control.texts;
+        if (!texts.tooltip)
+            continue;
+        QString tip = Translated(*texts.tooltip, texts.keys);
+        if (control.name == "TextAngle")
+            tip += QLatin1Char('\n') + HeadingKeyText();
+        if (texts.readsState)
+            tip += readState;
+        ChildNamed(control.name)->setToolTip(tip);
+    }
 }
 
 QString Form1::Caption(GameControl control) const

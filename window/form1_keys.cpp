@@ -25,36 +25,13 @@ namespace astrodrift {
 
 QString Form1::KeysOf(int command)
 {
-    switch (command) {
-    case 0:
-        return tr("Down arrow or S");
-    case 1:
-        return tr("Up arrow or W");
-    case 2:
-        return tr("Right arrow or D");
-    case 3:
-        return tr("Left arrow or A");
-    default:
-        return {};
-    }
+    const SourceText keys = FlightKeysText(command);
+    return QCoreApplication::translate(keys.context, keys.text);
 }
 
 void Form1::SetUpKeyboard()
 {
-    // Ctrl+R is the narrator's (window/narrator.h): it has the screen reader read the state.
-    const QString readState
-        = QLatin1Char('\n') + tr("Ctrl+R reads out velocity, time, fuel, heading and beams left");
-    ButAcc[1]->setToolTip(tr("Engine on for one second (%1)").arg(KeysOf(1)) + readState);
-    ButAcc[0]->setToolTip(tr("Engine off for one second (%1)").arg(KeysOf(0)) + readState);
-    ButRotate[0]->setToolTip(tr("Turn 15° clockwise (%1)").arg(KeysOf(2)) + readState);
-    ButRotate[1]->setToolTip(tr("Turn 15° counter-clockwise (%1)").arg(KeysOf(3)) + readState);
-    TextAngle->setToolTip(
-        tr("Type a heading from 0 to 359; Enter or Esc returns to the flight keys")
-        + QLatin1Char('\n') + HeadingKeyText() + readState);
-    ButOk[0]->setToolTip(tr("Start flying (Enter)"));
-    ButOver->setToolTip(tr("Make your score code (Enter)"));
-    ButRestart->setToolTip(tr("Start a new game"));
-    ButExit->setToolTip(tr("End the program"));
+    SetToolTips();
 
     // Every panel button answers Enter and Space when it has the focus.
     for (QPushButton *button : {ButOk[0], ButOk[1], ButOk[2], ButOver})
