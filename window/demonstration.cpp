@@ -33,13 +33,10 @@ namespace {
 // The read-out row above the canvas, logical pixels.
 constexpr int ReadoutHeight = 52;
 
-// The row has room to write out what the game's control bar abbreviates in some languages.
-const ReadoutWords DemonstrationWords {
-    ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Velocity: %1 m/s at %2\u00B0"),
-    ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Time: %1s"),
-    ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Fuel: %1"),
-    ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Heading: %1\u00B0"),
-};
+QString Text(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
 
 QLabel *Readout(QWidget *parent, const char *name, const QString &description)
 {
@@ -67,9 +64,8 @@ QPushButton *Button(QWidget *parent, const char *name, const QString &caption, c
 Demonstration::Demonstration(StartPoint start, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , start_(start)
-    , session_(flight_, course_, canvas_, random_, nullptr, DesktopRules(), TranslateWithQt)
+    , flight_(start.x, start.y, canvas_, random_, DesktopRules(), TranslateWithQt)
 {
-    session_.UseReadoutWords(DemonstrationWords);
     setObjectName(QStringLiteral("Demonstration"));
     setWindowTitle(tr("A fast flight from this start: planning…"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -107,8 +103,10 @@ Demonstration::Demonstration(StartPoint start, QWidget *parent)
         readouts->addWidget(label);
     }
     readouts->addStretch();
-    int statusWidth = status_->fontMetrics().horizontalAdvance(FinishedText(888, 888));
-    for (const QString &state : {tr("Flying"), tr("Paused"), PlanningText(), FailedText()})
+    int statusWidth
+        = status_->fontMetrics().horizontalAdvance(Text(flight_.FinishedText(888, 888)));
+    for (const QString &state : {Text(flight_.StatusText(true)), Text(flight_.StatusText(false)),
+                                 Text(flight_.PlanningText()), Text(flight_.FailedText())})
         statusWidth = std::max(statusWidth, status_->fontMetrics().horizontalAdvance(state));
     status_->setMinimumWidth(statusWidth);
     auto *controls = new QHBoxLayout;
@@ -142,11 +140,10 @@ Demonstration::~Demonstration() = default;
 
 void Demonstration::ShowPlan(std::vector<std::string> moves, int boundSeconds)
 {
-    moves_ = std::move(moves);
+    const int seconds = TokenSeconds(moves);
+    flight_.SetRoute(std::move(moves), seconds, boundSeconds);
     planning_ = Planning::Done;
-    setWindowTitle(tr("A fast flight from this start: %1 s (no race from here can take under %2 s)")
-                       .arg(TokenSeconds(moves_))
-                       .arg(boundSeconds));
+    setWindowTitle(Text(flight_.Title()));
     StartAgain();
 }
 
@@ -157,21 +154,6 @@ void Demonstration::ShowPlanningFailed()
     UpdateControls();
 }
 
-QString Demonstration::FinishedText(int seconds, int fuel)
-{
-    return tr("All seven beams in %1 s, %2 fuel left").arg(seconds).arg(fuel);
-}
-
-QString Demonstration::PlanningText()
-{
-    return tr("Planning a fast flight…");
-}
-
-QString Demonstration::FailedText()
-{
-    return tr("No flight could be planned from this start.");
-}
-
 QString Demonstration::StatusText() const
 {
     return status_->text();
@@ -179,8 +161,8 @@ QString Demonstration::StatusText() const
 
 void Demonstration::ShowStart()
 {
-    next_ = 0;
-    Show(session_.NewGameFrom(start_.x, start_.y));
+    flight_.StartAgain();
+    Show();
 }
 
 void Demonstration::StartAgain()
@@ -216,22 +198,21 @@ void Demonstration::FlyNext()
         UpdateControls();
         return;
     }
-    for (const RouteMove &move : ParseRouteMoves(moves_[next_++]))
-        Show(session_.PlayRouteMove(move));
+    flight_.Step();
+    Show();
     if (Finished()) {
         timer_.stop();
         UpdateControls();
     }
 }
 
-void Demonstration::Show(const GameNews &news)
+void Demonstration::Show()
 {
-    if (news.TurnEnded || news.NewGame) {
-        DemoVelocity->setText(QString::fromStdString(session_.VelocityText()));
-        DemoTime->setText(QString::fromStdString(session_.TimeText()));
-        DemoFuel->setText(QString::fromStdString(session_.FuelText()));
-        DemoHeading->setText(QString::fromStdString(session_.HeadingReadoutText()));
-    }
+    const GameSession &session = flight_.Session();
+    DemoVelocity->setText(Text(session.VelocityText()));
+    DemoTime->setText(Text(session.TimeText()));
+    DemoFuel->setText(Text(session.FuelText()));
+    DemoHeading->setText(Text(session.HeadingReadoutText()));
     const QRect dirty = canvas_.TakeDirtyRect();
     if (!dirty.isEmpty())
         update(dirty.translated(0, ReadoutHeight));
@@ -246,13 +227,11 @@ void Demonstration::UpdateControls()
     step_->setEnabled(!Finished());
     again_->setEnabled(planning_ == Planning::Done);
     if (planning_ == Planning::Running)
-        status_->setText(PlanningText());
+        status_->setText(Text(flight_.PlanningText()));
     else if (planning_ == Planning::Failed)
-        status_->setText(FailedText());
-    else if (Finished())
-        status_->setText(FinishedText(ElapsedSeconds(Flight()), Flight().Fuel));
+        status_->setText(Text(flight_.FailedText()));
     else
-        status_->setText(timer_.isActive() ? tr("Flying") : tr("Paused"));
+        status_->setText(Text(flight_.StatusText(timer_.isActive())));
 }
 
 void Demonstration::paintEvent(QPaintEvent *event)
