@@ -134,6 +134,24 @@ KeyAnswer RouteKey(const KeyInput &input)
     return GameKey(input);
 }
 
+DemonstrationCommand RouteDemonstrationKey(const KeyPress &press, bool focusOnButton)
+{
+    if (press.ctrl || press.alt || press.meta)
+        return DemonstrationCommand::None;
+    switch (press.key) {
+    case KeyName::Space:
+        return focusOnButton ? DemonstrationCommand::None : DemonstrationCommand::TogglePause;
+    case KeyName::Right:
+        return DemonstrationCommand::Step;
+    case KeyName::Home:
+        return DemonstrationCommand::StartAgain;
+    case KeyName::Escape:
+        return DemonstrationCommand::Close;
+    default:
+        return DemonstrationCommand::None;
+    }
+}
+
 GameControl FlightKeysControl(const GameSession &session)
 {
     for (GameControl control : {GameControl::Thrust, GameControl::Coast}) {

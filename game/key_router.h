@@ -20,6 +20,7 @@ enum class KeyName {
     Escape,
     Space,
     Menu, // the context-menu key
+    Home,
     Letter, // a letter key, named by KeyPress::letter
 };
 
@@ -93,6 +94,18 @@ struct KeyAnswer
 };
 
 KeyAnswer RouteKey(const KeyInput &input);
+
+// The demonstration's keys, which work wherever its focus is while it is shown.
+enum class DemonstrationCommand {
+    None, // not the demonstration's key, or the focused button's own
+    TogglePause, // Space: pause or continue
+    Step, // the Right arrow: one move, then paused
+    StartAgain, // Home
+    Close, // Esc
+};
+
+// focusOnButton: one of the demonstration's buttons has the focus, and Space presses it.
+DemonstrationCommand RouteDemonstrationKey(const KeyPress &press, bool focusOnButton);
 
 // The control FocusMove::FlightKeys goes to, by what the session has enabled now.
 GameControl FlightKeysControl(const GameSession &session);

@@ -536,10 +536,14 @@
         });
         $("DemoClose").addEventListener("click", CloseDemonstration);
         // The demonstration's keys work wherever the focus is while it is shown, as on the desktop.
+        // As the game's key router answers (game/key_router.h).
         function DemonstrationKey(event) {
-            const buttons = {" ": "DemoPause", "ArrowRight": "DemoStep", "Home": "DemoStartAgain", "Escape": "DemoClose"};
-            const id = buttons[event.key];
-            if (id && !(event.key === " " && document.activeElement instanceof HTMLButtonElement)) {
+            const D = module.DemonstrationCommand;
+            const buttons = new Map([[D.TogglePause, "DemoPause"], [D.Step, "DemoStep"], [D.StartAgain, "DemoStartAgain"], [D.Close, "DemoClose"]]);
+            const modifiers = (event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.metaKey ? 4 : 0) | (event.shiftKey ? 8 : 0);
+            const key = module.KeyName[KeyNames[event.key] ?? "Other"];
+            const id = buttons.get(module.RouteDemonstrationKey(key, modifiers, document.activeElement instanceof HTMLButtonElement));
+            if (id) {
                 if (!$(id).disabled)
                     $(id).click();
                 event.preventDefault();
@@ -620,7 +624,7 @@
         // The keys are the game's key router's (game/key_router.h), as on the desktop: this
         // handler translates the browser's key event, asks the router and does what it says.
         const KeyNames = {ArrowUp: "Up", ArrowDown: "Down", ArrowLeft: "Left", ArrowRight: "Right",
-                          Enter: "Enter", Escape: "Escape", " ": "Space", ContextMenu: "Menu"};
+                          Enter: "Enter", Escape: "Escape", " ": "Space", ContextMenu: "Menu", Home: "Home"};
         const FocusNames = {ButAcc0: "Coast", ButAcc1: "Thrust", ButRotate0: "TurnClockwise",
                             ButRotate1: "TurnCounterClockwise", TextAngle: "HeadingBox",
                             ButRestart: "Restart", ButExit: "Exit", ButOk1: "Help",

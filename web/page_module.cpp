@@ -373,8 +373,26 @@ PageKeyAnswer RoutePageKey(const Page &page, KeyName key, const std::string &let
     return {answer.command, answer.focus, FlightKeysControl(page.Session())};
 }
 
+DemonstrationCommand RoutePageDemonstrationKey(KeyName key, int modifiers, bool focusOnButton)
+{
+    KeyPress press;
+    press.key = key;
+    press.ctrl = modifiers & 1;
+    press.alt = modifiers & 2;
+    press.meta = modifiers & 4;
+    press.shift = modifiers & 8;
+    return RouteDemonstrationKey(press, focusOnButton);
+}
+
 void BindKeyRouter()
 {
+    emscripten::function("RouteDemonstrationKey", &RoutePageDemonstrationKey);
+    emscripten::enum_<DemonstrationCommand>("DemonstrationCommand")
+        .value("None", DemonstrationCommand::None)
+        .value("TogglePause", DemonstrationCommand::TogglePause)
+        .value("Step", DemonstrationCommand::Step)
+        .value("StartAgain", DemonstrationCommand::StartAgain)
+        .value("Close", DemonstrationCommand::Close);
     emscripten::enum_<KeyName>("KeyName")
         .value("Other", KeyName::Other)
         .value("Up", KeyName::Up)
@@ -385,6 +403,7 @@ void BindKeyRouter()
         .value("Escape", KeyName::Escape)
         .value("Space", KeyName::Space)
         .value("Menu", KeyName::Menu)
+        .value("Home", KeyName::Home)
         .value("Letter", KeyName::Letter);
     emscripten::enum_<KeyFocus>("KeyFocus")
         .value("Window", KeyFocus::Window)

@@ -1,6 +1,8 @@
 #include "demonstration.h"
 
 #include "display/palette.h"
+#include "form1.h"
+#include "game/key_router.h"
 #include "game/readouts.h"
 #include "layout.h"
 #include "model/route_moves.h"
@@ -246,21 +248,23 @@ void Demonstration::paintEvent(QPaintEvent *event)
 
 void Demonstration::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Space:
+    // Its buttons take no focus, so Space is always the window's.
+    switch (RouteDemonstrationKey(Form1::PressOf(*event), false)) {
+    case DemonstrationCommand::TogglePause:
         TogglePause();
         break;
-    case Qt::Key_Right:
+    case DemonstrationCommand::Step:
         StepOnce();
         break;
-    case Qt::Key_Home:
+    case DemonstrationCommand::StartAgain:
         StartAgain();
         break;
-    case Qt::Key_Escape:
+    case DemonstrationCommand::Close:
         close();
         break;
-    default:
+    case DemonstrationCommand::None:
         QWidget::keyPressEvent(event);
+        break;
     }
 }
 

@@ -61,6 +61,8 @@ public:
     static QString KeysOf(int command);
     // The heading box's own key, Ctrl+H, as its tooltip and description name it.
     static QString HeadingKeyText();
+    // A Qt key event as the key router (game/key_router.h) reads it.
+    static KeyPress PressOf(const QKeyEvent &event);
 
     const GameSession &Session() const { return session_; }
 

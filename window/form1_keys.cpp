@@ -126,9 +126,7 @@ KeyFocus Form1::FocusOf(const QObject *control) const
     return KeyFocus::Window;
 }
 
-namespace {
-
-KeyPress PressOf(const QKeyEvent &event)
+KeyPress Form1::PressOf(const QKeyEvent &event)
 {
     KeyPress press;
     const int key = event.key();
@@ -158,6 +156,9 @@ KeyPress PressOf(const QKeyEvent &event)
     case Qt::Key_Menu:
         press.key = KeyName::Menu;
         break;
+    case Qt::Key_Home:
+        press.key = KeyName::Home;
+        break;
     default:
         if (key >= Qt::Key_A && key <= Qt::Key_Z) {
             press.key = KeyName::Letter;
@@ -173,8 +174,6 @@ KeyPress PressOf(const QKeyEvent &event)
     press.shift = modifiers & Qt::ShiftModifier;
     return press;
 }
-
-} // namespace
 
 bool Form1::RouteKey(const QKeyEvent &event, const QObject *focus)
 {

@@ -141,5 +141,17 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST(RouteDemonstrationKey, SpaceRightHomeAndEscWorkWhereverTheFocusIsButSpaceOnAButton)
+{
+    using enum DemonstrationCommand;
+    EXPECT_EQ(RouteDemonstrationKey(Named(KeyName::Space), false), TogglePause);
+    EXPECT_EQ(RouteDemonstrationKey(Named(KeyName::Space), true), None);
+    EXPECT_EQ(RouteDemonstrationKey(Named(KeyName::Right), true), Step);
+    EXPECT_EQ(RouteDemonstrationKey(Named(KeyName::Home), false), StartAgain);
+    EXPECT_EQ(RouteDemonstrationKey(Named(KeyName::Escape), true), Close);
+    EXPECT_EQ(RouteDemonstrationKey(Named(KeyName::Left), false), None);
+    EXPECT_EQ(RouteDemonstrationKey(Letter('R', true), false), None);
+}
+
 } // namespace
 } // namespace astrodrift
