@@ -32,11 +32,11 @@ constexpr ControlTexts Texts(std::optional<SourceText> name, std::optional<Sourc
     return texts;
 }
 
-constexpr ControlSpec Control(std::string_view name, std::string_view panel, ControlRole role,
-                              TwipsBox box, ControlFont font, std::optional<GameControl> caption,
-                              int tabOrder, ControlTexts texts)
+constexpr ControlRow Control(std::string_view name, std::string_view panel, ControlRole role,
+                             TwipsBox box, ControlFont font, std::optional<GameControl> caption,
+                             int tabOrder, ControlTexts texts)
 {
-    ControlSpec control;
+    ControlRow control;
     control.name = name;
     control.panel = panel;
     control.role = role;
@@ -167,14 +167,14 @@ SourceText FlightKeysText(int command)
     }
 }
 
-std::span<const ControlSpec> ControlTable()
+std::span<const ControlRow> ControlTable()
 {
     return Controls;
 }
 
-const ControlSpec &ControlNamed(std::string_view name)
+const ControlRow &ControlNamed(std::string_view name)
 {
-    for (const ControlSpec &control : Controls) {
+    for (const ControlRow &control : Controls) {
         if (control.name == name)
             return control;
     }

@@ -57,7 +57,7 @@ struct ControlTexts
     bool readsState = false; // the tooltip goes on to say how to hear the whole state
 };
 
-struct ControlSpec
+struct ControlRow
 {
     std::string_view name; // "ButAcc(1)"
     std::string_view panel; // the panel it lies on, "FrameHelp" or "FrameWin"; empty for the window
@@ -74,9 +74,9 @@ struct ControlSpec
 SourceText FlightKeysText(int command);
 
 // Every control, in the order of the window's children.
-std::span<const ControlSpec> ControlTable();
+std::span<const ControlRow> ControlTable();
 // The control of that name; throws std::out_of_range for a name the table has not.
-const ControlSpec &ControlNamed(std::string_view name);
+const ControlRow &ControlNamed(std::string_view name);
 
 // The intro panel's text box as the session places it now: its left and width are the table's,
 // its top and height those of the page it shows.

@@ -324,7 +324,7 @@ emscripten::val PixelBox(const TwipsBox &box)
 emscripten::val ControlTableForPage()
 {
     emscripten::val table = emscripten::val::array();
-    for (const ControlSpec &control : ControlTable()) {
+    for (const ControlRow &control : ControlTable()) {
         emscripten::val entry = emscripten::val::object();
         entry.set("name", std::string(control.name));
         entry.set("id", PageId(control.name));

@@ -56,13 +56,13 @@ QString Translated(SourceText text, int keys)
 // A control where the control table puts it, in its font, with its accessible texts.
 template<typename W> W *Place(QWidget *parent, const char *name)
 {
-    const ControlSpec &spec = ControlNamed(name);
+    const ControlRow &row = ControlNamed(name);
     auto *widget = new W(parent);
     widget->setObjectName(QLatin1String(name));
-    const TwipsBox &box = spec.box;
+    const TwipsBox &box = row.box;
     widget->setGeometry(TwipsRect(box.left, box.top, box.width, box.height));
-    widget->setFont(FontOf(spec.font));
-    const ControlTexts &texts = spec.texts;
+    widget->setFont(FontOf(row.font));
+    const ControlTexts &texts = row.texts;
     if (texts.name)
         widget->setAccessibleName(Translated(*texts.name, texts.keys));
     if (texts.description)
@@ -264,7 +264,7 @@ void Form1::SetToolTips()
     // Ctrl+R is the narrator's (window/narrator.h): it has the screen reader read the state.
     const QString readState
         = QLatin1Char('\n') + tr("Ctrl+R reads out velocity, time, fuel, heading and beams left");
-    for (const ControlSpec &control : ControlTable()) {
+    for (const ControlRow &control : ControlTable()) {
         const ControlTexts &texts = control.texts;
         if (!texts.tooltip)
             continue;

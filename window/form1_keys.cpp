@@ -40,12 +40,12 @@ void Form1::SetUpKeyboard()
     ButOver->setDefault(true);
 
     // The Tab order is the control table's.
-    std::vector<const ControlSpec *> order;
-    for (const ControlSpec &control : ControlTable()) {
+    std::vector<const ControlRow *> order;
+    for (const ControlRow &control : ControlTable()) {
         if (control.tabOrder > 0)
             order.push_back(&control);
     }
-    std::ranges::sort(order, {}, &ControlSpec::tabOrder);
+    std::ranges::sort(order, {}, &ControlRow::tabOrder);
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(ChildNamed(order[i - 1]->name), ChildNamed(order[i]->name));
     for (QWidget *picture : {static_cast<QWidget *>(ImgExplode), static_cast<QWidget *>(Image1)})
