@@ -172,12 +172,19 @@ std::span<const ControlRow> ControlTable()
     return Controls;
 }
 
-const ControlRow &ControlNamed(std::string_view name)
+const ControlRow *FindControl(std::string_view name)
 {
     for (const ControlRow &control : Controls) {
         if (control.name == name)
-            return control;
+            return &control;
     }
+    return nullptr;
+}
+
+const ControlRow &ControlNamed(std::string_view name)
+{
+    if (const ControlRow *control = FindControl(name))
+        return *control;
     throw std::out_of_range("no control named " + std::string(name));
 }
 

@@ -77,6 +77,8 @@ SourceText FlightKeysText(int command);
 std::span<const ControlRow> ControlTable();
 // The control of that name; throws std::out_of_range for a name the table has not.
 const ControlRow &ControlNamed(std::string_view name);
+// The same, or null for a name the table has not.
+const ControlRow *FindControl(std::string_view name);
 
 // The intro panel's text box as the session places it now: its left and width are the table's,
 // its top and height those of the page it shows.

@@ -1,5 +1,7 @@
 #include "key_router.h"
 
+#include "control_table.h"
+
 namespace astrodrift {
 namespace {
 
@@ -150,6 +152,46 @@ DemonstrationCommand RouteDemonstrationKey(const KeyPress &press, bool focusOnBu
     default:
         return DemonstrationCommand::None;
     }
+}
+
+KeyFocus KeyFocusOfControl(std::string_view name)
+{
+    const ControlRow *control = FindControl(name);
+    if (control == nullptr)
+        return KeyFocus::Window;
+    if (control->role == ControlRole::TextArea)
+        return KeyFocus::HelpText;
+    if (!control->caption)
+        return KeyFocus::Window;
+    switch (*control->caption) {
+    case GameControl::Coast:
+        return KeyFocus::Coast;
+    case GameControl::Thrust:
+        return KeyFocus::Thrust;
+    case GameControl::TurnClockwise:
+        return KeyFocus::TurnClockwise;
+    case GameControl::TurnCounterClockwise:
+        return KeyFocus::TurnCounterClockwise;
+    case GameControl::HeadingBox:
+        return KeyFocus::HeadingBox;
+    case GameControl::Restart:
+        return KeyFocus::Restart;
+    case GameControl::Exit:
+        return KeyFocus::Exit;
+    case GameControl::Help:
+        return KeyFocus::Help;
+    case GameControl::InstructorInfo:
+        return KeyFocus::InstructorInfo;
+    case GameControl::StartGame:
+        return KeyFocus::StartGame;
+    case GameControl::NameBox:
+        return KeyFocus::NameBox;
+    case GameControl::Ok:
+        return KeyFocus::Ok;
+    case GameControl::NameLabel:
+        return KeyFocus::Window;
+    }
+    return KeyFocus::Window;
 }
 
 GameControl FlightKeysControl(const GameSession &session)

@@ -7,6 +7,8 @@
 
 #include "game/game_session.h"
 
+#include <string_view>
+
 namespace astrodrift {
 
 // The keys the game knows by their place on the keyboard; every other key is Other.
@@ -106,6 +108,10 @@ enum class DemonstrationCommand {
 
 // focusOnButton: one of the demonstration's buttons has the focus, and Space presses it.
 DemonstrationCommand RouteDemonstrationKey(const KeyPress &press, bool focusOnButton);
+
+// What the router calls the control table's control of that name; Window for a control that
+// reads no key (a label, a picture) or a name the table has not.
+KeyFocus KeyFocusOfControl(std::string_view name);
 
 // The control FocusMove::FlightKeys goes to, by what the session has enabled now.
 GameControl FlightKeysControl(const GameSession &session);

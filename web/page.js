@@ -625,11 +625,6 @@
         // handler translates the browser's key event, asks the router and does what it says.
         const KeyNames = {ArrowUp: "Up", ArrowDown: "Down", ArrowLeft: "Left", ArrowRight: "Right",
                           Enter: "Enter", Escape: "Escape", " ": "Space", ContextMenu: "Menu", Home: "Home"};
-        const FocusNames = {ButAcc0: "Coast", ButAcc1: "Thrust", ButRotate0: "TurnClockwise",
-                            ButRotate1: "TurnCounterClockwise", TextAngle: "HeadingBox",
-                            ButRestart: "Restart", ButExit: "Exit", ButOk1: "Help",
-                            ButOk2: "InstructorInfo", ButOk0: "StartGame", Help: "HelpText",
-                            TextOver: "NameBox", ButOver: "Ok"};
         const CommandButtons = new Map([[module.KeyCommand.Coast, "ButAcc0"], [module.KeyCommand.Thrust, "ButAcc1"],
                                         [module.KeyCommand.TurnClockwise, "ButRotate0"],
                                         [module.KeyCommand.TurnCounterClockwise, "ButRotate1"],
@@ -637,8 +632,10 @@
         const FlightKeysButtons = new Map([[C.Thrust, "ButAcc1"], [C.Coast, "ButAcc0"], [C.Restart, "ButRestart"]]);
 
         function KeyFocusOf(element) {
-            if (element && FocusNames[element.id])
-                return module.KeyFocus[FocusNames[element.id]];
+            // The game's controls by the control table; the page's own by what they are.
+            const focus = element && element.id ? module.KeyFocusOfElement(element.id) : module.KeyFocus.Window;
+            if (focus !== module.KeyFocus.Window)
+                return focus;
             if (element instanceof HTMLButtonElement)
                 return module.KeyFocus.OtherButton;
             if (element instanceof HTMLInputElement || element instanceof HTMLSelectElement || element instanceof HTMLTextAreaElement)

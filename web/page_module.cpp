@@ -340,6 +340,16 @@ emscripten::val ControlTableForPage()
     return table;
 }
 
+// What the key router calls the page's element of that id.
+KeyFocus KeyFocusOfElement(const std::string &id)
+{
+    for (const ControlRow &control : ControlTable()) {
+        if (PageId(control.name) == id)
+            return KeyFocusOfControl(control.name);
+    }
+    return KeyFocus::Window;
+}
+
 emscripten::val HelpBoxPixels(const Page &page)
 {
     return PixelBox(HelpBoxTwips(page.Session().HelpBox()));
@@ -549,5 +559,6 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
         .function("RouteKey", &RoutePageKey)
         .function("HelpBoxPixels", &HelpBoxPixels);
     emscripten::function("ControlTable", &ControlTableForPage);
+    emscripten::function("KeyFocusOfElement", &KeyFocusOfElement);
     BindKeyRouter();
 }

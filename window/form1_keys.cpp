@@ -104,26 +104,9 @@ bool Form1::Press(QPushButton *button)
 
 KeyFocus Form1::FocusOf(const QObject *control) const
 {
-    const std::pair<const QObject *, KeyFocus> controls[] = {
-        {ButAcc[0], KeyFocus::Coast},
-        {ButAcc[1], KeyFocus::Thrust},
-        {ButRotate[0], KeyFocus::TurnClockwise},
-        {ButRotate[1], KeyFocus::TurnCounterClockwise},
-        {TextAngle, KeyFocus::HeadingBox},
-        {ButRestart, KeyFocus::Restart},
-        {ButExit, KeyFocus::Exit},
-        {ButOk[1], KeyFocus::Help},
-        {ButOk[2], KeyFocus::InstructorInfo},
-        {ButOk[0], KeyFocus::StartGame},
-        {Help, KeyFocus::HelpText},
-        {TextOver, KeyFocus::NameBox},
-        {ButOver, KeyFocus::Ok},
-    };
-    for (const auto &[widget, focus] : controls) {
-        if (widget == control)
-            return focus;
-    }
-    return KeyFocus::Window;
+    if (control == nullptr || control == this)
+        return KeyFocus::Window;
+    return KeyFocusOfControl(control->objectName().toStdString());
 }
 
 KeyPress Form1::PressOf(const QKeyEvent &event)

@@ -141,6 +141,19 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST(KeyFocusOfControl, NamesTheTablesControlsAsTheRouterReadsThem)
+{
+    EXPECT_EQ(KeyFocusOfControl("ButOk(1)"), KeyFocus::Help);
+    EXPECT_EQ(KeyFocusOfControl("ButOk(2)"), KeyFocus::InstructorInfo);
+    EXPECT_EQ(KeyFocusOfControl("ButAcc(1)"), KeyFocus::Thrust);
+    EXPECT_EQ(KeyFocusOfControl("ButRotate(1)"), KeyFocus::TurnCounterClockwise);
+    EXPECT_EQ(KeyFocusOfControl("TextAngle"), KeyFocus::HeadingBox);
+    EXPECT_EQ(KeyFocusOfControl("TextOver"), KeyFocus::NameBox);
+    EXPECT_EQ(KeyFocusOfControl("Help"), KeyFocus::HelpText);
+    EXPECT_EQ(KeyFocusOfControl("LabOver(1)"), KeyFocus::Window);
+    EXPECT_EQ(KeyFocusOfControl("Form1"), KeyFocus::Window);
+}
+
 TEST(RouteDemonstrationKey, SpaceRightHomeAndEscWorkWhereverTheFocusIsButSpaceOnAButton)
 {
     using enum DemonstrationCommand;
