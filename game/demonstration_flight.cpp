@@ -37,6 +37,7 @@ void DemonstrationFlight::SetRoute(std::vector<std::string> moves, int raceSecon
 const GameNews &DemonstrationFlight::StartAgain()
 {
     next_ = 0;
+    playing_ = true;
     return session_.NewGameFrom(startX_, startY_);
 }
 
@@ -58,12 +59,41 @@ std::string DemonstrationFlight::Title() const
         {std::to_string(raceSeconds_), std::to_string(boundSeconds_)});
 }
 
-std::string DemonstrationFlight::StatusText(bool playing) const
+void DemonstrationFlight::Tick()
+{
+    if (Playing())
+        Step();
+}
+
+void DemonstrationFlight::TogglePause()
+{
+    playing_ = !Playing() && !Finished();
+}
+
+void DemonstrationFlight::StepOnce()
+{
+    playing_ = false;
+    Step();
+}
+
+void DemonstrationFlight::Pause()
+{
+    playing_ = false;
+}
+
+std::string DemonstrationFlight::PauseCaption() const
+{
+    const bool waiting = moves_.empty() || Playing();
+    return waiting ? translate_(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Pause"))
+                   : translate_(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Continue"));
+}
+
+std::string DemonstrationFlight::StatusText() const
 {
     if (Finished())
         return FinishedText(ElapsedSeconds(flight_), flight_.Fuel);
-    return playing ? translate_(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Flying"))
-                   : translate_(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Paused"));
+    return Playing() ? translate_(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Flying"))
+                     : translate_(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Paused"));
 }
 
 std::string DemonstrationFlight::FinishedText(int seconds, int fuel) const
@@ -83,6 +113,13 @@ std::string DemonstrationFlight::FailedText() const
 {
     return translate_(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration",
                                                 "No flight could be planned from this start."));
+}
+
+std::vector<std::string> DemonstrationFlight::EveryStatusText() const
+{
+    return {translate_(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Flying")),
+            translate_(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Paused")),
+            PlanningText(), FailedText(), FinishedText(888, 888)};
 }
 
 } // namespace astrodrift

@@ -29,20 +29,33 @@ public:
     // The planned race: route tokens (T, C, R, L, H<deg>), the seconds they take and the least
     // time any race from the start can take. Flies from the start again.
     void SetRoute(std::vector<std::string> moves, int raceSeconds, int boundSeconds);
-    // Back to the start, the race not begun.
+    // Back to the start, playing.
     const GameNews &StartAgain();
     // One token, a turn included, so that every heading change is seen; false once finished.
     bool Step();
     bool Finished() const { return next_ >= moves_.size(); }
 
+    // It plays from the start, about four moves a second, until paused or finished; the face's
+    // timer calls Tick while it plays.
+    static constexpr int StepMilliseconds = 250;
+    bool Playing() const { return playing_ && !Finished(); }
+    void Tick(); // one move while playing
+    void TogglePause(); // Space: pause, or continue unless finished
+    void StepOnce(); // the Right arrow: one move, then paused
+    void Pause(); // closing it
+    // "Pause" while it plays, and before the route has come; "Continue" once paused.
+    std::string PauseCaption() const;
+
     // "A fast flight from this start: 72 s (no race from here can take under 70 s)"
     std::string Title() const;
     // "Flying" or "Paused", or the end's sentence once finished.
-    std::string StatusText(bool playing) const;
+    std::string StatusText() const;
     // "All seven beams in 72 s, 120 fuel left"
     std::string FinishedText(int seconds, int fuel) const;
     std::string PlanningText() const; // "Planning a fast flight…"
     std::string FailedText() const; // "No flight could be planned from this start."
+    // Every status it can show, the end's with the widest figures, for a face to size its label.
+    std::vector<std::string> EveryStatusText() const;
 
     const GameSession &Session() const { return session_; }
     const FlightState &Flight() const { return flight_; }
@@ -54,6 +67,7 @@ private:
     int raceSeconds_ = 0;
     int boundSeconds_ = 0;
     std::size_t next_ = 0;
+    bool playing_ = true;
     FlightState flight_;
     Course course_;
     TranslateText translate_;

@@ -372,7 +372,7 @@
 
         // The demonstration: the planner works in a worker of its own, a second copy of the
         // module, so the page never waits for it; the flight is then shown move by move.
-        const StepMilliseconds = 250;
+        const StepMilliseconds = module.DemonstrationStepMilliseconds;
         const demo = {player: null, timer: 0, worker: null, scale: 0};
         const demoText = (text) => tr("astrodrift::Demonstration", text);
 
@@ -440,23 +440,24 @@
             $("DemoTime").textContent = player.TimeText();
             $("DemoFuel").textContent = player.FuelText();
             $("DemoHeading").textContent = player.HeadingText();
-            $("DemoStatus").textContent = player.StatusText(demo.timer !== 0);
-            $("DemoPause").textContent = demoText(demo.timer !== 0 ? "Pause" : "Continue");
+            $("DemoStatus").textContent = player.StatusText();
+            $("DemoPause").textContent = player.PauseCaption();
             $("DemoPause").disabled = player.Finished();
             $("DemoStep").disabled = player.Finished();
             PaintDemonstration();
         }
 
-        function PlayDemonstration(playing) {
+        // The timer runs while the flight plays; the flight decides when it plays.
+        function FollowDemonstration() {
             clearInterval(demo.timer);
             demo.timer = 0;
             if (!demo.player)
                 return;
-            if (playing && !demo.player.Finished()) {
+            if (demo.player.Playing()) {
                 demo.timer = setInterval(() => {
-                    demo.player.Step();
-                    if (demo.player.Finished())
-                        PlayDemonstration(false);
+                    demo.player.Tick();
+                    if (!demo.player.Playing())
+                        FollowDemonstration();
                     ShowDemonstrationState();
                 }, StepMilliseconds);
             }
@@ -465,7 +466,8 @@
 
         // The panel opens at once, saying that the flight is being planned, as on the desktop.
         function ShowPlanning() {
-            PlayDemonstration(false);
+            clearInterval(demo.timer);
+            demo.timer = 0;
             demo.race = null;
             $("DemoTitle").textContent = demoText("A fast flight from this start: planning…");
             $("DemoStatus").textContent = demoText("Planning a fast flight…");
@@ -500,14 +502,16 @@
             $("DemoTitle").textContent = demo.player.Title();
             $("Demonstration").hidden = false;
             FitDemonstration();
-            PlayDemonstration(true);
+            FollowDemonstration();
             $("DemoPause").focus();
             document.dispatchEvent(new CustomEvent("astrodrift-demonstration"));
         }
 
         function CloseDemonstration() {
-            if (demo.player)
-                PlayDemonstration(false);
+            if (demo.player) {
+                demo.player.Pause();
+                FollowDemonstration();
+            }
             $("Demonstration").hidden = true;
             $("OpenDemonstration").focus();
         }
@@ -524,15 +528,17 @@
         $("DemoStartAgain").title = demoText("Fly again from the start (Home)");
         $("DemoClose").textContent = demoText("Close");
         $("DemoClose").title = demoText("Close (Esc)");
-        $("DemoPause").addEventListener("click", () => PlayDemonstration(demo.timer === 0));
+        $("DemoPause").addEventListener("click", () => {
+            demo.player.TogglePause();
+            FollowDemonstration();
+        });
         $("DemoStep").addEventListener("click", () => {
-            PlayDemonstration(false);
-            demo.player.Step();
-            ShowDemonstrationState();
+            demo.player.StepOnce();
+            FollowDemonstration();
         });
         $("DemoStartAgain").addEventListener("click", () => {
             demo.player.StartAgain();
-            PlayDemonstration(true);
+            FollowDemonstration();
         });
         $("DemoClose").addEventListener("click", CloseDemonstration);
         // The demonstration's keys work wherever the focus is while it is shown, as on the desktop.

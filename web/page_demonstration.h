@@ -27,6 +27,13 @@ public:
     bool Step() { return flight_.Step(); }
     void StartAgain() { flight_.StartAgain(); }
     bool Finished() const { return flight_.Finished(); }
+    // Playing or paused, as the desktop's demonstration plays (game/demonstration_flight.h).
+    bool Playing() const { return flight_.Playing(); }
+    void Tick() { flight_.Tick(); }
+    void TogglePause() { flight_.TogglePause(); }
+    void StepOnce() { flight_.StepOnce(); }
+    void Pause() { flight_.Pause(); }
+    std::string PauseCaption() const { return flight_.PauseCaption(); }
 
     // "A fast flight from this start: 72 s (no race from here can take under 70 s)"
     std::string Title() const { return flight_.Title(); }
@@ -35,7 +42,7 @@ public:
     std::string FuelText() const { return flight_.Session().FuelText(); }
     std::string HeadingText() const { return flight_.Session().HeadingReadoutText(); }
     // "Flying", "Paused", or the end's sentence once finished.
-    std::string StatusText(bool playing) const { return flight_.StatusText(playing); }
+    std::string StatusText() const { return flight_.StatusText(); }
     std::string Text(const char *english) const; // one of the window's captions, translated
 
     PixelCanvas &Canvas() { return canvas_; }

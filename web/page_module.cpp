@@ -9,6 +9,7 @@
 #include "flightlog/log_table_text.h"
 #include "game/announcements.h"
 #include "game/control_table.h"
+#include "game/demonstration_flight.h"
 #include "game/game_session.h"
 #include "game/key_router.h"
 #include "model/course.h"
@@ -74,12 +75,18 @@ public:
     bool Step() { return demonstration_.Step(); }
     void StartAgain() { demonstration_.StartAgain(); }
     bool Finished() const { return demonstration_.Finished(); }
+    bool Playing() const { return demonstration_.Playing(); }
+    void Tick() { demonstration_.Tick(); }
+    void TogglePause() { demonstration_.TogglePause(); }
+    void StepOnce() { demonstration_.StepOnce(); }
+    void Pause() { demonstration_.Pause(); }
+    std::string PauseCaption() const { return demonstration_.PauseCaption(); }
     std::string Title() const { return demonstration_.Title(); }
     std::string VelocityText() const { return demonstration_.VelocityText(); }
     std::string TimeText() const { return demonstration_.TimeText(); }
     std::string FuelText() const { return demonstration_.FuelText(); }
     std::string HeadingText() const { return demonstration_.HeadingText(); }
-    std::string StatusText(bool playing) const { return demonstration_.StatusText(playing); }
+    std::string StatusText() const { return demonstration_.StatusText(); }
     std::string Text(const std::string &english) const
     {
         return demonstration_.Text(english.c_str());
@@ -397,6 +404,7 @@ DemonstrationCommand RoutePageDemonstrationKey(KeyName key, int modifiers, bool 
 void BindKeyRouter()
 {
     emscripten::function("RouteDemonstrationKey", &RoutePageDemonstrationKey);
+    emscripten::constant("DemonstrationStepMilliseconds", DemonstrationFlight::StepMilliseconds);
     emscripten::enum_<DemonstrationCommand>("DemonstrationCommand")
         .value("None", DemonstrationCommand::None)
         .value("TogglePause", DemonstrationCommand::TogglePause)
@@ -469,6 +477,12 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
         .function("Step", &PageDemonstrationPlayer::Step)
         .function("StartAgain", &PageDemonstrationPlayer::StartAgain)
         .function("Finished", &PageDemonstrationPlayer::Finished)
+        .function("Playing", &PageDemonstrationPlayer::Playing)
+        .function("Tick", &PageDemonstrationPlayer::Tick)
+        .function("TogglePause", &PageDemonstrationPlayer::TogglePause)
+        .function("StepOnce", &PageDemonstrationPlayer::StepOnce)
+        .function("Pause", &PageDemonstrationPlayer::Pause)
+        .function("PauseCaption", &PageDemonstrationPlayer::PauseCaption)
         .function("Title", &PageDemonstrationPlayer::Title)
         .function("VelocityText", &PageDemonstrationPlayer::VelocityText)
         .function("TimeText", &PageDemonstrationPlayer::TimeText)

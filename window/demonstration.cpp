@@ -105,11 +105,9 @@ Demonstration::Demonstration(StartPoint start, QWidget *parent)
         readouts->addWidget(label);
     }
     readouts->addStretch();
-    int statusWidth
-        = status_->fontMetrics().horizontalAdvance(Text(flight_.FinishedText(888, 888)));
-    for (const QString &state : {Text(flight_.StatusText(true)), Text(flight_.StatusText(false)),
-                                 Text(flight_.PlanningText()), Text(flight_.FailedText())})
-        statusWidth = std::max(statusWidth, status_->fontMetrics().horizontalAdvance(state));
+    int statusWidth = 0;
+    for (const std::string &state : flight_.EveryStatusText())
+        statusWidth = std::max(statusWidth, status_->fontMetrics().horizontalAdvance(Text(state)));
     status_->setMinimumWidth(statusWidth);
     auto *controls = new QHBoxLayout;
     controls->addWidget(status_);
@@ -125,7 +123,7 @@ Demonstration::Demonstration(StartPoint start, QWidget *parent)
     const QSize canvasSize = canvas_.LogicalSize();
     setFixedSize(canvasSize.width(), canvasSize.height() + ReadoutHeight);
 
-    timer_.setInterval(StepMilliseconds);
+    timer_.setInterval(DemonstrationFlight::StepMilliseconds);
     connect(&timer_, &QTimer::timeout, this, &Demonstration::FlyNext);
     ShowStart();
     UpdateControls();
@@ -172,40 +170,28 @@ void Demonstration::StartAgain()
     if (planning_ != Planning::Done)
         return;
     ShowStart();
-    timer_.start();
     UpdateControls();
 }
 
 void Demonstration::TogglePause()
 {
-    if (timer_.isActive())
-        timer_.stop();
-    else if (!Finished())
-        timer_.start();
+    flight_.TogglePause();
     UpdateControls();
 }
 
 void Demonstration::StepOnce()
 {
-    timer_.stop();
-    FlyNext();
+    flight_.StepOnce();
+    Show();
     UpdateControls();
 }
 
-// One token, made as a person makes the same move in the game, drawing included.
+// One token while it plays, made as a person makes the same move in the game, drawing included.
 void Demonstration::FlyNext()
 {
-    if (Finished()) {
-        timer_.stop();
-        UpdateControls();
-        return;
-    }
-    flight_.Step();
+    flight_.Tick();
     Show();
-    if (Finished()) {
-        timer_.stop();
-        UpdateControls();
-    }
+    UpdateControls();
 }
 
 void Demonstration::Show()
@@ -222,9 +208,14 @@ void Demonstration::Show()
 
 void Demonstration::UpdateControls()
 {
-    // It plays as soon as the race is planned: "Pause" until then.
-    pause_->setText(timer_.isActive() || planning_ == Planning::Running ? tr("Pause")
-                                                                        : tr("Continue"));
+    // The timer runs while the flight plays, from the moment the race is planned.
+    if (planning_ == Planning::Done && flight_.Playing()) {
+        if (!timer_.isActive())
+            timer_.start();
+    } else {
+        timer_.stop();
+    }
+    pause_->setText(Text(flight_.PauseCaption()));
     pause_->setEnabled(!Finished());
     step_->setEnabled(!Finished());
     again_->setEnabled(planning_ == Planning::Done);
@@ -233,7 +224,7 @@ void Demonstration::UpdateControls()
     else if (planning_ == Planning::Failed)
         status_->setText(Text(flight_.FailedText()));
     else
-        status_->setText(Text(flight_.StatusText(timer_.isActive())));
+        status_->setText(Text(flight_.StatusText()));
 }
 
 void Demonstration::paintEvent(QPaintEvent *event)

@@ -50,7 +50,7 @@ public:
     enum class Planning { Running, Done, Failed };
     Planning PlanningState() const { return planning_; }
 
-    static constexpr int StepMilliseconds = 250;
+    static constexpr int StepMilliseconds = DemonstrationFlight::StepMilliseconds;
 
     // Space, the Right arrow, "Start again" (Home) and Esc.
     void TogglePause();
