@@ -541,8 +541,8 @@
             FollowDemonstration();
         });
         $("DemoClose").addEventListener("click", CloseDemonstration);
-        // The demonstration's keys work wherever the focus is while it is shown, as on the desktop.
-        // As the game's key router answers (game/key_router.h).
+        // The demonstration's keys work wherever the focus is while it is shown, as the game's
+        // key router answers them for the desktop too (game/key_router.h).
         function DemonstrationKey(event) {
             const D = module.DemonstrationCommand;
             const buttons = new Map([[D.TogglePause, "DemoPause"], [D.Step, "DemoStep"], [D.StartAgain, "DemoStartAgain"], [D.Close, "DemoClose"]]);
