@@ -236,7 +236,12 @@ void Form1::FocusHeadingBox()
 
 void Form1::keyPressEvent(QKeyEvent *event)
 {
-    if (!RouteKey(*event, focusWidget()))
+    // A key the focused control passed on unused: a text box's stays its own (an arrow at the
+    // end of the heading box, say); any other is the window's.
+    const KeyFocus focus = FocusOf(focusWidget());
+    const bool textBox = focus == KeyFocus::HeadingBox || focus == KeyFocus::NameBox
+        || focus == KeyFocus::HelpText;
+    if (textBox || !RouteKey(*event, this))
         QWidget::keyPressEvent(event);
 }
 
