@@ -3,51 +3,19 @@
 // the person does to the game session in the module and shows what the session answers. No rule
 // of the game is decided here.
 (() => {
-    // Positions in twips (left, top, width, height), relative to the window or to the panel.
-    const Layout = {
-        LabVelocity: [150, 120, 2370, 255],
-        LabTime: [150, 360, 1215, 225],
-        LabFuel: [1350, 360, 1080, 225],
-        ButRotate1: [2730, 120, 345, 330],
-        TextAngle: [3120, 165, 480, 285],
-        ButRotate0: [3600, 120, 345, 330],
-        ButAcc0: [4095, 150, 945, 255],
-        ButAcc1: [5160, 150, 855, 255],
-        ImgExplode: [6240, 120, 315, 285],
-        ButRestart: [7920, 150, 705, 255],
-        ButExit: [8670, 135, 795, 270],
-        FrameHelp: [1200, 600, 6870, 5655],
-        LabCopyright6: [240, 480, 5175, 975],
-        Image1: [4440, 600, 2175, 1695],
-        LabCopyright0: [240, 1560, 3375, 255],
-        Help: [240, 3120, 6495, 1935],
-        ButOk1: [840, 5160, 855, 375],
-        ButOk2: [2640, 5160, 1455, 375],
-        ButOk0: [4920, 5160, 1455, 375],
-        FrameWin: [1620, 2160, 5355, 2340],
-        LabOver0: [135, 210, 5145, 1125],
-        LabOver1: [120, 1380, 1335, 300],
-        TextOver: [1440, 1350, 3135, 345],
-        LabOver2: [120, 1800, 4695, 375],
-        ButOver: [3720, 1800, 1095, 375],
-    };
     const WindowWidth = 640; // 9600 twips
     const WindowHeight = 489; // 7330 twips
     const PixelsPerMillimetre = 96 / 25.4;
     const ExplosionWidth = 21;
     const ExplosionHeight = 19;
 
-    // Twips to CSS pixels, 15 to the pixel, rounded as the desktop rounds them.
-    function Pixels(twips) {
-        return Math.floor((twips + 7) / 15);
-    }
-
-    function Place(id, twips) {
+    // A box in CSS pixels (left, top, width, height), as the game's control table gives it.
+    function Place(id, box) {
         const element = document.getElementById(id);
-        element.style.left = Pixels(twips[0]) + "px";
-        element.style.top = Pixels(twips[1]) + "px";
-        element.style.width = Pixels(twips[2]) + "px";
-        element.style.height = Pixels(twips[3]) + "px";
+        element.style.left = box[0] + "px";
+        element.style.top = box[1] + "px";
+        element.style.width = box[2] + "px";
+        element.style.height = box[3] + "px";
     }
 
     const $ = (id) => document.getElementById(id);
@@ -68,8 +36,11 @@
         const pageText = (text) => module.PageText(text);
         const formText = (text) => tr("astrodrift::Form1", text);
 
-        for (const [id, twips] of Object.entries(Layout))
-            Place(id, twips);
+        // Every control where the game's control table puts it, relative to its panel.
+        for (const control of module.ControlTable()) {
+            if ($(control.id))
+                Place(control.id, control.pixels);
+        }
 
         const C = module.GameControl;
         const page = new module.Page(Seed(), $("astrodrift-score-key").textContent, 1);
@@ -220,7 +191,7 @@
             $("FrameHelp").hidden = !page.IntroPanelOpen();
             if (page.IntroPanelOpen()) {
                 const help = $("Help");
-                Place("Help", [240, page.HelpTopTwips(), 6495, page.HelpHeightTwips()]);
+                Place("Help", page.HelpBoxPixels());
                 const points = page.HelpFontPoints();
                 if (points > 0)
                     help.style.fontSize = (points * 96 / 72) + "px";
@@ -540,7 +511,7 @@
 
         // The demonstration: the planner works in a worker of its own, a second copy of the
         // module, so the page never waits for it; the flight is then shown move by move.
-        const StepMilliseconds = 250;
+        const StepMilliseconds = module.DemonstrationStepMilliseconds;
         const demo = {player: null, timer: 0, worker: null, scale: 0, plans: new Map(), asked: new Set(), waiting: null};
         const demoText = (text) => tr("astrodrift::Demonstration", text);
 
@@ -637,23 +608,24 @@
             $("DemoTime").textContent = player.TimeText();
             $("DemoFuel").textContent = player.FuelText();
             $("DemoHeading").textContent = player.HeadingText();
-            $("DemoStatus").textContent = player.StatusText(demo.timer !== 0);
-            $("DemoPause").textContent = demoText(demo.timer !== 0 ? "Pause" : "Continue");
+            $("DemoStatus").textContent = player.StatusText();
+            $("DemoPause").textContent = player.PauseCaption();
             $("DemoPause").disabled = player.Finished();
             $("DemoStep").disabled = player.Finished();
             PaintDemonstration();
         }
 
-        function PlayDemonstration(playing) {
+        // The timer runs while the flight plays; the flight decides when it plays.
+        function FollowDemonstration() {
             clearInterval(demo.timer);
             demo.timer = 0;
             if (!demo.player)
                 return;
-            if (playing && !demo.player.Finished()) {
+            if (demo.player.Playing()) {
                 demo.timer = setInterval(() => {
-                    demo.player.Step();
-                    if (demo.player.Finished())
-                        PlayDemonstration(false);
+                    demo.player.Tick();
+                    if (!demo.player.Playing())
+                        FollowDemonstration();
                     ShowDemonstrationState();
                 }, StepMilliseconds);
             }
@@ -662,7 +634,8 @@
 
         // The panel opens at once, saying that the flight is being planned, as on the desktop.
         function ShowPlanning() {
-            PlayDemonstration(false);
+            clearInterval(demo.timer);
+            demo.timer = 0;
             demo.race = null;
             $("DemoTitle").textContent = demoText("A fast flight from this start: planning…");
             $("DemoStatus").textContent = demoText("Planning a fast flight…");
@@ -697,14 +670,16 @@
             $("DemoTitle").textContent = demo.player.Title();
             $("Demonstration").hidden = false;
             FitDemonstration();
-            PlayDemonstration(true);
+            FollowDemonstration();
             $("DemoPause").focus();
             document.dispatchEvent(new CustomEvent("astrodrift-demonstration"));
         }
 
         function CloseDemonstration() {
-            if (demo.player)
-                PlayDemonstration(false);
+            if (demo.player) {
+                demo.player.Pause();
+                FollowDemonstration();
+            }
             $("Demonstration").hidden = true;
             $("OpenDemonstration").focus();
         }
@@ -721,22 +696,28 @@
         $("DemoStartAgain").title = demoText("Fly again from the start (Home)");
         $("DemoClose").textContent = demoText("Close");
         $("DemoClose").title = demoText("Close (Esc)");
-        $("DemoPause").addEventListener("click", () => PlayDemonstration(demo.timer === 0));
+        $("DemoPause").addEventListener("click", () => {
+            demo.player.TogglePause();
+            FollowDemonstration();
+        });
         $("DemoStep").addEventListener("click", () => {
-            PlayDemonstration(false);
-            demo.player.Step();
-            ShowDemonstrationState();
+            demo.player.StepOnce();
+            FollowDemonstration();
         });
         $("DemoStartAgain").addEventListener("click", () => {
             demo.player.StartAgain();
-            PlayDemonstration(true);
+            FollowDemonstration();
         });
         $("DemoClose").addEventListener("click", CloseDemonstration);
-        // The demonstration's keys work wherever the focus is while it is shown, as on the desktop.
+        // The demonstration's keys work wherever the focus is while it is shown, as the game's
+        // key router answers them for the desktop too (game/key_router.h).
         function DemonstrationKey(event) {
-            const buttons = {" ": "DemoPause", "ArrowRight": "DemoStep", "Home": "DemoStartAgain", "Escape": "DemoClose"};
-            const id = buttons[event.key];
-            if (id && !(event.key === " " && document.activeElement instanceof HTMLButtonElement)) {
+            const D = module.DemonstrationCommand;
+            const buttons = new Map([[D.TogglePause, "DemoPause"], [D.Step, "DemoStep"], [D.StartAgain, "DemoStartAgain"], [D.Close, "DemoClose"]]);
+            const modifiers = (event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.metaKey ? 4 : 0) | (event.shiftKey ? 8 : 0);
+            const key = module.KeyName[KeyNames[event.key] ?? "Other"];
+            const id = buttons.get(module.RouteDemonstrationKey(key, modifiers, document.activeElement instanceof HTMLButtonElement));
+            if (id) {
                 if (!$(id).disabled)
                     $(id).click();
                 event.preventDefault();
@@ -826,37 +807,37 @@
             }
         });
 
-        const flightButtons = ["ButAcc0", "ButAcc1", "ButRotate0", "ButRotate1"];
-        // The flight keys, as the desktop window reads them.
-        function HandleKey(event) {
-            const complete = !$("FrameWin").hidden;
-            if (complete && event.key.length === 1 && !/\p{C}/u.test(event.key)) {
-                // Whatever is typed while the name is asked for goes into the name box; the
-                // box takes the focus now and the character with it.
-                $("TextOver").focus();
-                return true;
-            }
-            switch (event.key) {
-            case "ArrowUp": case "w": case "W":
-                Press("ButAcc1");
-                break;
-            case "ArrowDown": case "s": case "S":
-                Press("ButAcc0");
-                break;
-            case "ArrowRight": case "d": case "D":
-                Press("ButRotate0");
-                break;
-            case "ArrowLeft": case "a": case "A":
-                Press("ButRotate1");
-                break;
-            case "Enter":
-                Run(() => page.PressEnter());
-                break;
-            default:
-                return false;
-            }
-            event.preventDefault();
-            return true;
+        // The keys are the game's key router's (game/key_router.h), as on the desktop: this
+        // handler translates the browser's key event, asks the router and does what it says.
+        const KeyNames = {ArrowUp: "Up", ArrowDown: "Down", ArrowLeft: "Left", ArrowRight: "Right",
+                          Enter: "Enter", Escape: "Escape", " ": "Space", ContextMenu: "Menu", Home: "Home"};
+        const CommandButtons = new Map([[module.KeyCommand.Coast, "ButAcc0"], [module.KeyCommand.Thrust, "ButAcc1"],
+                                        [module.KeyCommand.TurnClockwise, "ButRotate0"],
+                                        [module.KeyCommand.TurnCounterClockwise, "ButRotate1"],
+                                        [module.KeyCommand.PressOk, "ButOver"]]);
+        const FlightKeysButtons = new Map([[C.Thrust, "ButAcc1"], [C.Coast, "ButAcc0"], [C.Restart, "ButRestart"]]);
+
+        function KeyFocusOf(element) {
+            // The game's controls by the control table; the page's own by what they are.
+            const focus = element && element.id ? module.KeyFocusOfElement(element.id) : module.KeyFocus.Window;
+            if (focus !== module.KeyFocus.Window)
+                return focus;
+            if (element instanceof HTMLButtonElement)
+                return module.KeyFocus.OtherButton;
+            if (element instanceof HTMLInputElement || element instanceof HTMLSelectElement || element instanceof HTMLTextAreaElement)
+                return module.KeyFocus.OtherControl;
+            return module.KeyFocus.Window;
+        }
+
+        function RouteKey(event) {
+            const modifiers = (event.ctrlKey ? 1 : 0) | (event.altKey ? 2 : 0) | (event.metaKey ? 4 : 0) | (event.shiftKey ? 8 : 0);
+            // A letter by what the layout types, or by its place where a modifier changed that.
+            let letter = /^[a-z]$/i.test(event.key) ? event.key.toUpperCase() : "";
+            if (!letter && modifiers && /^Key[A-Z]$/.test(event.code))
+                letter = event.code.slice(3);
+            const key = KeyNames[event.key] ?? (letter ? "Letter" : "Other");
+            const printable = event.key.length === 1 && !/\p{C}/u.test(event.key);
+            return page.RouteKey(module.KeyName[key], letter, printable, modifiers, KeyFocusOf(document.activeElement));
         }
 
         document.addEventListener("keydown", (event) => {
@@ -866,54 +847,39 @@
                 DemonstrationKey(event);
                 return;
             }
-            // The desktop's Ctrl+R reads the state where the browser leaves it to the page;
-            // Alt+R, which browsers leave to pages, does the same everywhere.
-            const onlyCtrl = event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
-            const onlyAlt = event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
-            if ((onlyCtrl || onlyAlt) && event.code === "KeyR") {
+            const answer = RouteKey(event);
+            const F = module.FocusMove;
+            const K = module.KeyCommand;
+            if (answer.focus === F.NameBoxWithKey) {
+                // The name box takes the focus now and the character with it.
+                $("TextOver").focus();
+                return;
+            }
+            if (answer.focus === F.FlightKeys)
+                $(FlightKeysButtons.get(answer.flightKeys)).focus();
+            else if (answer.focus === F.HeadingBox)
+                $("TextAngle").focus();
+            else if (answer.command === K.ReadState)
                 Say(page.StateSummary());
-                event.preventDefault();
-                return;
-            }
-            // Where things are: the nearest beam, the rock ahead, the ship's place.
-            if (onlyCtrl && event.code === "KeyE") {
+            else if (answer.command === K.DescribeSurroundings)
                 Say(page.Surroundings());
+            else if (answer.command === K.Enter)
+                Run(() => page.PressEnter());
+            else if (CommandButtons.has(answer.command))
+                Press(CommandButtons.get(answer.command));
+            else
+                return; // the focused control's key, or the browser's: the page has no canvas menu
+            event.preventDefault();
+        });
+
+        // Taking the focus, by a click, a tap or Tab, selects the heading box's whole text, so
+        // that what is typed replaces the heading; a click would put the caret where it landed.
+        $("TextAngle").addEventListener("focus", () => $("TextAngle").select());
+        $("TextAngle").addEventListener("mousedown", (event) => {
+            if (document.activeElement !== $("TextAngle")) {
                 event.preventDefault();
-                return;
+                $("TextAngle").focus();
             }
-            if (event.ctrlKey || event.altKey || event.metaKey)
-                return;
-            const focus = document.activeElement;
-            if (focus === $("TextAngle")) {
-                if (event.key === "Enter" || event.key === "Escape") {
-                    // The heading typed is said now, without waiting for the pause.
-                    listening.SayHeld();
-                    for (const id of ["ButAcc1", "ButAcc0", "ButRestart"]) {
-                        if (!$(id).disabled) {
-                            $(id).focus();
-                            break;
-                        }
-                    }
-                    event.preventDefault();
-                }
-                return;
-            }
-            if (focus === $("TextOver")) {
-                if (event.key === "Enter") {
-                    Press("ButOver");
-                    event.preventDefault();
-                }
-                return;
-            }
-            if (focus === $("Help") || focus === $("Language"))
-                return;
-            if (focus instanceof HTMLButtonElement && (event.key === "Enter" || event.key === " ")) {
-                // A focused button takes Enter and Space, but for a space typed on a flight
-                // button while the name is asked for: that goes into the name.
-                if (!(event.key === " " && flightButtons.includes(focus.id) && !$("FrameWin").hidden))
-                    return;
-            }
-            HandleKey(event);
         });
 
         // Leaving or reloading the page in the middle of a flight asks first.

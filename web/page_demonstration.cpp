@@ -1,20 +1,14 @@
 #include "page_demonstration.h"
 
-#include "display/scene.h"
-#include "display/ship.h"
-#include "model/route_moves.h"
-#include "move/move.h"
-
 #include <array>
+#include <utility>
 
 namespace astrodrift {
 
 namespace {
 
-// The desktop's demonstration window's texts, with their context there, so both share one
+// The desktop's demonstration window's captions, with their context there, so both share one
 // translation.
-constexpr const char *Context = "astrodrift::Demonstration";
-
 constexpr std::array Captions {
     ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Speed and direction of travel"),
     ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Seconds flown"),
@@ -43,69 +37,12 @@ constexpr std::array Captions {
 
 PageDemonstration::PageDemonstration(StartPoint start, std::vector<std::string> moves,
                                      int boundSeconds, double scale, TranslateText translate)
-    : start_(start)
-    , moves_(std::move(moves))
-    , boundSeconds_(boundSeconds)
-    , canvas_(scale)
+    : canvas_(scale)
     , translate_(translate)
+    , flight_(start.x, start.y, canvas_, random_, rules_, translate)
 {
-    StartAgain();
-}
-
-void PageDemonstration::StartAgain()
-{
-    StartFlightAt(flight_, course_, start_);
-    next_ = 0;
-    canvas_.Clear();
-    DrawShip(flight_, canvas_, 1, ShipAtStart);
-    DrawEndOfTurn(flight_, course_, canvas_);
-}
-
-bool PageDemonstration::Step()
-{
-    if (Finished())
-        return false;
-    for (const RouteMove &move : ParseRouteMoves(moves_[next_++]))
-        MakeRouteMove(move, flight_, course_, canvas_, *this);
-    return true;
-}
-
-std::string PageDemonstration::Title() const
-{
-    return FillIn(
-        translate_({Context,
-                    "A fast flight from this start: %1 s (no race from here can take under %2 s)"}),
-        {std::to_string(TokenSeconds(moves_)), std::to_string(boundSeconds_)});
-}
-
-std::string PageDemonstration::VelocityText() const
-{
-    return FillIn(translate_({Context, "Velocity: %1 m/s at %2°"}),
-                  {std::to_string(SpeedReadout(flight_)),
-                   std::to_string(CourseAngle(flight_.VelX, flight_.VelY))});
-}
-
-std::string PageDemonstration::TimeText() const
-{
-    return FillIn(translate_({Context, "Time: %1s"}), {std::to_string(ElapsedSeconds(flight_))});
-}
-
-std::string PageDemonstration::FuelText() const
-{
-    return FillIn(translate_({Context, "Fuel: %1"}), {std::to_string(flight_.Fuel)});
-}
-
-std::string PageDemonstration::HeadingText() const
-{
-    return FillIn(translate_({Context, "Heading: %1°"}), {std::to_string(flight_.HeadingDeg)});
-}
-
-std::string PageDemonstration::StatusText(bool playing) const
-{
-    if (Finished())
-        return FillIn(translate_({Context, "All seven beams in %1 s, %2 fuel left"}),
-                      {std::to_string(ElapsedSeconds(flight_)), std::to_string(flight_.Fuel)});
-    return translate_({Context, playing ? "Flying" : "Paused"});
+    const int seconds = TokenSeconds(moves);
+    flight_.SetRoute(std::move(moves), seconds, boundSeconds);
 }
 
 std::string PageDemonstration::Text(const char *english) const
@@ -115,16 +52,6 @@ std::string PageDemonstration::Text(const char *english) const
             return translate_(caption);
     }
     return english;
-}
-
-void PageDemonstration::ShowExplosionAt(double, double)
-{
-    // A planned race touches no rock.
-}
-
-void PageDemonstration::EraseBeam(int k)
-{
-    astrodrift::EraseBeam(flight_, course_, canvas_, k);
 }
 
 } // namespace astrodrift

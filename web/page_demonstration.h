@@ -1,15 +1,13 @@
 #pragma once
 
-// The demonstration in the page: the planner's fast race from the student's start, flown move
-// by move with the game's own move and drawing routines on a canvas of its own, as the
-// desktop's demonstration window flies it. Its own flight record, so the student's flight, fuel
-// and code stay as they were.
+// The demonstration in the page: the game's demonstration flight (game/demonstration_flight.h),
+// the one the desktop's demonstration window shows, on a canvas of the page's.
 
-#include "model/course.h"
-#include "model/flight_state.h"
-#include "model/time_step.h"
+#include "game/demonstration_flight.h"
+#include "model/random_source.h"
 #include "planner/route.h"
 #include "translations/translatable.h"
+#include "web/browser_text_rules.h"
 #include "web/pixel_canvas.h"
 
 #include <string>
@@ -17,7 +15,7 @@
 
 namespace astrodrift {
 
-class PageDemonstration final : private HitOperations
+class PageDemonstration final
 {
 public:
     // moves are route tokens flown from start, boundSeconds the least time any race from there
@@ -26,35 +24,37 @@ public:
                       double scale, TranslateText translate);
 
     // One token (a turn included, so every heading change is seen); false once finished.
-    bool Step();
-    void StartAgain();
-    bool Finished() const { return next_ >= moves_.size(); }
+    bool Step() { return flight_.Step(); }
+    void StartAgain() { flight_.StartAgain(); }
+    bool Finished() const { return flight_.Finished(); }
+    // Playing or paused, as the desktop's demonstration plays (game/demonstration_flight.h).
+    bool Playing() const { return flight_.Playing(); }
+    void Tick() { flight_.Tick(); }
+    void TogglePause() { flight_.TogglePause(); }
+    void StepOnce() { flight_.StepOnce(); }
+    void Pause() { flight_.Pause(); }
+    std::string PauseCaption() const { return flight_.PauseCaption(); }
 
     // "A fast flight from this start: 72 s (no race from here can take under 70 s)"
-    std::string Title() const;
-    std::string VelocityText() const;
-    std::string TimeText() const;
-    std::string FuelText() const;
-    std::string HeadingText() const;
+    std::string Title() const { return flight_.Title(); }
+    std::string VelocityText() const { return flight_.Session().VelocityText(); }
+    std::string TimeText() const { return flight_.Session().TimeText(); }
+    std::string FuelText() const { return flight_.Session().FuelText(); }
+    std::string HeadingText() const { return flight_.Session().HeadingReadoutText(); }
     // "Flying", "Paused", or the end's sentence once finished.
-    std::string StatusText(bool playing) const;
+    std::string StatusText() const { return flight_.StatusText(); }
     std::string Text(const char *english) const; // one of the window's captions, translated
 
     PixelCanvas &Canvas() { return canvas_; }
-    const FlightState &Flight() const { return flight_; }
+    const FlightState &Flight() const { return flight_.Flight(); }
 
 private:
-    void ShowExplosionAt(double sx, double sy) override;
-    void EraseBeam(int k) override;
-
-    StartPoint start_;
-    std::vector<std::string> moves_;
-    int boundSeconds_ = 0;
-    std::size_t next_ = 0;
-    FlightState flight_;
-    Course course_;
     PixelCanvas canvas_;
+    // A flight from a given start with no code draws nothing from it.
+    ClockSeededRandom random_;
+    BrowserTextRules rules_;
     TranslateText translate_;
+    DemonstrationFlight flight_;
 };
 
 } // namespace astrodrift

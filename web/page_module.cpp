@@ -8,7 +8,10 @@
 #include "flightlog/flight_plots.h"
 #include "flightlog/log_table_text.h"
 #include "game/announcements.h"
+#include "game/control_table.h"
+#include "game/demonstration_flight.h"
 #include "game/game_session.h"
+#include "game/key_router.h"
 #include "game/sounds.h"
 #include "game/surroundings.h"
 #include "model/course.h"
@@ -76,12 +79,18 @@ public:
     bool Step() { return demonstration_.Step(); }
     void StartAgain() { demonstration_.StartAgain(); }
     bool Finished() const { return demonstration_.Finished(); }
+    bool Playing() const { return demonstration_.Playing(); }
+    void Tick() { demonstration_.Tick(); }
+    void TogglePause() { demonstration_.TogglePause(); }
+    void StepOnce() { demonstration_.StepOnce(); }
+    void Pause() { demonstration_.Pause(); }
+    std::string PauseCaption() const { return demonstration_.PauseCaption(); }
     std::string Title() const { return demonstration_.Title(); }
     std::string VelocityText() const { return demonstration_.VelocityText(); }
     std::string TimeText() const { return demonstration_.TimeText(); }
     std::string FuelText() const { return demonstration_.FuelText(); }
     std::string HeadingText() const { return demonstration_.HeadingText(); }
-    std::string StatusText(bool playing) const { return demonstration_.StatusText(playing); }
+    std::string StatusText() const { return demonstration_.StatusText(); }
     std::string Text(const std::string &english) const
     {
         return demonstration_.Text(english.c_str());
@@ -326,6 +335,8 @@ public:
     // The flight as the browser tests compare it with the desktop's (web/flight_trace.h).
     std::string Trace() const { return FlightTrace(flight_); }
 
+    const GameSession &Session() const { return session_; }
+
 private:
     PageAnswer Answer(const GameNews &news)
     {
@@ -386,6 +397,161 @@ private:
     BrowserPlotCanvas plotCanvas_;
 };
 
+// The control table (game/control_table.h), for page.js to place its elements by and for the
+// layout test: each control's element id (its name without the brackets), its panel's id, and
+// its box in twips and in CSS pixels.
+std::string PageId(std::string_view name)
+{
+    std::string id;
+    for (const char c : name) {
+        if (c != '(' && c != ')')
+            id += c;
+    }
+    return id;
+}
+
+emscripten::val PixelBox(const TwipsBox &box)
+{
+    emscripten::val pixels = emscripten::val::array();
+    for (const int twips : {box.left, box.top, box.width, box.height})
+        pixels.call<void>("push", TwipsToPixels(twips));
+    return pixels;
+}
+
+emscripten::val ControlTableForPage()
+{
+    emscripten::val table = emscripten::val::array();
+    for (const ControlRow &control : ControlTable()) {
+        emscripten::val entry = emscripten::val::object();
+        entry.set("name", std::string(control.name));
+        entry.set("id", PageId(control.name));
+        entry.set("panel", PageId(control.panel));
+        emscripten::val twips = emscripten::val::array();
+        for (const int value :
+             {control.box.left, control.box.top, control.box.width, control.box.height})
+            twips.call<void>("push", value);
+        entry.set("twips", twips);
+        entry.set("pixels", PixelBox(control.box));
+        table.call<void>("push", entry);
+    }
+    return table;
+}
+
+// What the key router calls the page's element of that id.
+KeyFocus KeyFocusOfElement(const std::string &id)
+{
+    for (const ControlRow &control : ControlTable()) {
+        if (PageId(control.name) == id)
+            return KeyFocusOfControl(control.name);
+    }
+    return KeyFocus::Window;
+}
+
+emscripten::val HelpBoxPixels(const Page &page)
+{
+    return PixelBox(HelpBoxTwips(page.Session().HelpBox()));
+}
+
+// The keyboard: page.js's key handler translates the browser's key event and asks the game's
+// key router (game/key_router.h) what it does, as the desktop window does.
+struct PageKeyAnswer
+{
+    KeyCommand Command = KeyCommand::None;
+    FocusMove Focus = FocusMove::None;
+    GameControl FlightKeys = GameControl::Thrust; // where FocusMove::FlightKeys goes now
+};
+
+PageKeyAnswer RoutePageKey(const Page &page, KeyName key, const std::string &letter, bool printable,
+                           int modifiers, KeyFocus focus)
+{
+    KeyInput input;
+    input.press.key = key;
+    input.press.letter = letter.size() == 1 ? letter[0] : '\0';
+    input.press.printable = printable;
+    input.press.ctrl = modifiers & 1;
+    input.press.alt = modifiers & 2;
+    input.press.meta = modifiers & 4;
+    input.press.shift = modifiers & 8;
+    input.focus = focus;
+    input.phase = page.Session().Phase();
+    // A browser keeps Ctrl+H and Ctrl+L for its history and its address bar.
+    input.platformKeepsCtrlKeys = true;
+    const KeyAnswer answer = RouteKey(input);
+    return {answer.command, answer.focus, FlightKeysControl(page.Session())};
+}
+
+DemonstrationCommand RoutePageDemonstrationKey(KeyName key, int modifiers, bool focusOnButton)
+{
+    KeyPress press;
+    press.key = key;
+    press.ctrl = modifiers & 1;
+    press.alt = modifiers & 2;
+    press.meta = modifiers & 4;
+    press.shift = modifiers & 8;
+    return RouteDemonstrationKey(press, focusOnButton);
+}
+
+void BindKeyRouter()
+{
+    emscripten::function("RouteDemonstrationKey", &RoutePageDemonstrationKey);
+    emscripten::constant("DemonstrationStepMilliseconds", DemonstrationFlight::StepMilliseconds);
+    emscripten::enum_<DemonstrationCommand>("DemonstrationCommand")
+        .value("None", DemonstrationCommand::None)
+        .value("TogglePause", DemonstrationCommand::TogglePause)
+        .value("Step", DemonstrationCommand::Step)
+        .value("StartAgain", DemonstrationCommand::StartAgain)
+        .value("Close", DemonstrationCommand::Close);
+    emscripten::enum_<KeyName>("KeyName")
+        .value("Other", KeyName::Other)
+        .value("Up", KeyName::Up)
+        .value("Down", KeyName::Down)
+        .value("Left", KeyName::Left)
+        .value("Right", KeyName::Right)
+        .value("Enter", KeyName::Enter)
+        .value("Escape", KeyName::Escape)
+        .value("Space", KeyName::Space)
+        .value("Menu", KeyName::Menu)
+        .value("Home", KeyName::Home)
+        .value("Letter", KeyName::Letter);
+    emscripten::enum_<KeyFocus>("KeyFocus")
+        .value("Window", KeyFocus::Window)
+        .value("Coast", KeyFocus::Coast)
+        .value("Thrust", KeyFocus::Thrust)
+        .value("TurnClockwise", KeyFocus::TurnClockwise)
+        .value("TurnCounterClockwise", KeyFocus::TurnCounterClockwise)
+        .value("HeadingBox", KeyFocus::HeadingBox)
+        .value("Restart", KeyFocus::Restart)
+        .value("Exit", KeyFocus::Exit)
+        .value("Help", KeyFocus::Help)
+        .value("InstructorInfo", KeyFocus::InstructorInfo)
+        .value("StartGame", KeyFocus::StartGame)
+        .value("HelpText", KeyFocus::HelpText)
+        .value("NameBox", KeyFocus::NameBox)
+        .value("Ok", KeyFocus::Ok)
+        .value("OtherButton", KeyFocus::OtherButton)
+        .value("OtherControl", KeyFocus::OtherControl);
+    emscripten::enum_<KeyCommand>("KeyCommand")
+        .value("None", KeyCommand::None)
+        .value("Coast", KeyCommand::Coast)
+        .value("Thrust", KeyCommand::Thrust)
+        .value("TurnClockwise", KeyCommand::TurnClockwise)
+        .value("TurnCounterClockwise", KeyCommand::TurnCounterClockwise)
+        .value("Enter", KeyCommand::Enter)
+        .value("PressOk", KeyCommand::PressOk)
+        .value("ReadState", KeyCommand::ReadState)
+        .value("DescribeSurroundings", KeyCommand::DescribeSurroundings)
+        .value("CanvasMenu", KeyCommand::CanvasMenu);
+    emscripten::enum_<FocusMove>("FocusMove")
+        .value("None", FocusMove::None)
+        .value("FlightKeys", FocusMove::FlightKeys)
+        .value("HeadingBox", FocusMove::HeadingBox)
+        .value("NameBoxWithKey", FocusMove::NameBoxWithKey);
+    emscripten::value_object<PageKeyAnswer>("PageKeyAnswer")
+        .field("command", &PageKeyAnswer::Command)
+        .field("focus", &PageKeyAnswer::Focus)
+        .field("flightKeys", &PageKeyAnswer::FlightKeys);
+}
+
 } // namespace
 } // namespace astrodrift
 
@@ -409,6 +575,12 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
         .function("Step", &PageDemonstrationPlayer::Step)
         .function("StartAgain", &PageDemonstrationPlayer::StartAgain)
         .function("Finished", &PageDemonstrationPlayer::Finished)
+        .function("Playing", &PageDemonstrationPlayer::Playing)
+        .function("Tick", &PageDemonstrationPlayer::Tick)
+        .function("TogglePause", &PageDemonstrationPlayer::TogglePause)
+        .function("StepOnce", &PageDemonstrationPlayer::StepOnce)
+        .function("Pause", &PageDemonstrationPlayer::Pause)
+        .function("PauseCaption", &PageDemonstrationPlayer::PauseCaption)
         .function("Title", &PageDemonstrationPlayer::Title)
         .function("VelocityText", &PageDemonstrationPlayer::VelocityText)
         .function("TimeText", &PageDemonstrationPlayer::TimeText)
@@ -502,5 +674,10 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
         .function("DrawLogVelocityPlot", &Page::DrawLogVelocityPlot)
         .function("LogSpeedPlotDescription", &Page::LogSpeedPlotDescription)
         .function("LogVelocityPlotDescription", &Page::LogVelocityPlotDescription)
-        .function("FlightTrace", &Page::Trace);
+        .function("FlightTrace", &Page::Trace)
+        .function("RouteKey", &RoutePageKey)
+        .function("HelpBoxPixels", &HelpBoxPixels);
+    emscripten::function("ControlTable", &ControlTableForPage);
+    emscripten::function("KeyFocusOfElement", &KeyFocusOfElement);
+    BindKeyRouter();
 }

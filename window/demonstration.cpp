@@ -1,6 +1,8 @@
 #include "demonstration.h"
 
 #include "display/palette.h"
+#include "form1.h"
+#include "game/key_router.h"
 #include "game/readouts.h"
 #include "layout.h"
 #include "model/route_moves.h"
@@ -34,13 +36,10 @@ namespace {
 // The read-out row above the canvas, logical pixels.
 constexpr int ReadoutHeight = 52;
 
-// The row has room to write out what the game's control bar abbreviates in some languages.
-const ReadoutWords DemonstrationWords {
-    ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Velocity: %1 m/s at %2\u00B0"),
-    ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Time: %1s"),
-    ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Fuel: %1"),
-    ASTRODRIFT_TRANSLATE_NOOP("astrodrift::Demonstration", "Heading: %1\u00B0"),
-};
+QString Text(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
 
 QLabel *Readout(QWidget *parent, const char *name, const QString &description)
 {
@@ -68,9 +67,8 @@ QPushButton *Button(QWidget *parent, const char *name, const QString &caption, c
 Demonstration::Demonstration(StartPoint start, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , start_(start)
-    , session_(flight_, course_, canvas_, random_, nullptr, DesktopRules(), TranslateWithQt)
+    , flight_(start.x, start.y, canvas_, random_, DesktopRules(), TranslateWithQt)
 {
-    session_.UseReadoutWords(DemonstrationWords);
     setObjectName(QStringLiteral("Demonstration"));
     setWindowTitle(tr("A fast flight from this start: planning…"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -108,9 +106,9 @@ Demonstration::Demonstration(StartPoint start, QWidget *parent)
         readouts->addWidget(label);
     }
     readouts->addStretch();
-    int statusWidth = status_->fontMetrics().horizontalAdvance(FinishedText(888, 888));
-    for (const QString &state : {tr("Flying"), tr("Paused"), PlanningText(), FailedText()})
-        statusWidth = std::max(statusWidth, status_->fontMetrics().horizontalAdvance(state));
+    int statusWidth = 0;
+    for (const std::string &state : flight_.EveryStatusText())
+        statusWidth = std::max(statusWidth, status_->fontMetrics().horizontalAdvance(Text(state)));
     status_->setMinimumWidth(statusWidth);
     auto *controls = new QHBoxLayout;
     controls->addWidget(status_);
@@ -131,7 +129,7 @@ Demonstration::Demonstration(StartPoint start, QWidget *parent)
                                   screen->availableGeometry().size().shrunkBy(AssumedFrameMargins));
     setFixedSize(CourseRect().width(), CourseRect().bottom() + 1);
 
-    timer_.setInterval(StepMilliseconds);
+    timer_.setInterval(DemonstrationFlight::StepMilliseconds);
     connect(&timer_, &QTimer::timeout, this, &Demonstration::FlyNext);
     ShowStart();
     UpdateControls();
@@ -148,11 +146,10 @@ Demonstration::~Demonstration() = default;
 
 void Demonstration::ShowPlan(std::vector<std::string> moves, int boundSeconds)
 {
-    moves_ = std::move(moves);
+    const int seconds = TokenSeconds(moves);
+    flight_.SetRoute(std::move(moves), seconds, boundSeconds);
     planning_ = Planning::Done;
-    setWindowTitle(tr("A fast flight from this start: %1 s (no race from here can take under %2 s)")
-                       .arg(TokenSeconds(moves_))
-                       .arg(boundSeconds));
+    setWindowTitle(Text(flight_.Title()));
     StartAgain();
 }
 
@@ -163,21 +160,6 @@ void Demonstration::ShowPlanningFailed()
     UpdateControls();
 }
 
-QString Demonstration::FinishedText(int seconds, int fuel)
-{
-    return tr("All seven beams in %1 s, %2 fuel left").arg(seconds).arg(fuel);
-}
-
-QString Demonstration::PlanningText()
-{
-    return tr("Planning a fast flight…");
-}
-
-QString Demonstration::FailedText()
-{
-    return tr("No flight could be planned from this start.");
-}
-
 QString Demonstration::StatusText() const
 {
     return status_->text();
@@ -185,8 +167,8 @@ QString Demonstration::StatusText() const
 
 void Demonstration::ShowStart()
 {
-    next_ = 0;
-    Show(session_.NewGameFrom(start_.x, start_.y));
+    flight_.StartAgain();
+    Show();
 }
 
 void Demonstration::StartAgain()
@@ -194,50 +176,37 @@ void Demonstration::StartAgain()
     if (planning_ != Planning::Done)
         return;
     ShowStart();
-    timer_.start();
     UpdateControls();
 }
 
 void Demonstration::TogglePause()
 {
-    if (timer_.isActive())
-        timer_.stop();
-    else if (!Finished())
-        timer_.start();
+    flight_.TogglePause();
     UpdateControls();
 }
 
 void Demonstration::StepOnce()
 {
-    timer_.stop();
-    FlyNext();
+    flight_.StepOnce();
+    Show();
     UpdateControls();
 }
 
-// One token, made as a person makes the same move in the game, drawing included.
+// One token while it plays, made as a person makes the same move in the game, drawing included.
 void Demonstration::FlyNext()
 {
-    if (Finished()) {
-        timer_.stop();
-        UpdateControls();
-        return;
-    }
-    for (const RouteMove &move : ParseRouteMoves(moves_[next_++]))
-        Show(session_.PlayRouteMove(move));
-    if (Finished()) {
-        timer_.stop();
-        UpdateControls();
-    }
+    flight_.Tick();
+    Show();
+    UpdateControls();
 }
 
-void Demonstration::Show(const GameNews &news)
+void Demonstration::Show()
 {
-    if (news.TurnEnded || news.NewGame) {
-        DemoVelocity->setText(QString::fromStdString(session_.VelocityText()));
-        DemoTime->setText(QString::fromStdString(session_.TimeText()));
-        DemoFuel->setText(QString::fromStdString(session_.FuelText()));
-        DemoHeading->setText(QString::fromStdString(session_.HeadingReadoutText()));
-    }
+    const GameSession &session = flight_.Session();
+    DemoVelocity->setText(Text(session.VelocityText()));
+    DemoTime->setText(Text(session.TimeText()));
+    DemoFuel->setText(Text(session.FuelText()));
+    DemoHeading->setText(Text(session.HeadingReadoutText()));
     const QRect dirty = canvas_.TakeDirtyRect();
     if (dirty.isEmpty())
         return;
@@ -253,20 +222,23 @@ void Demonstration::Show(const GameNews &news)
 
 void Demonstration::UpdateControls()
 {
-    // It plays as soon as the race is planned: "Pause" until then.
-    pause_->setText(timer_.isActive() || planning_ == Planning::Running ? tr("Pause")
-                                                                        : tr("Continue"));
+    // The timer runs while the flight plays, from the moment the race is planned.
+    if (planning_ == Planning::Done && flight_.Playing()) {
+        if (!timer_.isActive())
+            timer_.start();
+    } else {
+        timer_.stop();
+    }
+    pause_->setText(Text(flight_.PauseCaption()));
     pause_->setEnabled(!Finished());
     step_->setEnabled(!Finished());
     again_->setEnabled(planning_ == Planning::Done);
     if (planning_ == Planning::Running)
-        status_->setText(PlanningText());
+        status_->setText(Text(flight_.PlanningText()));
     else if (planning_ == Planning::Failed)
-        status_->setText(FailedText());
-    else if (Finished())
-        status_->setText(FinishedText(ElapsedSeconds(Flight()), Flight().Fuel));
+        status_->setText(Text(flight_.FailedText()));
     else
-        status_->setText(timer_.isActive() ? tr("Flying") : tr("Paused"));
+        status_->setText(Text(flight_.StatusText()));
 }
 
 QRect Demonstration::CourseRect() const
@@ -295,21 +267,23 @@ void Demonstration::paintEvent(QPaintEvent *event)
 
 void Demonstration::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Space:
+    // Its buttons take no focus, so Space is always the window's.
+    switch (RouteDemonstrationKey(Form1::PressOf(*event), false)) {
+    case DemonstrationCommand::TogglePause:
         TogglePause();
         break;
-    case Qt::Key_Right:
+    case DemonstrationCommand::Step:
         StepOnce();
         break;
-    case Qt::Key_Home:
+    case DemonstrationCommand::StartAgain:
         StartAgain();
         break;
-    case Qt::Key_Escape:
+    case DemonstrationCommand::Close:
         close();
         break;
-    default:
+    case DemonstrationCommand::None:
         QWidget::keyPressEvent(event);
+        break;
     }
 }
 

@@ -7,6 +7,7 @@
 // while the window shows the start and says that it is planning.
 
 #include "display/image_canvas.h"
+#include "game/demonstration_flight.h"
 #include "game/game_session.h"
 #include "model/course.h"
 #include "model/flight_state.h"
@@ -51,17 +52,17 @@ public:
     enum class Planning { Running, Done, Failed };
     Planning PlanningState() const { return planning_; }
 
-    static constexpr int StepMilliseconds = 250;
+    static constexpr int StepMilliseconds = DemonstrationFlight::StepMilliseconds;
 
     // Space, the Right arrow, "Start again" (Home) and Esc.
     void TogglePause();
     void StepOnce(); // one move, then paused
     void StartAgain(); // from the start, playing; nothing before the race is planned
     bool Paused() const { return !timer_.isActive(); }
-    bool Finished() const { return next_ >= moves_.size(); }
+    bool Finished() const { return flight_.Finished(); }
     QString StatusText() const;
 
-    const FlightState &Flight() const { return session_.Flight(); }
+    const FlightState &Flight() const { return flight_.Flight(); }
     const ImageCanvas &Canvas() const { return canvas_; }
 
 protected:
@@ -69,29 +70,21 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    static QString FinishedText(int seconds, int fuel);
-    static QString PlanningText();
-    static QString FailedText();
-
     // The start drawn, the race not begun.
     void ShowStart();
     void FlyNext();
-    // The session's read-outs and the repaint after each of its answers.
-    void Show(const GameNews &news);
+    // The flight's read-outs and the repaint after each of its steps.
+    void Show();
     void UpdateControls();
     // Where the course is shown, below the read-outs, at courseScale_.
     QRect CourseRect() const;
 
     StartPoint start_;
-    std::vector<std::string> moves_;
-    std::size_t next_ = 0;
     Planning planning_ = Planning::Running;
-    FlightState flight_;
-    Course course_;
     ImageCanvas canvas_;
     // The session's random source; a flight from a given start and no code draw nothing.
     ClockSeededRandom random_;
-    GameSession session_;
+    DemonstrationFlight flight_; // the flight the page's demonstration shows too
     QTimer timer_;
     double courseScale_ = 1; // less where the screen is too small for the course whole
 

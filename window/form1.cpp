@@ -7,6 +7,7 @@
 #include "display/scene.h"
 #include "display/ship.h"
 #include "flight_log_window.h"
+#include "game/control_table.h"
 #include "layout.h"
 #include "pictures.h"
 #include "scoring/name_initial.h"
@@ -230,7 +231,8 @@ void Form1::ShowFlightButtons()
 void Form1::ShowHelpBox()
 {
     const HelpBoxLayout &layout = session_.HelpBox();
-    const QRect box = TwipsRect(240, layout.topTwips, 6495, layout.heightTwips);
+    const TwipsBox twips = HelpBoxTwips(layout);
+    const QRect box = TwipsRect(twips.left, twips.top, twips.width, twips.height);
     Help->setGeometry(box);
     if (layout.fontPoints) {
         QFont font = Help->font();
@@ -319,6 +321,11 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
         event->ignore();
         return;
     }
+    OpenCanvasMenu(event->globalPos());
+}
+
+void Form1::OpenCanvasMenu(QPoint globalPos)
+{
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("CanvasMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -334,7 +341,7 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
         menu->addSeparator();
         menu->addActions(switches);
     }
-    menu->popup(event->globalPos());
+    menu->popup(globalPos);
 }
 
 void Form1::showEvent(QShowEvent *event)

@@ -6,6 +6,7 @@
 // holds the keyboard.
 
 #include "game/game_session.h"
+#include "game/key_router.h"
 #include "model/course.h"
 #include "model/flight_state.h"
 
@@ -60,6 +61,8 @@ public:
     static QString KeysOf(int command);
     // The heading box's own key, Ctrl+H, as its tooltip and description name it.
     static QString HeadingKeyText();
+    // A Qt key event as the key router (game/key_router.h) reads it.
+    static KeyPress PressOf(const QKeyEvent &event);
 
     const GameSession &Session() const { return session_; }
 
@@ -108,13 +111,23 @@ private:
     void RepaintCanvas();
     void SetUpKeyboard();
     void SetUpShortcuts();
+    void SetToolTips(); // the control table's, with the window's own keys
     // Ctrl+C: the score code on the clipboard. False when no code is shown.
     bool CopyScoreCode();
     // Presses a button from the keyboard exactly as a click would; nothing while it is
     // disabled or hidden.
     static bool Press(QPushButton *button);
-    // The flight keys and Enter, wherever the focus is outside the two text boxes.
-    bool HandleKey(const QKeyEvent &event);
+    // A key that reached the control focus (or the window): done as the key router
+    // (game/key_router.h) answers. False when the key is the control's own.
+    bool RouteKey(const QKeyEvent &event, const QObject *focus);
+    KeyFocus FocusOf(const QObject *control) const;
+    QPushButton *ButtonOf(GameControl control) const; // thrust, coast or else "Restart"
+    // Ctrl+H: the heading box, its whole text selected.
+    void FocusHeadingBox();
+    // The heading box's focus frame, and the click that gives it the focus selecting all.
+    bool FilterHeadingBox(const QEvent &event);
+    void OpenCanvasMenu(QPoint globalPos);
+    QWidget *ChildNamed(std::string_view name) const; // by the control table's name
     // Follows the window to a screen of another device pixel ratio.
     void AdoptDevicePixelRatio();
 
@@ -126,7 +139,9 @@ private:
     FlightLogController *flightLog_ = nullptr;
     // A fast flight from this start, offered once the flight has ended.
     DemonstrationOffer *demonstration_ = nullptr;
-    qreal explosionRatio_ = 0; // the ratio ImgExplode's picture was drawn at; 0 before then
+    qreal explosionRatio_ = 0;
+    // The heading box took the focus from a click: that click's press selects all.
+    bool selectOnPress_ = false; // the ratio ImgExplode's picture was drawn at; 0 before then
 
     QLabel *LabVelocity = nullptr;
     QLabel *LabTime = nullptr;

@@ -3,6 +3,8 @@
 // name the keys.
 
 #include "form1.h"
+#include "game/control_table.h"
+#include "game/key_router.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -16,41 +18,20 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
+#include <vector>
 
 namespace astrodrift {
 
 QString Form1::KeysOf(int command)
 {
-    switch (command) {
-    case 0:
-        return tr("Down arrow or S");
-    case 1:
-        return tr("Up arrow or W");
-    case 2:
-        return tr("Right arrow or D");
-    case 3:
-        return tr("Left arrow or A");
-    default:
-        return {};
-    }
+    const SourceText keys = FlightKeysText(command);
+    return QCoreApplication::translate(keys.context, keys.text);
 }
 
 void Form1::SetUpKeyboard()
 {
-    // Ctrl+R is the narrator's (window/narrator.h): it has the screen reader read the state.
-    const QString readState
-        = QLatin1Char('\n') + tr("Ctrl+R reads out velocity, time, fuel, heading and beams left");
-    ButAcc[1]->setToolTip(tr("Engine on for one second (%1)").arg(KeysOf(1)) + readState);
-    ButAcc[0]->setToolTip(tr("Engine off for one second (%1)").arg(KeysOf(0)) + readState);
-    ButRotate[0]->setToolTip(tr("Turn 15° clockwise (%1)").arg(KeysOf(2)) + readState);
-    ButRotate[1]->setToolTip(tr("Turn 15° counter-clockwise (%1)").arg(KeysOf(3)) + readState);
-    TextAngle->setToolTip(
-        tr("Type a heading from 0 to 359; Enter or Esc returns to the flight keys")
-        + QLatin1Char('\n') + HeadingKeyText() + readState);
-    ButOk[0]->setToolTip(tr("Start flying (Enter)"));
-    ButOver->setToolTip(tr("Make your score code (Enter)"));
-    ButRestart->setToolTip(tr("Start a new game"));
-    ButExit->setToolTip(tr("End the program"));
+    SetToolTips();
 
     // Every panel button answers Enter and Space when it has the focus.
     for (QPushButton *button : {ButOk[0], ButOk[1], ButOk[2], ButOver})
@@ -58,18 +39,15 @@ void Form1::SetUpKeyboard()
     ButOk[0]->setDefault(true);
     ButOver->setDefault(true);
 
-    setTabOrder(ButRotate[1], TextAngle);
-    setTabOrder(TextAngle, ButRotate[0]);
-    setTabOrder(ButRotate[0], ButAcc[0]);
-    setTabOrder(ButAcc[0], ButAcc[1]);
-    setTabOrder(ButAcc[1], ButRestart);
-    setTabOrder(ButRestart, ButExit);
-    setTabOrder(ButExit, Help);
-    setTabOrder(Help, ButOk[1]);
-    setTabOrder(ButOk[1], ButOk[2]);
-    setTabOrder(ButOk[2], ButOk[0]);
-    setTabOrder(ButOk[0], TextOver);
-    setTabOrder(TextOver, ButOver);
+    // The Tab order is the control table's.
+    std::vector<const ControlRow *> order;
+    for (const ControlRow &control : ControlTable()) {
+        if (control.tabOrder > 0)
+            order.push_back(&control);
+    }
+    std::ranges::sort(order, {}, &ControlRow::tabOrder);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(ChildNamed(order[i - 1]->name), ChildNamed(order[i]->name));
     for (QWidget *picture : {static_cast<QWidget *>(ImgExplode), static_cast<QWidget *>(Image1)})
         picture->setFocusPolicy(Qt::NoFocus);
 
@@ -78,6 +56,12 @@ void Form1::SetUpKeyboard()
     for (QPushButton *button : findChildren<QPushButton *>())
         button->installEventFilter(this);
     SetUpShortcuts();
+}
+
+QWidget *Form1::ChildNamed(std::string_view name) const
+{
+    return findChild<QWidget *>(
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 QString Form1::HeadingKeyText()
@@ -92,10 +76,7 @@ void Form1::SetUpShortcuts()
     auto *heading = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
     heading->setObjectName(QStringLiteral("HeadingKey"));
     heading->setContext(Qt::WindowShortcut);
-    connect(heading, &QShortcut::activated, this, [this] {
-        TextAngle->setFocus(Qt::ShortcutFocusReason);
-        TextAngle->selectAll();
-    });
+    connect(heading, &QShortcut::activated, this, &Form1::FocusHeadingBox);
     // Ctrl+C copies the whole score code once it is shown, wherever the focus is; the name box
     // and the help box copy their own selection when they have one.
     auto *copy = new QShortcut(QKeySequence::Copy, this);
@@ -121,105 +102,189 @@ bool Form1::Press(QPushButton *button)
     return true;
 }
 
-bool Form1::HandleKey(const QKeyEvent &event)
+KeyFocus Form1::FocusOf(const QObject *control) const
 {
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    // While the race-complete panel is open, whatever is typed is the player's name: a letter
-    // or digit goes into the name box and never flies the ship. The arrows still fly.
-    if (FrameWin->isVisible() && TextOver->isEnabled() && !event.text().isEmpty()
-        && event.text().at(0).isPrint()) {
+    if (control == nullptr || control == this)
+        return KeyFocus::Window;
+    return KeyFocusOfControl(control->objectName().toStdString());
+}
+
+KeyPress Form1::PressOf(const QKeyEvent &event)
+{
+    KeyPress press;
+    const int key = event.key();
+    switch (key) {
+    case Qt::Key_Up:
+        press.key = KeyName::Up;
+        break;
+    case Qt::Key_Down:
+        press.key = KeyName::Down;
+        break;
+    case Qt::Key_Left:
+        press.key = KeyName::Left;
+        break;
+    case Qt::Key_Right:
+        press.key = KeyName::Right;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        press.key = KeyName::Enter;
+        break;
+    case Qt::Key_Escape:
+        press.key = KeyName::Escape;
+        break;
+    case Qt::Key_Space:
+        press.key = KeyName::Space;
+        break;
+    case Qt::Key_Menu:
+        press.key = KeyName::Menu;
+        break;
+    case Qt::Key_Home:
+        press.key = KeyName::Home;
+        break;
+    default:
+        if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+            press.key = KeyName::Letter;
+            press.letter = static_cast<char>('A' + (key - Qt::Key_A));
+        }
+        break;
+    }
+    press.printable = !event.text().isEmpty() && event.text().at(0).isPrint();
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    press.ctrl = modifiers & Qt::ControlModifier;
+    press.alt = modifiers & Qt::AltModifier;
+    press.meta = modifiers & Qt::MetaModifier;
+    press.shift = modifiers & Qt::ShiftModifier;
+    return press;
+}
+
+bool Form1::RouteKey(const QKeyEvent &event, const QObject *focus)
+{
+    const KeyAnswer answer
+        = astrodrift::RouteKey({PressOf(event), FocusOf(focus), session_.Phase()});
+    switch (answer.focus) {
+    case FocusMove::None:
+        break;
+    case FocusMove::FlightKeys:
+        ButtonOf(FlightKeysControl(session_))->setFocus();
+        return true;
+    case FocusMove::HeadingBox:
+        FocusHeadingBox();
+        return true;
+    case FocusMove::NameBoxWithKey: {
         TextOver->setFocus();
         QKeyEvent typed(event.type(), event.key(), event.modifiers(), event.text(),
                         event.isAutoRepeat(), static_cast<ushort>(event.count()));
         QCoreApplication::sendEvent(TextOver, &typed);
         return true;
     }
-    switch (event.key()) {
-    case Qt::Key_Up:
-    case Qt::Key_W:
-        Press(ButAcc[1]);
-        return true;
-    case Qt::Key_Down:
-    case Qt::Key_S:
+    }
+    switch (answer.command) {
+    case KeyCommand::None:
+        return false;
+    case KeyCommand::Coast:
         Press(ButAcc[0]);
         return true;
-    case Qt::Key_Right:
-    case Qt::Key_D:
+    case KeyCommand::Thrust:
+        Press(ButAcc[1]);
+        return true;
+    case KeyCommand::TurnClockwise:
         Press(ButRotate[0]);
         return true;
-    case Qt::Key_Left:
-    case Qt::Key_A:
+    case KeyCommand::TurnCounterClockwise:
         Press(ButRotate[1]);
         return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        // "Start Game" on the intro panel, whichever of its pages was last shown; "OK" when
-        // the name is asked for.
+    case KeyCommand::Enter: {
         bool handled = false;
         const GameNews &news = session_.PressEnter(&handled);
         if (handled)
             Show(news);
         return handled;
     }
-    default:
+    case KeyCommand::PressOk:
+        return Press(ButOver);
+    case KeyCommand::CanvasMenu: {
+        const auto *widget = qobject_cast<const QWidget *>(focus);
+        const QWidget *at = widget != nullptr ? widget : this;
+        OpenCanvasMenu(at->mapToGlobal(at->rect().center()));
+        return true;
+    }
+    case KeyCommand::ReadState:
+    case KeyCommand::DescribeSurroundings:
+        // The narrator's own shortcuts (window/narrator.h) read the state and the surroundings.
         return false;
     }
+    return false;
+}
+
+QPushButton *Form1::ButtonOf(GameControl control) const
+{
+    switch (control) {
+    case GameControl::Thrust:
+        return ButAcc[1];
+    case GameControl::Coast:
+        return ButAcc[0];
+    default:
+        return ButRestart;
+    }
+}
+
+void Form1::FocusHeadingBox()
+{
+    TextAngle->setFocus(Qt::ShortcutFocusReason);
+    TextAngle->selectAll();
 }
 
 void Form1::keyPressEvent(QKeyEvent *event)
 {
-    // Keys that a text box passes on unused (the arrows, say) are still its own.
-    QWidget *focus = focusWidget();
-    const bool inTextBox = focus == TextAngle || focus == TextOver || focus == Help;
-    if (inTextBox || !HandleKey(*event))
+    // A key the focused control passed on unused: a text box's stays its own (an arrow at the
+    // end of the heading box, say); any other is the window's.
+    const KeyFocus focus = FocusOf(focusWidget());
+    const bool textBox = focus == KeyFocus::HeadingBox || focus == KeyFocus::NameBox
+        || focus == KeyFocus::HelpText;
+    if (textBox || !RouteKey(*event, this))
         QWidget::keyPressEvent(event);
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == TextAngle) {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-            TextAngleFocusFrame->setVisible(event->type() == QEvent::FocusIn);
-        // The box keeps every key it reads; Enter or Esc hands the focus back to the flight keys.
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const int key = static_cast<const QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-            for (QPushButton *button : {ButAcc[1], ButAcc[0], ButRestart}) {
-                if (button->isEnabled()) {
-                    button->setFocus();
-                    break;
-                }
-            }
-            return true;
-        }
-        return false;
-    }
+    if (watched == TextAngle && event->type() != QEvent::KeyPress)
+        return FilterHeadingBox(*event);
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto &key = static_cast<const QKeyEvent &>(*event);
-    if (watched == TextOver) {
-        // With nothing selected in the name box, Ctrl+C copies the code instead.
-        if (key.matches(QKeySequence::Copy) && !TextOver->hasSelectedText())
-            return CopyScoreCode();
-        return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && Press(ButOver);
-    }
-    // Enter on "Help" or "Instructor info" starts the game, as on the rest of the panel; Space
-    // still presses the focused button.
-    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-    if (enter && (watched == ButOk[1] || watched == ButOk[2]))
-        return HandleKey(key);
-    // A focused button would take the arrows to move the focus; the flight keys come first.
-    // Enter and Space on a focused button still press that button, but for a space typed on a
-    // flight button while the name is asked for: that goes into the name.
-    const bool flightButton = watched == ButAcc[0] || watched == ButAcc[1]
-        || watched == ButRotate[0] || watched == ButRotate[1];
-    if (key.key() == Qt::Key_Space && flightButton && FrameWin->isVisible())
-        return HandleKey(key);
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Space)
+    // With nothing selected in the name box, Ctrl+C copies the code instead.
+    if (watched == TextOver && key.matches(QKeySequence::Copy) && !TextOver->hasSelectedText())
+        return CopyScoreCode();
+    return RouteKey(key, watched);
+}
+
+bool Form1::FilterHeadingBox(const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        const bool in = event.type() == QEvent::FocusIn;
+        TextAngleFocusFrame->setVisible(in);
+        // A click that gives the box the focus selects its whole text, as Tab and Ctrl+H do,
+        // so that what is typed replaces the heading; the press that follows would put the
+        // caret where the pointer landed instead.
+        selectOnPress_
+            = in && static_cast<const QFocusEvent &>(event).reason() == Qt::MouseFocusReason;
+        if (selectOnPress_)
+            TextAngle->selectAll();
         return false;
-    return HandleKey(key);
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (!selectOnPress_)
+            return false;
+        selectOnPress_ = false;
+        TextAngle->selectAll();
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace astrodrift

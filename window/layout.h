@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/control_table.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -8,14 +10,8 @@ class QWidget;
 
 namespace astrodrift {
 
-// The window's layout is given in twips (1/1440 inch). At 96 logical pixels per inch a pixel is
-// 15 twips; this is the one place that converts.
-inline constexpr int TwipsPerPixel = 15;
-
-constexpr int TwipsToPixels(int twips)
-{
-    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
-}
+// The window's layout is given in twips (1/1440 inch), converted to pixels by the control
+// table's rule (game/control_table.h), which the page uses too.
 
 // left, top, width, height in twips -> logical pixels, relative to the parent.
 constexpr QRect TwipsRect(int left, int top, int width, int height)

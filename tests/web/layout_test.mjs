@@ -13,21 +13,10 @@ import {Check, DecodePng, Launch, OpenGame} from "./browser.mjs";
 const [pagePath, screenshots] = process.argv.slice(2);
 mkdirSync(screenshots, {recursive: true});
 
-// left, top, width and height in twips; panel children relative to their panel.
-const Window = {
-    LabVelocity: [150, 120, 2370, 255], LabTime: [150, 360, 1215, 225], LabFuel: [1350, 360, 1080, 225],
-    ButRotate1: [2730, 120, 345, 330], TextAngle: [3120, 165, 480, 285], ButRotate0: [3600, 120, 345, 330],
-    ButAcc0: [4095, 150, 945, 255], ButAcc1: [5160, 150, 855, 255], ButRestart: [7920, 150, 705, 255],
-    ButExit: [8670, 135, 795, 270], FrameHelp: [1200, 600, 6870, 5655], FrameWin: [1620, 2160, 5355, 2340],
-};
-const IntroPanel = {
-    LabCopyright6: [240, 480, 5175, 975], Image1: [4440, 600, 2175, 1695], LabCopyright0: [240, 1560, 3375, 255],
-    ButOk1: [840, 5160, 855, 375], ButOk2: [2640, 5160, 1455, 375], ButOk0: [4920, 5160, 1455, 375],
-};
-const RaceCompletePanel = {
-    LabOver0: [135, 210, 5145, 1125], LabOver1: [120, 1380, 1335, 300], TextOver: [1440, 1350, 3135, 345],
-    LabOver2: [120, 1800, 4695, 375], ButOver: [3720, 1800, 1095, 375],
-};
+// The controls' boxes come from the game's control table, through the page's module: left,
+// top, width and height in twips, a panel's controls relative to their panel. The help box and
+// the explosion are placed by the session as it shows them, and the page has no LabLimit.
+const PlacedBySession = new Set(["Help", "ImgExplode", "LabLimit"]);
 const Pixels = (twips) => twips / 15;
 
 // A number of the flight's trace: C's hexadecimal floating point, such as 0x1.2fp+5.
@@ -38,6 +27,7 @@ function HexFloat(text) {
 }
 
 async function CheckBoxes(tab, language) {
+    const table = await tab.evaluate(() => window.astrodrift.module.ControlTable());
     const boxes = await tab.evaluate(() => {
         const frameWin = document.getElementById("FrameWin");
         const wasHidden = frameWin.hidden;
@@ -58,12 +48,14 @@ async function CheckBoxes(tab, language) {
         Check(got && got.every((value, i) => Math.abs(value - want[i]) <= 1),
               `${language}: ${id} is at ${got?.map((v) => v.toFixed(1))}, not ${want.map((v) => v.toFixed(1))}`);
     };
-    for (const [id, twips] of Object.entries(Window))
-        expect(id, twips, [0, 0]);
-    for (const [id, twips] of Object.entries(IntroPanel))
-        expect(id, twips, Window.FrameHelp.slice(0, 2).map(Pixels));
-    for (const [id, twips] of Object.entries(RaceCompletePanel))
-        expect(id, twips, Window.FrameWin.slice(0, 2).map(Pixels));
+    const twipsOf = Object.fromEntries(table.map((control) => [control.id, control.twips]));
+    Check(table.length >= 20, `${language}: the control table has ${table.length} controls`);
+    for (const control of table) {
+        if (PlacedBySession.has(control.id))
+            continue;
+        const origin = control.panel ? twipsOf[control.panel].slice(0, 2).map(Pixels) : [0, 0];
+        expect(control.id, control.twips, origin);
+    }
     // Every caption fits its control, as on the desktop.
     const overflowing = await tab.evaluate(() => [...document.querySelectorAll("#Form1 button")]
         .filter((button) => button.offsetParent !== null && (button.scrollWidth > button.clientWidth + 1 || button.scrollHeight > button.clientHeight + 1))

@@ -302,6 +302,24 @@ TEST_F(KeyboardTest, ControlCCopiesTheWholeScoreCodeWhichKeepsItsLook)
     EXPECT_EQ(label->font(), font);
 }
 
+TEST_F(KeyboardTest, TheMenuKeyOnAButtonOpensTheCanvasMenuAndInTheHeadingBoxDoesNot)
+{
+    Open(TopEdgeStart);
+    Key(Qt::Key_Return);
+    const auto menuKey = [&](QWidget *target) {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Menu);
+        QWidget *popup = QApplication::activePopupWidget();
+        const QString name = popup != nullptr ? popup->objectName() : QString();
+        if (popup != nullptr)
+            popup->close();
+        return name;
+    };
+    EXPECT_EQ(menuKey(Button("ButAcc(1)")), "CanvasMenu");
+    EXPECT_EQ(menuKey(Button("ButRestart")), "CanvasMenu");
+    EXPECT_NE(menuKey(HeadingBox()), "CanvasMenu");
+}
+
 TEST_F(KeyboardTest, ControlCBeforeACodeCopiesNothing)
 {
     Open(TopEdgeStart);
