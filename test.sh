@@ -6,6 +6,9 @@ cd "$(dirname "$0")"
 source tools/setup.sh
 astrodrift_install_packages
 
+# The C++ as the repository's .clang-format writes it: a change that is not is named here.
+git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+
 cmake --preset asan
 cmake --build --preset asan
 # ctest's own summary line is kept for the verdict at the end, which the fuzzers' output would

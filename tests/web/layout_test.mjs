@@ -76,7 +76,7 @@ async function CheckSharp(tab, what, ratio, id = "space", over = "#Form1 .placed
                 width: canvas.width, height: canvas.height};
     }, id);
     const device = box.map((value) => value * ratio);
-    if (!Check(device.every((value, i) => Math.abs(value - Math.round(value)) < 0.05) &&
+    if (!Check(device.every((value) => Math.abs(value - Math.round(value)) < 0.05) &&
                Math.round(device[2]) === width && Math.round(device[3]) === height,
                `${what}: the course's canvas of ${width}×${height} pixels shows in a box of ${device.map((v) => v.toFixed(2))} device pixels`))
         return;

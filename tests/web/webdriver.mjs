@@ -85,7 +85,7 @@ export async function LaunchWebKit() {
     }
     const session = `/session/${created.sessionId}`;
     const call = (method, path, body) => send(method, session + path, body);
-    const script = (fn, args) => `return (${fn}).apply(null, arguments);`;
+    const script = (fn) => `return (${fn}).apply(null, arguments);`;
     const tab = {
         engine: "webkit",
         async setViewport(width, height) {
