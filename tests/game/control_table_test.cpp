@@ -44,13 +44,20 @@ TEST(ControlTable, TheTabOrderCountsFromOneWithoutAGapAndVisitsOnlyWhatTakesKeys
 
 TEST(ControlTable, KeysFillInOnlyTextsThatNameThem)
 {
+    const auto namesKeys = [](const SourceText &text) {
+        return std::string(text.text).find("%1") != std::string::npos;
+    };
     for (const ControlRow &control : ControlTable()) {
         const ControlTexts &texts = control.texts;
-        for (const std::optional<SourceText> &text : {texts.description, texts.tooltip}) {
-            if (!text)
-                continue;
-            EXPECT_EQ(std::string(text->text).find("%1") != std::string::npos, texts.keys >= 0)
-                << control.name << ": " << text->text;
+        // A flight control's tooltip shows its keys; its description, read each time the focus
+        // lands on it, leaves them to the start sentence.
+        if (texts.tooltip) {
+            EXPECT_EQ(namesKeys(*texts.tooltip), texts.keys >= 0)
+                << control.name << ": " << texts.tooltip->text;
+        }
+        if (texts.description) {
+            EXPECT_FALSE(namesKeys(*texts.description))
+                << control.name << ": " << texts.description->text;
         }
     }
     EXPECT_STREQ(FlightKeysText(1).text, "Up arrow or W");
