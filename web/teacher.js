@@ -1,84 +1,246 @@
 "use strict";
-// The teacher's page: a class sheet opened or pasted, graded by the checker's own code in the
-// module, shown as the same table astrodrift-check --class prints and downloaded as its CSV.
+// The teacher's page: a class sheet opened or pasted, graded by the checker's own code in a copy
+// of the module in a worker, so the page answers while a large class is graded; shown as the
+// checker's table in the page's language, a window of rows at a time, and downloaded as the
+// checker's CSV.
 (() => {
     const $ = (id) => document.getElementById(id);
+    // Every row of the table is this tall (the style sheet's cell height and borders), so the
+    // rows in view follow from the scroll position alone.
+    const RowHeight = 23;
+    // Rows kept in the table above and below those in view, so a scroll of a few lines shows
+    // rows already laid out.
+    const Overscan = 8;
 
-    // Fields of one CSV line after another (RFC 4180, as the table writes it).
-    function CsvRows(text) {
-        const rows = [];
-        let row = [];
-        let field = "";
-        let quoted = false;
-        for (let i = 0; i < text.length; ++i) {
-            const c = text[i];
-            if (quoted) {
-                if (c === '"' && text[i + 1] === '"') {
-                    field += '"';
-                    ++i;
-                } else if (c === '"') {
-                    quoted = false;
-                } else {
-                    field += c;
+    // A spreadsheet runs a cell that begins with one of these as a formula; copied cells are
+    // written after an apostrophe, as the checker's CSV writes them.
+    const Guarded = (cell) => (/^[=+\-@\t\r]/.test(cell) ? "'" + cell : cell);
+
+    // The grading worker: a second copy of the module, with the page's language.
+    function GradingWorker(translations, separator) {
+        const main = () => {
+            const ready = AstrodriftModule();
+            onmessage = async (event) => {
+                const module = await ready;
+                const message = event.data;
+                if (message.translations) {
+                    for (const [context, messages] of Object.entries(message.translations)) {
+                        for (const [source, translation] of Object.entries(messages))
+                            module.AddTranslation(context, source, translation);
+                    }
+                    module.SetDigitGroupSeparator(message.separator);
+                    return;
                 }
-            } else if (c === '"') {
-                quoted = true;
-            } else if (c === ",") {
-                row.push(field);
-                field = "";
-            } else if (c === "\r" && text[i + 1] === "\n") {
-                row.push(field);
-                rows.push(row);
-                row = [];
-                field = "";
-                ++i;
-            } else {
-                field += c;
-            }
-        }
-        if (field || row.length)
-            rows.push([...row, field]);
-        return rows;
+                const graded = module.GradeSheet(message.sheet, message.key);
+                let starts = null;
+                const widest = [];
+                if (!graded.refusal) {
+                    // Where each cell begins in the cells' text, and each column's longest cell,
+                    // so that the page shows any row without splitting the whole text.
+                    const count = (graded.rows + 1) * graded.columns;
+                    starts = new Int32Array(count + 1);
+                    let at = 0;
+                    for (let i = 0; i < count; ++i) {
+                        starts[i] = at;
+                        at = graded.cells.indexOf("\x1F", at) + 1;
+                        const column = i % graded.columns;
+                        if (!widest[column] || at - 1 - starts[i] > widest[column][1] - widest[column][0])
+                            widest[column] = [starts[i], at - 1];
+                    }
+                    starts[count] = at;
+                }
+                postMessage({id: message.id, graded, starts,
+                             widest: widest.map(([from, to]) => graded.cells.slice(from, to))},
+                            starts ? [starts.buffer] : []);
+            };
+        };
+        const source = $("astrodrift-module").textContent + "\n;(" + main.toString() + ")();\n";
+        const address = URL.createObjectURL(new Blob([source], {type: "text/javascript"}));
+        const worker = new Worker(address);
+        URL.revokeObjectURL(address);
+        worker.postMessage({translations, separator});
+        return worker;
     }
 
     AstrodriftModule().then((module) => {
-        UseChosenLanguage(module);
+        const language = UseChosenLanguage(module);
+        const all = JSON.parse($("astrodrift-translations").textContent);
+        const numbers = new Intl.NumberFormat(language);
+        const separator = numbers.formatToParts(50000).find((part) => part.type === "group")?.value ?? "";
+        module.SetDigitGroupSeparator(separator);
         const text = (english) => module.PageText(english);
+        const teacherText = (english) => module.TeacherText(english);
         document.title = text("Astrodrift – class sheet");
         $("Title").textContent = text("Astrodrift – class sheet");
         $("OpenLabel").textContent = text("Open a class sheet…");
         $("PasteLabel").textContent = text("Or paste the sheet, one student a line: a name and a code, separated by a comma or a tab");
         $("Grade").textContent = text("Grade");
         $("Download").textContent = text("Download CSV");
+        $("CopyTable").textContent = teacherText("Copy table");
         $("AlignedLabel").textContent = text("The table as astrodrift-check --class prints it");
+        $("Result").setAttribute("aria-label", teacherText("The graded class"));
         const key = $("astrodrift-score-key").textContent;
+        const worker = GradingWorker(all[language] || {}, separator);
+        const largest = module.LargestSheetBytes();
+
         let csv = "";
+        let tab = "";
         let fileBytes = null; // the opened file as it is, until the sheet is edited
+        let fileName = "";
+        let asked = 0; // the last grading asked of the worker; older answers are dropped
+        const table = {cells: "", starts: null, rows: 0, columns: 0, pool: []};
+        const cell = (index) => table.cells.slice(table.starts[index], table.starts[index + 1] - 1);
+
+        // The rows in view and a few around them, in rows reused from one scroll to the next;
+        // spacer rows above and below keep the table as tall as all its rows.
+        const top = document.createElement("tr");
+        const bottom = document.createElement("tr");
+        for (const spacer of [top, bottom]) {
+            spacer.className = "spacer";
+            spacer.setAttribute("aria-hidden", "true");
+            spacer.append(document.createElement("td"));
+        }
+        function ShowRows() {
+            const view = $("Result");
+            const first = Math.max(0, Math.floor(view.scrollTop / RowHeight) - Overscan);
+            const count = Math.max(0, Math.min(table.rows - first, Math.ceil(view.clientHeight / RowHeight) + 2 * Overscan));
+            const body = $("Rows");
+            while (table.pool.length < count) {
+                const row = document.createElement("tr");
+                for (let c = 0; c < table.columns; ++c)
+                    row.append(document.createElement("td"));
+                table.pool.push(row);
+            }
+            top.firstChild.colSpan = bottom.firstChild.colSpan = table.columns;
+            top.firstChild.style.height = `${first * RowHeight}px`;
+            bottom.firstChild.style.height = `${(table.rows - first - count) * RowHeight}px`;
+            top.hidden = first === 0;
+            bottom.hidden = first + count === table.rows;
+            const shown = [top];
+            for (let i = 0; i < count; ++i) {
+                const row = table.pool[i];
+                const index = first + i + 1; // the headings are row 0
+                if (row.shownIndex !== index) {
+                    row.shownIndex = index;
+                    row.setAttribute("aria-rowindex", String(index + 1));
+                    for (let c = 0; c < table.columns; ++c)
+                        row.cells[c].textContent = cell(index * table.columns + c);
+                }
+                shown.push(row);
+            }
+            shown.push(bottom);
+            // Only rows that come or go are moved; a row that stays keeps its place and text.
+            if (body.childNodes.length !== shown.length || shown.some((row, i) => body.childNodes[i] !== row))
+                body.replaceChildren(...shown);
+        }
+        let pending = false;
+        $("Result").addEventListener("scroll", () => {
+            if (!pending) {
+                pending = true;
+                requestAnimationFrame(() => {
+                    pending = false;
+                    ShowRows();
+                });
+            }
+        }, {passive: true});
+        new ResizeObserver(() => table.starts && ShowRows()).observe($("Result"));
+
+        // Each column as wide as its widest cell (to a limit), measured once in the table's font.
+        function ColumnWidths(widest) {
+            const pen = document.createElement("canvas").getContext("2d");
+            const style = getComputedStyle($("Result").querySelector("th") || $("Result"));
+            pen.font = `bold ${style.fontSize} ${style.fontFamily}`;
+            return widest.map((cellText, c) => {
+                const heading = pen.measureText(cell(c)).width;
+                const wanted = Math.max(heading, pen.measureText(cellText).width * 1.04);
+                return Math.ceil(Math.min(wanted, 1200) + 18);
+            });
+        }
+
+        function ShowRefusal(sentence) {
+            $("Refusal").textContent = sentence;
+            $("Summary").textContent = "";
+            csv = tab = "";
+            $("Download").disabled = $("CopyTable").disabled = true;
+            $("Aligned").textContent = "";
+            table.cells = "";
+            table.starts = null;
+            table.rows = 0;
+            $("Result").hidden = true;
+            document.dispatchEvent(new CustomEvent("astrodrift-graded"));
+        }
+
+        function Summary(rows, remarks) {
+            const count = (n, one, many) => (n === 1 ? teacherText(one) : teacherText(many).replace("%1", numbers.format(n)));
+            return `${count(rows, "1 row", "%1 rows")}, ${remarks === 0 ? teacherText("no remarks") : count(remarks, "1 remark", "%1 remarks")}`;
+        }
+
+        function Show(answer) {
+            const graded = answer.graded;
+            if (graded.refusal)
+                return ShowRefusal(graded.refusal);
+            csv = graded.csv;
+            tab = graded.tab;
+            $("Download").disabled = $("CopyTable").disabled = false;
+            $("Aligned").textContent = graded.aligned;
+            table.cells = graded.cells;
+            table.starts = answer.starts;
+            table.rows = graded.rows;
+            table.columns = graded.columns;
+            for (const row of table.pool)
+                row.shownIndex = -1;
+            const headings = $("Headings");
+            headings.replaceChildren();
+            for (let c = 0; c < table.columns; ++c) {
+                const heading = document.createElement("th");
+                heading.scope = "col";
+                heading.textContent = cell(c);
+                headings.append(heading);
+            }
+            $("Table").setAttribute("aria-rowcount", String(table.rows + 1));
+            $("Result").hidden = false;
+            const widths = ColumnWidths(answer.widest);
+            $("Table").style.width = `${widths.reduce((a, b) => a + b, 0)}px`;
+            [...headings.cells].forEach((heading, c) => { heading.style.width = `${widths[c]}px`; });
+            $("Result").scrollTop = 0;
+            ShowRows();
+            if (graded.rows === 0) {
+                $("Refusal").textContent = module.Translate("Checker", "%1 holds no names and codes")
+                    .replace("%1", fileBytes ? fileName : teacherText("The pasted sheet"));
+                $("Summary").textContent = "";
+            } else {
+                $("Refusal").textContent = "";
+                $("Summary").textContent = Summary(graded.rows, graded.remarks);
+            }
+            document.dispatchEvent(new CustomEvent("astrodrift-graded"));
+        }
+        worker.onmessage = (event) => {
+            if (event.data.id === asked)
+                Show(event.data);
+        };
 
         function Grade() {
-            const graded = module.GradeSheet(fileBytes ?? $("Sheet").value, key);
-            $("Refusal").textContent = graded.refusal;
-            csv = graded.refusal ? "" : graded.csv;
-            $("Download").disabled = !csv;
-            $("Aligned").textContent = graded.refusal ? "" : graded.aligned;
-            const shown = $("Table");
-            shown.replaceChildren();
-            const rows = CsvRows(csv);
-            shown.hidden = rows.length === 0;
-            rows.forEach((fields, index) => {
-                const line = document.createElement("tr");
-                for (const field of fields) {
-                    const cell = document.createElement(index === 0 ? "th" : "td");
-                    if (index === 0)
-                        cell.scope = "col";
-                    // The CSV guards a cell a spreadsheet would run with an apostrophe; the page
-                    // shows the cell as the aligned table does.
-                    cell.textContent = field.startsWith("'") && /^'[=+\-@\t\r]/.test(field) ? field.slice(1) : field;
-                    line.append(cell);
+            $("Result").setAttribute("aria-busy", "true");
+            worker.postMessage({id: ++asked, sheet: fileBytes ?? $("Sheet").value, key});
+        }
+        worker.addEventListener("message", () => $("Result").removeAttribute("aria-busy"));
+
+        // The text the box shows for a file's bytes, decoded as the checker reads them, or ""
+        // for bytes that are no text (a spreadsheet's own file), which the box never shows.
+        function SheetText(bytes) {
+            let decoded;
+            if (bytes[0] === 0xFF && bytes[1] === 0xFE)
+                decoded = new TextDecoder("utf-16le").decode(bytes);
+            else if (bytes[0] === 0xFE && bytes[1] === 0xFF)
+                decoded = new TextDecoder("utf-16be").decode(bytes);
+            else {
+                try {
+                    decoded = new TextDecoder("utf-8", {fatal: true}).decode(bytes);
+                } catch {
+                    decoded = new TextDecoder("windows-1252").decode(bytes);
                 }
-                shown.append(line);
-            });
-            document.dispatchEvent(new CustomEvent("astrodrift-graded"));
+            }
+            return /[\x00-\x08\x0E-\x1F]/.test(decoded) ? "" : decoded;
         }
 
         $("Grade").addEventListener("click", Grade);
@@ -87,10 +249,17 @@
             const file = $("Open").files[0];
             if (!file)
                 return;
+            ++asked; // a grading still under way is of the sheet before
+            fileBytes = null;
+            $("Sheet").value = "";
+            // Refused before a byte is read, as the checker reads no further than its limit.
+            if (file.size > largest)
+                return ShowRefusal(module.TooLargeRefusal());
+            fileName = file.name;
             // The checker reads the sheet's bytes (another encoding, a byte order mark), so the
-            // page hands them over as the file holds them; the box shows them as text.
+            // page hands them over as the file holds them; the box shows the text they hold.
             fileBytes = new Uint8Array(await file.arrayBuffer());
-            $("Sheet").value = new TextDecoder("utf-8").decode(fileBytes);
+            $("Sheet").value = SheetText(fileBytes);
             Grade();
         });
         $("Download").addEventListener("click", () => {
@@ -101,6 +270,35 @@
             link.click();
             link.remove();
             setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+        });
+        $("CopyTable").addEventListener("click", async () => {
+            try {
+                await navigator.clipboard.writeText(tab);
+                $("Summary").textContent = text("The table is copied.");
+            } catch {
+                $("Summary").textContent = teacherText("The table could not be copied; download the CSV instead.");
+            }
+        });
+        // Cells copied from a selection of the table go to the clipboard guarded, as HTML and as
+        // tab-separated text, so that a spreadsheet pasting them runs no formula.
+        document.addEventListener("copy", (event) => {
+            const selection = document.getSelection();
+            if (!selection.rangeCount || !selection.getRangeAt(0).intersectsNode($("Table")))
+                return;
+            const holder = document.createElement("div");
+            for (let i = 0; i < selection.rangeCount; ++i)
+                holder.append(selection.getRangeAt(i).cloneContents());
+            const rows = [...holder.querySelectorAll("tr")].filter((row) => !row.classList.contains("spacer"));
+            for (const spacer of holder.querySelectorAll("tr.spacer"))
+                spacer.remove();
+            for (const copied of holder.querySelectorAll("td, th"))
+                copied.textContent = Guarded(copied.textContent);
+            const plain = rows.length
+                ? rows.map((row) => [...row.cells].map((copied) => copied.textContent).join("\t") + "\n").join("")
+                : Guarded(selection.toString());
+            event.clipboardData.setData("text/plain", plain);
+            event.clipboardData.setData("text/html", holder.innerHTML);
+            event.preventDefault();
         });
         document.documentElement.dataset.ready = "true";
     });
