@@ -166,6 +166,7 @@
             table.cells = "";
             table.starts = null;
             table.rows = 0;
+            $("Rows").replaceChildren();
             $("Result").hidden = true;
             document.dispatchEvent(new CustomEvent("astrodrift-graded"));
         }
@@ -297,7 +298,8 @@
                 ? rows.map((row) => [...row.cells].map((copied) => copied.textContent).join("\t") + "\n").join("")
                 : Guarded(selection.toString());
             event.clipboardData.setData("text/plain", plain);
-            event.clipboardData.setData("text/html", holder.innerHTML);
+            const html = holder.innerHTML;
+            event.clipboardData.setData("text/html", rows.length && !holder.querySelector("table") ? `<table>${html}</table>` : html);
             event.preventDefault();
         });
         document.documentElement.dataset.ready = "true";

@@ -48,8 +48,9 @@ std::string Count(std::int64_t count)
 
 std::string TooLargeRefusal()
 {
-    return FillIn(TranslateInPage({"Checker", "not a class sheet: larger than %1 MiB, the "
-                                              "most a class sheet may hold"}),
+    return FillIn(TranslateInPage({"Checker",
+                                   "not a class sheet: larger than %1 MiB, the "
+                                   "most a class sheet may hold"}),
                   {std::to_string(LargestClassSheetBytes / (1024 * 1024))});
 }
 
@@ -73,8 +74,9 @@ constexpr std::array Headings {
 
 // Listed with the longer of two that begin alike first, so that the longer is tried first.
 constexpr std::array Remarks {
-    ASTRODRIFT_TRANSLATE_NOOP("ClassTable", "the code's initial is %1, but the name has no "
-                                            "visible character"),
+    ASTRODRIFT_TRANSLATE_NOOP("ClassTable",
+                              "the code's initial is %1, but the name has no "
+                              "visible character"),
     ASTRODRIFT_TRANSLATE_NOOP("ClassTable", "the code's initial is %1, but the name's is %2"),
     ASTRODRIFT_TRANSLATE_NOOP("ClassTable",
                               "same code as %1, line %2, with another initial, and %3 more"),
@@ -84,10 +86,12 @@ constexpr std::array Remarks {
     ASTRODRIFT_TRANSLATE_NOOP("ClassTable", "cannot read the code, taken as %1: %2"),
     ASTRODRIFT_TRANSLATE_NOOP("ClassTable", "cannot read the code: %1"),
     ASTRODRIFT_TRANSLATE_NOOP("ClassTable", "line %1: %2"),
-    ASTRODRIFT_TRANSLATE_NOOP("ClassTable", "not UTF-8 text: byte %1 does not begin a valid "
-                                            "character"),
-    ASTRODRIFT_TRANSLATE_NOOP("ClassTable", "not UTF-16 text: character %1 is half of a pair "
-                                            "of UTF-16 units"),
+    ASTRODRIFT_TRANSLATE_NOOP("ClassTable",
+                              "not UTF-8 text: byte %1 does not begin a valid "
+                              "character"),
+    ASTRODRIFT_TRANSLATE_NOOP("ClassTable",
+                              "not UTF-16 text: character %1 is half of a pair "
+                              "of UTF-16 units"),
     ASTRODRIFT_TRANSLATE_NOOP("ClassTable",
                               "not UTF-16 text: the sheet ends in the middle of a character"),
     ASTRODRIFT_TRANSLATE_NOOP("ClassTable", "a quote opened on the line is not closed"),
@@ -95,14 +99,17 @@ constexpr std::array Remarks {
     ASTRODRIFT_TRANSLATE_NOOP("ClassTable", "not a name and a code separated by a comma"),
     ASTRODRIFT_TRANSLATE_NOOP("ClassTable", "not a name and a code separated by a semicolon"),
     ASTRODRIFT_TRANSLATE_NOOP("ClassTable", "not a name and a code separated by a tab"),
-    ASTRODRIFT_TRANSLATE_NOOP("ClassTable", "not the sheet's %1 columns separated by commas, "
-                                            "with the name in column %2 and the code in column "
-                                            "%3"),
-    ASTRODRIFT_TRANSLATE_NOOP("ClassTable", "not the sheet's %1 columns separated by "
-                                            "semicolons, with the name in column %2 and the "
-                                            "code in column %3"),
-    ASTRODRIFT_TRANSLATE_NOOP("ClassTable", "not the sheet's %1 columns separated by tabs, with "
-                                            "the name in column %2 and the code in column %3"),
+    ASTRODRIFT_TRANSLATE_NOOP("ClassTable",
+                              "not the sheet's %1 columns separated by commas, "
+                              "with the name in column %2 and the code in column "
+                              "%3"),
+    ASTRODRIFT_TRANSLATE_NOOP("ClassTable",
+                              "not the sheet's %1 columns separated by "
+                              "semicolons, with the name in column %2 and the "
+                              "code in column %3"),
+    ASTRODRIFT_TRANSLATE_NOOP("ClassTable",
+                              "not the sheet's %1 columns separated by tabs, with "
+                              "the name in column %2 and the code in column %3"),
 };
 
 bool AllDigits(std::string_view text)
@@ -123,6 +130,10 @@ bool Match(std::string_view pattern, std::string_view text, std::vector<std::str
         start = at + 2;
     }
     literals.push_back(pattern.substr(start));
+    if (literals.size() == 1) {
+        args.clear();
+        return text == pattern;
+    }
     if (!text.starts_with(literals.front()) || text.size() < literals.front().size()
         || !text.substr(literals.front().size()).ends_with(literals.back()))
         return false;
@@ -198,7 +209,8 @@ std::string TranslatedRemark(const std::string &remark, const RowContext &contex
         } else if (text.starts_with("cannot read the code")) {
             // The reason is the score code's own, which speaks the reader's language.
             // A reason may hold ": " itself, so the code is taken from the row, not the remark.
-            const auto reading = DecodeScoreCode(context.row.code, context.key, context.text, TranslateInPage);
+            const auto reading
+                = DecodeScoreCode(context.row.code, context.key, context.text, TranslateInPage);
             if (const auto *error = std::get_if<ScoreCodeError>(&reading))
                 args.back() = error->message;
             if (args.size() > 1)
@@ -213,7 +225,8 @@ std::string TranslatedRemark(const std::string &remark, const RowContext &contex
 constexpr std::array TeacherTexts {
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "Copy table"),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "The table is copied."),
-    ASTRODRIFT_TRANSLATE_NOOP("WebPage", "The table could not be copied; download the CSV instead."),
+    ASTRODRIFT_TRANSLATE_NOOP("WebPage",
+                              "The table could not be copied; download the CSV instead."),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "The graded class"),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "The pasted sheet"),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "1 row"),
@@ -297,9 +310,8 @@ emscripten::val GradeSheet(const std::string &sheet, const std::string &keyText)
         add(ShownInTable(row.typed, text), false);
         add(row.decoded ? EscapeForMessage(row.decoded->initial, text) : "", false);
         add(row.decoded ? std::to_string(row.decoded->seconds) : "", false);
-        add(row.decoded && !row.rating.empty()
-                ? RatingText(row.decoded->seconds, TranslateInPage)
-                : "",
+        add(row.decoded && !row.rating.empty() ? RatingText(row.decoded->seconds, TranslateInPage)
+                                               : "",
             false);
         add(remark, true);
     }
