@@ -874,6 +874,10 @@ eine andere. Die Ausgabe zu jedem Code und die Klassentabelle sind in jeder Spra
         <source>%1 remarks</source>
         <translation>%1 Bemerkungen</translation>
     </message>
+    <message>
+        <source>The sheet is graded as the file holds it; it has too many lines to edit here.</source>
+        <translation>Die Liste wird ausgewertet, wie die Datei sie enthält; sie hat zu viele Zeilen, um sie hier zu bearbeiten.</translation>
+    </message>
 </context>
 <context>
     <name>astrodrift::Demonstration</name>

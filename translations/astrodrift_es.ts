@@ -873,6 +873,10 @@ El informe de cada código y la tabla de la clase son iguales en todos los idiom
         <source>%1 remarks</source>
         <translation>%1 observaciones</translation>
     </message>
+    <message>
+        <source>The sheet is graded as the file holds it; it has too many lines to edit here.</source>
+        <translation>La lista se evalúa tal como la contiene el archivo; tiene demasiadas líneas para editarla aquí.</translation>
+    </message>
 </context>
 <context>
     <name>astrodrift::Demonstration</name>

@@ -875,6 +875,10 @@ toutes les langues.
         <source>%1 remarks</source>
         <translation>%1 remarques</translation>
     </message>
+    <message>
+        <source>The sheet is graded as the file holds it; it has too many lines to edit here.</source>
+        <translation>La liste est évaluée telle que le fichier la contient&#xa0;; elle a trop de lignes pour être modifiée ici.</translation>
+    </message>
 </context>
 <context>
     <name>astrodrift::Demonstration</name>

@@ -1,6 +1,6 @@
 "use strict";
-// The teacher's page: a class sheet opened or pasted, graded by the checker's own code in a copy
-// of the module in a worker, so the page answers while a large class is graded; shown as the
+// The teacher's page: a class sheet opened or pasted, graded by the checker's own code in the
+// module, which runs in a worker, so the page answers while a large class is graded; shown as the
 // checker's table in the page's language, a window of rows at a time, and downloaded as the
 // checker's CSV.
 (() => {
@@ -11,12 +11,16 @@
     // Rows kept in the table above and below those in view, so a scroll of a few lines shows
     // rows already laid out.
     const Overscan = 8;
+    // The most lines the box shows of an opened file: a text box lays out every line of its text
+    // at once (some 16 µs a line), which for a larger sheet would hold the page still. A larger
+    // sheet is graded as the file holds it, and edited in a spreadsheet.
+    const MostLinesShown = 4000;
 
     // A spreadsheet runs a cell that begins with one of these as a formula; copied cells are
     // written after an apostrophe, as the checker's CSV writes them.
     const Guarded = (cell) => (/^[=+\-@\t\r]/.test(cell) ? "'" + cell : cell);
 
-    // The grading worker: a second copy of the module, with the page's language.
+    // The grading worker: the module, with the page's language.
     function GradingWorker(translations, separator) {
         const main = () => {
             const ready = AstrodriftModule();
@@ -29,29 +33,18 @@
                             module.AddTranslation(context, source, translation);
                     }
                     module.SetDigitGroupSeparator(message.separator);
+                    postMessage({ready: true, largest: module.LargestSheetBytes(), tooLarge: module.TooLargeRefusal()});
+                    return;
+                }
+                // The aligned table and the copied text are of the sheet graded last.
+                if (message.want === "aligned" || message.want === "tab") {
+                    postMessage({id: message.id, want: message.want,
+                                 text: message.want === "aligned" ? module.AlignedTable() : module.TabText()});
                     return;
                 }
                 const graded = module.GradeSheet(message.sheet, message.key);
-                let starts = null;
-                const widest = [];
-                if (!graded.refusal) {
-                    // Where each cell begins in the cells' text, and each column's longest cell,
-                    // so that the page shows any row without splitting the whole text.
-                    const count = (graded.rows + 1) * graded.columns;
-                    starts = new Int32Array(count + 1);
-                    let at = 0;
-                    for (let i = 0; i < count; ++i) {
-                        starts[i] = at;
-                        at = graded.cells.indexOf("\x1F", at) + 1;
-                        const column = i % graded.columns;
-                        if (!widest[column] || at - 1 - starts[i] > widest[column][1] - widest[column][0])
-                            widest[column] = [starts[i], at - 1];
-                    }
-                    starts[count] = at;
-                }
-                postMessage({id: message.id, graded, starts,
-                             widest: widest.map(([from, to]) => graded.cells.slice(from, to))},
-                            starts ? [starts.buffer] : []);
+                postMessage({id: message.id, graded, aligned: message.aligned && !graded.refusal ? module.AlignedTable() : null},
+                            graded.starts ? [graded.starts.buffer] : []);
             };
         };
         const source = $("astrodrift-module").textContent + "\n;(" + main.toString() + ")();\n";
@@ -62,14 +55,17 @@
         return worker;
     }
 
-    AstrodriftModule().then((module) => {
-        const language = UseChosenLanguage(module);
+    // The module runs in the worker only; the page's own texts are looked up here in the
+    // translations the page carries.
+    {
+        const language = ChosenLanguage();
+        document.documentElement.lang = language;
         const all = JSON.parse($("astrodrift-translations").textContent);
+        const translate = (context, english) => all[language]?.[context]?.[english] || english;
         const numbers = new Intl.NumberFormat(language);
         const separator = numbers.formatToParts(50000).find((part) => part.type === "group")?.value ?? "";
-        module.SetDigitGroupSeparator(separator);
-        const text = (english) => module.PageText(english);
-        const teacherText = (english) => module.TeacherText(english);
+        const text = (english) => translate("WebPage", english);
+        const teacherText = text;
         document.title = text("Astrodrift – class sheet");
         $("Title").textContent = text("Astrodrift – class sheet");
         $("OpenLabel").textContent = text("Open a class sheet…");
@@ -81,10 +77,11 @@
         $("Result").setAttribute("aria-label", teacherText("The graded class"));
         const key = $("astrodrift-score-key").textContent;
         const worker = GradingWorker(all[language] || {}, separator);
-        const largest = module.LargestSheetBytes();
+        let largest = 0;
+        let tooLarge = "";
 
         let csv = "";
-        let tab = "";
+        let aligned = false; // whether the aligned table shown is the table's
         let fileBytes = null; // the opened file as it is, until the sheet is edited
         let fileName = "";
         let asked = 0; // the last grading asked of the worker; older answers are dropped
@@ -160,7 +157,8 @@
         function ShowRefusal(sentence) {
             $("Refusal").textContent = sentence;
             $("Summary").textContent = "";
-            csv = tab = "";
+            csv = "";
+            aligned = false;
             $("Download").disabled = $("CopyTable").disabled = true;
             $("Aligned").textContent = "";
             table.cells = "";
@@ -181,11 +179,11 @@
             if (graded.refusal)
                 return ShowRefusal(graded.refusal);
             csv = graded.csv;
-            tab = graded.tab;
             $("Download").disabled = $("CopyTable").disabled = false;
-            $("Aligned").textContent = graded.aligned;
+            $("Aligned").textContent = answer.aligned ?? "";
+            aligned = answer.aligned !== null;
             table.cells = graded.cells;
-            table.starts = answer.starts;
+            table.starts = graded.starts;
             table.rows = graded.rows;
             table.columns = graded.columns;
             for (const row of table.pool)
@@ -200,13 +198,13 @@
             }
             $("Table").setAttribute("aria-rowcount", String(table.rows + 1));
             $("Result").hidden = false;
-            const widths = ColumnWidths(answer.widest);
+            const widths = ColumnWidths(graded.widest);
             $("Table").style.width = `${widths.reduce((a, b) => a + b, 0)}px`;
             [...headings.cells].forEach((heading, c) => { heading.style.width = `${widths[c]}px`; });
             $("Result").scrollTop = 0;
             ShowRows();
             if (graded.rows === 0) {
-                $("Refusal").textContent = module.Translate("Checker", "%1 holds no names and codes")
+                $("Refusal").textContent = translate("Checker", "%1 holds no names and codes")
                     .replace("%1", fileBytes ? fileName : teacherText("The pasted sheet"));
                 $("Summary").textContent = "";
             } else {
@@ -215,15 +213,41 @@
             }
             document.dispatchEvent(new CustomEvent("astrodrift-graded"));
         }
+        // What the worker was asked for besides a grading, by what: each answers its own.
+        const waiting = new Map();
+        const Ask = (want) => new Promise((resolve) => {
+            waiting.set(want, resolve);
+            worker.postMessage({id: asked, want});
+        });
         worker.onmessage = (event) => {
-            if (event.data.id === asked)
+            if (event.data.ready) {
+                largest = event.data.largest;
+                tooLarge = event.data.tooLarge;
+                document.documentElement.dataset.ready = "true";
+                return;
+            }
+            if (event.data.id !== asked)
+                return;
+            if (event.data.want) {
+                waiting.get(event.data.want)?.(event.data.text);
+                waiting.delete(event.data.want);
+            } else {
                 Show(event.data);
+            }
         };
 
+        // The aligned table is made when it is opened, or with the grading while it is open.
         function Grade() {
             $("Result").setAttribute("aria-busy", "true");
-            worker.postMessage({id: ++asked, sheet: fileBytes ?? $("Sheet").value, key});
+            worker.postMessage({id: ++asked, sheet: fileBytes ?? $("Sheet").value, key, aligned: $("AlignedView").open});
         }
+        $("AlignedView").addEventListener("toggle", async () => {
+            if ($("AlignedView").open && !aligned && table.starts) {
+                const text = await Ask("aligned");
+                $("Aligned").textContent = text;
+                aligned = true;
+            }
+        });
         worker.addEventListener("message", () => $("Result").removeAttribute("aria-busy"));
 
         // The text the box shows for a file's bytes, decoded as the checker reads them, or ""
@@ -252,15 +276,22 @@
                 return;
             ++asked; // a grading still under way is of the sheet before
             fileBytes = null;
-            $("Sheet").value = "";
+            $("Sheet").value = $("Sheet").placeholder = "";
             // Refused before a byte is read, as the checker reads no further than its limit.
             if (file.size > largest)
-                return ShowRefusal(module.TooLargeRefusal());
+                return ShowRefusal(tooLarge);
             fileName = file.name;
             // The checker reads the sheet's bytes (another encoding, a byte order mark), so the
             // page hands them over as the file holds them; the box shows the text they hold.
             fileBytes = new Uint8Array(await file.arrayBuffer());
-            $("Sheet").value = SheetText(fileBytes);
+            // Line ends counted in the bytes (a UTF-16 sheet's too), so a sheet too long to show
+            // is not decoded at all.
+            let lines = 0;
+            for (let at = fileBytes.indexOf(10); at !== -1 && lines <= MostLinesShown; at = fileBytes.indexOf(10, at + 1))
+                ++lines;
+            const shown = lines <= MostLinesShown;
+            $("Sheet").value = shown ? SheetText(fileBytes) : "";
+            $("Sheet").placeholder = shown ? "" : teacherText("The sheet is graded as the file holds it; it has too many lines to edit here.");
             Grade();
         });
         $("Download").addEventListener("click", () => {
@@ -274,7 +305,7 @@
         });
         $("CopyTable").addEventListener("click", async () => {
             try {
-                await navigator.clipboard.writeText(tab);
+                await navigator.clipboard.writeText(await Ask("tab"));
                 $("Summary").textContent = text("The table is copied.");
             } catch {
                 $("Summary").textContent = teacherText("The table could not be copied; download the CSV instead.");
@@ -302,6 +333,5 @@
             event.clipboardData.setData("text/html", rows.length && !holder.querySelector("table") ? `<table>${html}</table>` : html);
             event.preventDefault();
         });
-        document.documentElement.dataset.ready = "true";
-    });
+    }
 })();

@@ -11,6 +11,7 @@
 #include "scoring/race_rating.h"
 
 #include <array>
+#include <cstdint>
 #include <emscripten/bind.h>
 #include <string>
 #include <string_view>
@@ -229,6 +230,9 @@ constexpr std::array TeacherTexts {
                               "The table could not be copied; download the CSV instead."),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "The graded class"),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "The pasted sheet"),
+    ASTRODRIFT_TRANSLATE_NOOP("WebPage",
+                              "The sheet is graded as the file holds it; it has too "
+                              "many lines to edit here."),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "1 row"),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "%1 rows"),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "no remarks"),
@@ -256,13 +260,46 @@ std::string Guarded(const std::string &cell)
 
 constexpr char CellEnd = '\x1F'; // never in a cell: controls are shown escaped
 
-// The sheet graded with the key setting's text: the table as astrodrift-check --class writes
-// it, aligned and as CSV; the page's table in the reader's language, its cells each ended by
-// CellEnd, seven to a row after the headings, and as tab-separated text for a spreadsheet; or
-// why the sheet or the key cannot be read.
+const BrowserNameRules &Rules()
+{
+    static const BrowserNameRules rules;
+    return rules;
+}
+
+// The sheet graded last: the aligned table and the copied text are made of it when asked for,
+// not with every grading.
+struct LastSheet
+{
+    std::vector<ClassRow> rows;
+    std::string cells; // as GradeSheet answers them
+};
+
+LastSheet &Last()
+{
+    static LastSheet last;
+    return last;
+}
+
+// UTF-16 units of UTF-8 text, as JavaScript counts a string's length.
+std::int32_t Utf16Length(std::string_view text)
+{
+    std::int32_t units = 0;
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        units += (byte & 0xC0) != 0x80 ? (byte >= 0xF0 ? 2 : 1) : 0;
+    }
+    return units;
+}
+
+// The sheet graded with the key setting's text, or why the sheet or the key cannot be read.
+// The page's table comes in the reader's language as one text, each cell ended by CellEnd,
+// seven to a row after the headings, with where each cell begins (in UTF-16 units, as the page
+// slices it) and each column's longest cell; beside it the CSV as astrodrift-check --class
+// writes it.
 emscripten::val GradeSheet(const std::string &sheet, const std::string &keyText)
 {
     emscripten::val answer = emscripten::val::object();
+    Last() = {};
     const std::optional<ScoreKey> key = ParseScoreKey(keyText);
     if (!key) {
         answer.set("refusal",
@@ -270,8 +307,7 @@ emscripten::val GradeSheet(const std::string &sheet, const std::string &keyText)
                        "WebPage", "This page holds no score key to read codes with.")));
         return answer;
     }
-    static const BrowserNameRules rules;
-    const GradedSheet graded = GradeClassSheet(sheet, *key, LeastRaceSeconds, rules);
+    GradedSheet graded = GradeClassSheet(sheet, *key, LeastRaceSeconds, Rules());
     switch (graded.refusal) {
     case SheetRefusal::None:
         break;
@@ -289,41 +325,77 @@ emscripten::val GradeSheet(const std::string &sheet, const std::string &keyText)
     }
 
     std::string cells;
-    std::string tab;
-    const auto add = [&](const std::string &cell, bool last) {
+    std::vector<std::int32_t> starts {0};
+    starts.reserve((graded.rows.size() + 1) * Headings.size() + 1);
+    std::array<std::string, Headings.size()> widest;
+    std::array<std::int32_t, Headings.size()> widestLength {};
+    const auto add = [&](const std::string &cell) {
+        const std::size_t column = (starts.size() - 1) % Headings.size();
+        const std::int32_t length = Utf16Length(cell);
+        if (length > widestLength[column]) {
+            widestLength[column] = length;
+            widest[column] = cell;
+        }
         cells += cell;
         cells += CellEnd;
-        tab += Guarded(cell);
-        tab += last ? '\n' : '\t';
+        starts.push_back(starts.back() + length + 1);
     };
-    for (std::size_t c = 0; c < Headings.size(); ++c)
-        add(TranslateInPage(Headings[c]), c + 1 == Headings.size());
+    for (const SourceText &heading : Headings)
+        add(TranslateInPage(heading));
     std::size_t remarks = 0;
-    const TextRules &text = rules.Text();
+    const TextRules &text = Rules().Text();
     for (const ClassRow &row : graded.rows) {
         std::string remark;
         for (const std::string &part : row.remarks)
             remark += (remark.empty() ? "" : "; ") + TranslatedRemark(part, {row, *key, text});
         remarks += row.remarks.size();
-        add(ShownInTable(row.name, text), false);
-        add(ShownInTable(row.code, text), false);
-        add(ShownInTable(row.typed, text), false);
-        add(row.decoded ? EscapeForMessage(row.decoded->initial, text) : "", false);
-        add(row.decoded ? std::to_string(row.decoded->seconds) : "", false);
+        add(ShownInTable(row.name, text));
+        add(ShownInTable(row.code, text));
+        add(ShownInTable(row.typed, text));
+        add(row.decoded ? EscapeForMessage(row.decoded->initial, text) : "");
+        add(row.decoded ? std::to_string(row.decoded->seconds) : "");
         add(row.decoded && !row.rating.empty() ? RatingText(row.decoded->seconds, TranslateInPage)
-                                               : "",
-            false);
-        add(remark, true);
+                                               : "");
+        add(remark);
     }
     answer.set("refusal", std::string());
     answer.set("rows", static_cast<int>(graded.rows.size()));
     answer.set("remarks", static_cast<int>(remarks));
     answer.set("columns", static_cast<int>(Headings.size()));
     answer.set("cells", cells);
-    answer.set("tab", tab);
-    answer.set("aligned", ClassTable(graded.rows, TableFormat::Aligned, text));
+    answer.set("starts",
+               emscripten::val::global("Int32Array")
+                   .new_(emscripten::typed_memory_view(starts.size(), starts.data())));
+    emscripten::val longest = emscripten::val::array();
+    for (const std::string &cell : widest)
+        longest.call<void>("push", cell);
+    answer.set("widest", longest);
     answer.set("csv", ClassTable(graded.rows, TableFormat::Csv, text));
+    Last() = {std::move(graded.rows), std::move(cells)};
     return answer;
+}
+
+// The last sheet's table as astrodrift-check --class prints it.
+std::string AlignedTable()
+{
+    return ClassTable(Last().rows, TableFormat::Aligned, Rules().Text());
+}
+
+// The last sheet's table as the page shows it, a line a row and a tab between cells, for a
+// spreadsheet: each cell that would run as a formula after an apostrophe.
+std::string TabText()
+{
+    std::string tab;
+    std::size_t column = 0;
+    std::string_view cells = Last().cells;
+    for (std::size_t at = 0; at < cells.size();) {
+        const std::size_t end = cells.find(CellEnd, at);
+        tab += Guarded(std::string(cells.substr(at, end - at)));
+        column = (column + 1) % Headings.size();
+        tab += column == 0 ? '\n' : '\t';
+        at = end + 1;
+    }
+    return tab;
 }
 
 } // namespace
@@ -340,4 +412,6 @@ EMSCRIPTEN_BINDINGS(astrodrift_teacher)
     emscripten::function("TooLargeRefusal", &TooLargeRefusal);
     emscripten::function("LargestSheetBytes", &LargestSheetBytes);
     emscripten::function("GradeSheet", &GradeSheet);
+    emscripten::function("AlignedTable", &AlignedTable);
+    emscripten::function("TabText", &TabText);
 }

@@ -136,6 +136,10 @@ try {
 
     const {tab, faults, outside} = await OpenGame(browser, pagePath, {query: {lang: "en"}, width: 1000, height: 700});
     await Open(tab, sheet);
+    // The aligned table is made when it is opened, and then with each grading.
+    Check(await tab.$eval("#Aligned", (table) => table.textContent) === "", "the aligned table was made before it was opened");
+    await tab.click("#AlignedLabel");
+    await tab.waitForFunction(() => document.getElementById("Aligned").textContent !== "");
     const csv = await DownloadedCsv(tab);
     Check(csv === expected, `the page's CSV differs from the checker's:\n${csv}\n---\n${expected}`);
     const shown = await ShownTable(tab);
@@ -154,7 +158,8 @@ try {
         let written = null;
         navigator.clipboard.writeText = async (text) => { written = text; };
         document.getElementById("CopyTable").click();
-        await new Promise((resolve) => setTimeout(resolve, 0));
+        while (written === null)
+            await new Promise((resolve) => setTimeout(resolve, 10));
         const selection = document.getSelection();
         selection.selectAllChildren(document.getElementById("Rows"));
         const event = new ClipboardEvent("copy", {clipboardData: new DataTransfer(), bubbles: true, cancelable: true});
