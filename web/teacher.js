@@ -79,6 +79,8 @@
         const worker = GradingWorker(all[language] || {}, separator);
         let largest = 0;
         let tooLarge = "";
+        let started = null;
+        const ready = new Promise((resolve) => { started = resolve; });
 
         let csv = "";
         let aligned = false; // whether the aligned table shown is the table's
@@ -223,6 +225,7 @@
             if (event.data.ready) {
                 largest = event.data.largest;
                 tooLarge = event.data.tooLarge;
+                started();
                 document.documentElement.dataset.ready = "true";
                 return;
             }
@@ -277,7 +280,9 @@
             ++asked; // a grading still under way is of the sheet before
             fileBytes = null;
             $("Sheet").value = $("Sheet").placeholder = "";
-            // Refused before a byte is read, as the checker reads no further than its limit.
+            // Refused before a byte is read, as the checker reads no further than its limit
+            // (which the module tells once it has started).
+            await ready;
             if (file.size > largest)
                 return ShowRefusal(tooLarge);
             fileName = file.name;
