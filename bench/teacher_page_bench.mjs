@@ -31,10 +31,10 @@ function Report(name, value, unit, limit) {
     console.log(`${name.padEnd(52)} ${value.toFixed(1).padStart(8)} ${unit}   (limit ${limit} ${unit})${ok ? "" : "  OVER"}`);
 }
 
-// A class of 50,000 lines: a header and 49,999 students, with codes of 40 races among them, so
+// A class of 50,000 lines: a header and 49,999 students, with codes of 6 races among them, so
 // that every remark the checker makes of copies is made over and over.
 const folder = mkdtempSync(join(tmpdir(), "astrodrift-teacher-bench-"));
-const codes = Array.from({length: 40}, (_, i) =>
+const codes = Array.from({length: 6}, (_, i) =>
     JSON.parse(execFileSync(referencePath, [String(i + 1), `Student ${i}`, keyPath], {encoding: "utf8"})).code);
 const sheet = join(folder, "class.csv");
 writeFileSync(sheet, "Name,Code\n" + Array.from({length: 49999}, (_, i) => `Student ${i},${codes[i % codes.length]}`).join("\n") + "\n");

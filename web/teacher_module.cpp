@@ -1,11 +1,10 @@
 // The teacher's page's module: the checker's class sheet code grading a sheet in the browser,
-// called from teacher.js through embind. The page grades in a worker with a copy of this module
-// of its own, and shows the table in the page's language; its CSV download is the checker's.
+// called through embind from the worker teacher.js runs it in, so that the page answers while a
+// large class is graded. The table comes in the page's language; the CSV is the checker's.
 #include "browser_name_rules.h"
 #include "checker/class_sheet.h"
 #include "checker/race_time.h"
 #include "checker/sheet_text.h"
-#include "page_texts.h"
 #include "page_translations.h"
 #include "scoring/message_text.h"
 #include "scoring/race_rating.h"
@@ -19,11 +18,6 @@
 
 namespace astrodrift {
 namespace {
-
-std::string Translate(const std::string &context, const std::string &source)
-{
-    return TranslateInPage({context.c_str(), source.c_str()});
-}
 
 // What the page's language puts between groups of three digits ("50,000", "50.000"); the page
 // hands in its language's.
@@ -222,8 +216,8 @@ std::string TranslatedRemark(const std::string &remark, const RowContext &contex
     return remark;
 }
 
-// The texts only the teacher's page shows.
-constexpr std::array TeacherTexts {
+// The texts only the teacher's page shows, which it looks up in the translations it carries.
+[[maybe_unused]] constexpr std::array TeacherTexts {
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "Copy table"),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "The table is copied."),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage",
@@ -239,15 +233,6 @@ constexpr std::array TeacherTexts {
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "1 remark"),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "%1 remarks"),
 };
-
-std::string TeacherText(const std::string &english)
-{
-    for (const SourceText &text : TeacherTexts) {
-        if (english == text.text)
-            return TranslateInPage(text);
-    }
-    return english;
-}
 
 // A cell for a table the reader copies: a cell a spreadsheet would run as a formula comes
 // after an apostrophe, as the checker's CSV writes it.
@@ -405,9 +390,6 @@ EMSCRIPTEN_BINDINGS(astrodrift_teacher)
 {
     using namespace astrodrift;
     emscripten::function("AddTranslation", &AddTranslation);
-    emscripten::function("Translate", &Translate);
-    emscripten::function("PageText", &PageText);
-    emscripten::function("TeacherText", &TeacherText);
     emscripten::function("SetDigitGroupSeparator", &SetDigitGroupSeparator);
     emscripten::function("TooLargeRefusal", &TooLargeRefusal);
     emscripten::function("LargestSheetBytes", &LargestSheetBytes);
