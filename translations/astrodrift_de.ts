@@ -453,6 +453,125 @@ eigenen Schlüssel einer Schule.
     </message>
 </context>
 <context>
+    <name>ClassTable</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Typed as</source>
+        <translation>Getippt als</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>Initiale</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Zeit (s)</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Bemerkung</translation>
+    </message>
+    <message>
+        <source>the code&apos;s initial is %1, but the name has no visible character</source>
+        <translation>die Initiale des Codes ist %1, aber der Name hat kein sichtbares Zeichen</translation>
+    </message>
+    <message>
+        <source>the code&apos;s initial is %1, but the name&apos;s is %2</source>
+        <translation>die Initiale des Codes ist %1, die des Namens aber %2</translation>
+    </message>
+    <message>
+        <source>same code as %1, line %2, with another initial, and %3 more</source>
+        <translation>derselbe Code wie %1, Zeile %2, mit einer anderen Initiale, und %3 weitere</translation>
+    </message>
+    <message>
+        <source>same code as %1, line %2, with another initial</source>
+        <translation>derselbe Code wie %1, Zeile %2, mit einer anderen Initiale</translation>
+    </message>
+    <message>
+        <source>same code as %1, line %2, and %3 more</source>
+        <translation>derselbe Code wie %1, Zeile %2, und %3 weitere</translation>
+    </message>
+    <message>
+        <source>same code as %1, line %2</source>
+        <translation>derselbe Code wie %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>cannot read the code, taken as %1: %2</source>
+        <translation>Code nicht lesbar, gelesen als %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the code: %1</source>
+        <translation>Code nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text: byte %1 does not begin a valid character</source>
+        <translation>kein UTF-8-Text: Byte %1 beginnt kein gültiges Zeichen</translation>
+    </message>
+    <message>
+        <source>not UTF-16 text: character %1 is half of a pair of UTF-16 units</source>
+        <translation>kein UTF-16-Text: Zeichen %1 ist die Hälfte eines Paars von UTF-16-Einheiten</translation>
+    </message>
+    <message>
+        <source>not UTF-16 text: the sheet ends in the middle of a character</source>
+        <translation>kein UTF-16-Text: die Liste endet mitten in einem Zeichen</translation>
+    </message>
+    <message>
+        <source>a quote opened on the line is not closed</source>
+        <translation>ein in der Zeile geöffnetes Anführungszeichen wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>auf ein schließendes Anführungszeichen folgt Text</translation>
+    </message>
+    <message>
+        <source>not a name and a code separated by a comma</source>
+        <translation>kein Name und Code, getrennt durch ein Komma</translation>
+    </message>
+    <message>
+        <source>not a name and a code separated by a semicolon</source>
+        <translation>kein Name und Code, getrennt durch ein Semikolon</translation>
+    </message>
+    <message>
+        <source>not a name and a code separated by a tab</source>
+        <translation>kein Name und Code, getrennt durch einen Tabulator</translation>
+    </message>
+    <message>
+        <source>not the sheet&apos;s %1 columns separated by commas, with the name in column %2 and the code in column %3</source>
+        <translation>nicht die %1 Spalten der Liste, getrennt durch Kommas, mit dem Namen in Spalte %2 und dem Code in Spalte %3</translation>
+    </message>
+    <message>
+        <source>not the sheet&apos;s %1 columns separated by semicolons, with the name in column %2 and the code in column %3</source>
+        <translation>nicht die %1 Spalten der Liste, getrennt durch Semikolons, mit dem Namen in Spalte %2 und dem Code in Spalte %3</translation>
+    </message>
+    <message>
+        <source>not the sheet&apos;s %1 columns separated by tabs, with the name in column %2 and the code in column %3</source>
+        <translation>nicht die %1 Spalten der Liste, getrennt durch Tabulatoren, mit dem Namen in Spalte %2 und dem Code in Spalte %3</translation>
+    </message>
+    <message>
+        <source>not a code this game made</source>
+        <translation>kein Code, den dieses Spiel gemacht hat</translation>
+    </message>
+    <message>
+        <source>the code carries no seal: the score key has none, so the code could be made up</source>
+        <translation>der Code trägt kein Siegel: der Punkteschlüssel hat keines, also könnte der Code erfunden sein</translation>
+    </message>
+</context>
+<context>
     <name>FlightLog</name>
     <message>
         <source>beam %1 broken</source>
@@ -893,6 +1012,46 @@ eigenen Schlüssel einer Schule.
     <message>
         <source>Beside the game</source>
         <translation>Neben dem Spiel</translation>
+    </message>
+    <message>
+        <source>Copy table</source>
+        <translation>Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>The table could not be copied; download the CSV instead.</source>
+        <translation>Die Tabelle ließ sich nicht kopieren; laden Sie stattdessen die CSV herunter.</translation>
+    </message>
+    <message>
+        <source>The graded class</source>
+        <translation>Die ausgewertete Klasse</translation>
+    </message>
+    <message>
+        <source>The pasted sheet</source>
+        <translation>Die eingefügte Liste</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 Zeile</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 Zeilen</translation>
+    </message>
+    <message>
+        <source>no remarks</source>
+        <translation>keine Bemerkungen</translation>
+    </message>
+    <message>
+        <source>1 remark</source>
+        <translation>1 Bemerkung</translation>
+    </message>
+    <message>
+        <source>%1 remarks</source>
+        <translation>%1 Bemerkungen</translation>
+    </message>
+    <message>
+        <source>The sheet is graded as the file holds it; it has too many lines to edit here.</source>
+        <translation>Die Liste wird ausgewertet, wie die Datei sie enthält; sie hat zu viele Zeilen, um sie hier zu bearbeiten.</translation>
     </message>
 </context>
 <context>

@@ -452,6 +452,125 @@ propia de una escuela.
     </message>
 </context>
 <context>
+    <name>ClassTable</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Typed as</source>
+        <translation>Escrito como</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>Inicial</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Tiempo (s)</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Valoración</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>the code&apos;s initial is %1, but the name has no visible character</source>
+        <translation>la inicial del código es %1, pero el nombre no tiene ningún carácter visible</translation>
+    </message>
+    <message>
+        <source>the code&apos;s initial is %1, but the name&apos;s is %2</source>
+        <translation>la inicial del código es %1, pero la del nombre es %2</translation>
+    </message>
+    <message>
+        <source>same code as %1, line %2, with another initial, and %3 more</source>
+        <translation>mismo código que %1, línea %2, con otra inicial, y %3 más</translation>
+    </message>
+    <message>
+        <source>same code as %1, line %2, with another initial</source>
+        <translation>mismo código que %1, línea %2, con otra inicial</translation>
+    </message>
+    <message>
+        <source>same code as %1, line %2, and %3 more</source>
+        <translation>mismo código que %1, línea %2, y %3 más</translation>
+    </message>
+    <message>
+        <source>same code as %1, line %2</source>
+        <translation>mismo código que %1, línea %2</translation>
+    </message>
+    <message>
+        <source>cannot read the code, taken as %1: %2</source>
+        <translation>no se puede leer el código, tomado como %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the code: %1</source>
+        <translation>no se puede leer el código: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text: byte %1 does not begin a valid character</source>
+        <translation>no es texto UTF-8: el byte %1 no inicia un carácter válido</translation>
+    </message>
+    <message>
+        <source>not UTF-16 text: character %1 is half of a pair of UTF-16 units</source>
+        <translation>no es texto UTF-16: el carácter %1 es la mitad de un par de unidades UTF-16</translation>
+    </message>
+    <message>
+        <source>not UTF-16 text: the sheet ends in the middle of a character</source>
+        <translation>no es texto UTF-16: la lista termina en medio de un carácter</translation>
+    </message>
+    <message>
+        <source>a quote opened on the line is not closed</source>
+        <translation>unas comillas abiertas en la línea no se cierran</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>hay texto tras unas comillas de cierre</translation>
+    </message>
+    <message>
+        <source>not a name and a code separated by a comma</source>
+        <translation>no es un nombre y un código separados por una coma</translation>
+    </message>
+    <message>
+        <source>not a name and a code separated by a semicolon</source>
+        <translation>no es un nombre y un código separados por un punto y coma</translation>
+    </message>
+    <message>
+        <source>not a name and a code separated by a tab</source>
+        <translation>no es un nombre y un código separados por un tabulador</translation>
+    </message>
+    <message>
+        <source>not the sheet&apos;s %1 columns separated by commas, with the name in column %2 and the code in column %3</source>
+        <translation>no son las %1 columnas de la lista separadas por comas, con el nombre en la columna %2 y el código en la columna %3</translation>
+    </message>
+    <message>
+        <source>not the sheet&apos;s %1 columns separated by semicolons, with the name in column %2 and the code in column %3</source>
+        <translation>no son las %1 columnas de la lista separadas por puntos y comas, con el nombre en la columna %2 y el código en la columna %3</translation>
+    </message>
+    <message>
+        <source>not the sheet&apos;s %1 columns separated by tabs, with the name in column %2 and the code in column %3</source>
+        <translation>no son las %1 columnas de la lista separadas por tabuladores, con el nombre en la columna %2 y el código en la columna %3</translation>
+    </message>
+    <message>
+        <source>not a code this game made</source>
+        <translation>no es un código que haya hecho este juego</translation>
+    </message>
+    <message>
+        <source>the code carries no seal: the score key has none, so the code could be made up</source>
+        <translation>el código no lleva sello: la clave de puntuación no tiene, así que el código podría ser inventado</translation>
+    </message>
+</context>
+<context>
     <name>FlightLog</name>
     <message>
         <source>beam %1 broken</source>
@@ -892,6 +1011,46 @@ propia de una escuela.
     <message>
         <source>Beside the game</source>
         <translation>Junto al juego</translation>
+    </message>
+    <message>
+        <source>Copy table</source>
+        <translation>Copiar la tabla</translation>
+    </message>
+    <message>
+        <source>The table could not be copied; download the CSV instead.</source>
+        <translation>No se pudo copiar la tabla; descargue el CSV en su lugar.</translation>
+    </message>
+    <message>
+        <source>The graded class</source>
+        <translation>La clase evaluada</translation>
+    </message>
+    <message>
+        <source>The pasted sheet</source>
+        <translation>La lista pegada</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 fila</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 filas</translation>
+    </message>
+    <message>
+        <source>no remarks</source>
+        <translation>ninguna observación</translation>
+    </message>
+    <message>
+        <source>1 remark</source>
+        <translation>1 observación</translation>
+    </message>
+    <message>
+        <source>%1 remarks</source>
+        <translation>%1 observaciones</translation>
+    </message>
+    <message>
+        <source>The sheet is graded as the file holds it; it has too many lines to edit here.</source>
+        <translation>La lista se evalúa tal como la contiene el archivo; tiene demasiadas líneas para editarla aquí.</translation>
     </message>
 </context>
 <context>

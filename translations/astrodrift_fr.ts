@@ -454,6 +454,125 @@ clé propre d’une école.
     </message>
 </context>
 <context>
+    <name>ClassTable</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Typed as</source>
+        <translation>Saisi comme</translation>
+    </message>
+    <message>
+        <source>Initial</source>
+        <translation>Initiale</translation>
+    </message>
+    <message>
+        <source>Time (s)</source>
+        <translation>Temps (s)</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Appréciation</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>the code&apos;s initial is %1, but the name has no visible character</source>
+        <translation>l&apos;initiale du code est %1, mais le nom n&apos;a aucun caractère visible</translation>
+    </message>
+    <message>
+        <source>the code&apos;s initial is %1, but the name&apos;s is %2</source>
+        <translation>l&apos;initiale du code est %1, mais celle du nom est %2</translation>
+    </message>
+    <message>
+        <source>same code as %1, line %2, with another initial, and %3 more</source>
+        <translation>même code que %1, ligne %2, avec une autre initiale, et %3 de plus</translation>
+    </message>
+    <message>
+        <source>same code as %1, line %2, with another initial</source>
+        <translation>même code que %1, ligne %2, avec une autre initiale</translation>
+    </message>
+    <message>
+        <source>same code as %1, line %2, and %3 more</source>
+        <translation>même code que %1, ligne %2, et %3 de plus</translation>
+    </message>
+    <message>
+        <source>same code as %1, line %2</source>
+        <translation>même code que %1, ligne %2</translation>
+    </message>
+    <message>
+        <source>cannot read the code, taken as %1: %2</source>
+        <translation>code illisible, lu comme %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot read the code: %1</source>
+        <translation>code illisible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text: byte %1 does not begin a valid character</source>
+        <translation>pas un texte UTF-8&#xa0;: l&apos;octet %1 ne commence pas un caractère valide</translation>
+    </message>
+    <message>
+        <source>not UTF-16 text: character %1 is half of a pair of UTF-16 units</source>
+        <translation>pas un texte UTF-16&#xa0;: le caractère %1 est la moitié d&apos;une paire d&apos;unités UTF-16</translation>
+    </message>
+    <message>
+        <source>not UTF-16 text: the sheet ends in the middle of a character</source>
+        <translation>pas un texte UTF-16&#xa0;: la liste se termine au milieu d&apos;un caractère</translation>
+    </message>
+    <message>
+        <source>a quote opened on the line is not closed</source>
+        <translation>un guillemet ouvert sur la ligne n&apos;est pas fermé</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>du texte suit un guillemet fermant</translation>
+    </message>
+    <message>
+        <source>not a name and a code separated by a comma</source>
+        <translation>pas un nom et un code séparés par une virgule</translation>
+    </message>
+    <message>
+        <source>not a name and a code separated by a semicolon</source>
+        <translation>pas un nom et un code séparés par un point-virgule</translation>
+    </message>
+    <message>
+        <source>not a name and a code separated by a tab</source>
+        <translation>pas un nom et un code séparés par une tabulation</translation>
+    </message>
+    <message>
+        <source>not the sheet&apos;s %1 columns separated by commas, with the name in column %2 and the code in column %3</source>
+        <translation>pas les %1 colonnes de la liste séparées par des virgules, avec le nom en colonne %2 et le code en colonne %3</translation>
+    </message>
+    <message>
+        <source>not the sheet&apos;s %1 columns separated by semicolons, with the name in column %2 and the code in column %3</source>
+        <translation>pas les %1 colonnes de la liste séparées par des points-virgules, avec le nom en colonne %2 et le code en colonne %3</translation>
+    </message>
+    <message>
+        <source>not the sheet&apos;s %1 columns separated by tabs, with the name in column %2 and the code in column %3</source>
+        <translation>pas les %1 colonnes de la liste séparées par des tabulations, avec le nom en colonne %2 et le code en colonne %3</translation>
+    </message>
+    <message>
+        <source>not a code this game made</source>
+        <translation>pas un code fait par ce jeu</translation>
+    </message>
+    <message>
+        <source>the code carries no seal: the score key has none, so the code could be made up</source>
+        <translation>le code ne porte pas de sceau : la clé des scores n&apos;en a pas, le code pourrait donc être inventé</translation>
+    </message>
+</context>
+<context>
     <name>FlightLog</name>
     <message>
         <source>beam %1 broken</source>
@@ -894,6 +1013,46 @@ clé propre d’une école.
     <message>
         <source>Beside the game</source>
         <translation>À côté du jeu</translation>
+    </message>
+    <message>
+        <source>Copy table</source>
+        <translation>Copier le tableau</translation>
+    </message>
+    <message>
+        <source>The table could not be copied; download the CSV instead.</source>
+        <translation>Le tableau n&apos;a pas pu être copié&#xa0;; téléchargez plutôt le CSV.</translation>
+    </message>
+    <message>
+        <source>The graded class</source>
+        <translation>La classe évaluée</translation>
+    </message>
+    <message>
+        <source>The pasted sheet</source>
+        <translation>La liste collée</translation>
+    </message>
+    <message>
+        <source>1 row</source>
+        <translation>1 ligne</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 lignes</translation>
+    </message>
+    <message>
+        <source>no remarks</source>
+        <translation>aucune remarque</translation>
+    </message>
+    <message>
+        <source>1 remark</source>
+        <translation>1 remarque</translation>
+    </message>
+    <message>
+        <source>%1 remarks</source>
+        <translation>%1 remarques</translation>
+    </message>
+    <message>
+        <source>The sheet is graded as the file holds it; it has too many lines to edit here.</source>
+        <translation>La liste est évaluée telle que le fichier la contient&#xa0;; elle a trop de lignes pour être modifiée ici.</translation>
     </message>
 </context>
 <context>

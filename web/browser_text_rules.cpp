@@ -11,11 +11,17 @@
 EM_JS(int, AstrodriftIsOfCategory, (std::uint32_t ch, int breaking), {
     if (ch >= 0xD800 && ch <= 0xDFFF)
         return 1;
-    // Built from its parts: a backslash cannot be written in the text of an EM_JS function.
-    const escape = String.fromCharCode(92);
-    const named = breaking ? ["Cc", "Cf", "Zl", "Zp", "Cn"] : ["Z", "Cc", "Cf", "M", "Cn"];
-    const categories = named.map((category) => escape + "p{" + category + "}");
-    return new RegExp("[" + categories.join("") + "]", "u").test(String.fromCodePoint(ch)) ? 1 : 0;
+    // Printable ASCII is visible and breaks nothing: most of a sheet, answered without a look-up.
+    if (ch > 0x20 && ch < 0x7F)
+        return 0;
+    // The two expressions are made once: a sheet asks about every one of its characters.
+    if (!Module["textCategories"]) {
+        // Built from its parts: a backslash cannot be written in the text of an EM_JS function.
+        const escape = String.fromCharCode(92);
+        const of = (named) => new RegExp("[" + named.map((category) => escape + "p{" + category + "}").join("") + "]", "u");
+        Module["textCategories"] = [of(["Z", "Cc", "Cf", "M", "Cn"]), of(["Cc", "Cf", "Zl", "Zp", "Cn"])];
+    }
+    return Module["textCategories"][breaking ? 1 : 0].test(String.fromCodePoint(ch)) ? 1 : 0;
 });
 
 // The simple upper case: a character whose upper case is longer than one (ß to SS) keeps itself.
@@ -30,7 +36,11 @@ EM_JS(std::uint32_t, AstrodriftUpperCase, (std::uint32_t ch), {
 // it wrote.
 EM_JS(int, AstrodriftComposed, (const std::uint32_t *text, int count, std::uint32_t *out), {
     const points = HEAPU32.subarray(text >> 2, (text >> 2) + count);
-    const composed = [...String.fromCodePoint(...points).normalize("NFC")];
+    // In pieces: one call with every code point of a long name as an argument overflows the stack.
+    let whole = "";
+    for (let at = 0; at < count; at += 4096)
+        whole += String.fromCodePoint.apply(null, points.subarray(at, at + 4096));
+    const composed = [...whole.normalize("NFC")];
     for (let i = 0; i < composed.length; ++i)
         HEAPU32[(out >> 2) + i] = composed[i].codePointAt(0);
     return composed.length;
@@ -38,9 +48,13 @@ EM_JS(int, AstrodriftComposed, (const std::uint32_t *text, int count, std::uint3
 
 EM_JS(int, AstrodriftGraphemes, (const std::uint32_t *text, int count, std::uint32_t *out), {
     const points = HEAPU32.subarray(text >> 2, (text >> 2) + count);
-    const segmenter = new Intl.Segmenter(undefined, {granularity: "grapheme"});
+    let whole = "";
+    for (let at = 0; at < count; at += 4096)
+        whole += String.fromCodePoint.apply(null, points.subarray(at, at + 4096));
+    if (!Module["graphemeSegmenter"])
+        Module["graphemeSegmenter"] = new Intl.Segmenter(undefined, {granularity: "grapheme"});
     let n = 0;
-    for (const part of segmenter.segment(String.fromCodePoint(...points)))
+    for (const part of Module["graphemeSegmenter"].segment(whole))
         HEAPU32[(out >> 2) + n++] = [...part.segment].length;
     return n;
 });
