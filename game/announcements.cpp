@@ -3,6 +3,7 @@
 #include "game_session.h"
 #include "scoring/race_rating.h"
 #include "scoring/utf8.h"
+#include "sentence_parts.h"
 #include "surroundings.h"
 
 #include <string_view>
@@ -12,26 +13,16 @@ namespace astrodrift {
 
 namespace {
 
-// Each text is marked apart from the call that translates it: lupdate reads a call named
-// translate as Qt's own.
-std::string Say(TranslateText translate, SourceText text,
-                std::initializer_list<std::string_view> args = {})
-{
-    return FillIn(translate(text), args);
-}
+using sentence::Count;
+using sentence::Degree;
+using sentence::Degrees;
+using sentence::Metre;
+using sentence::Metres;
+using sentence::Say;
+using sentence::Second;
+using sentence::Seconds;
+using sentence::Sentences;
 
-// "1 metre", "5 metres": the unit's pattern for one or for more.
-std::string Count(TranslateText translate, int n, SourceText one, SourceText many)
-{
-    return Say(translate, n == 1 ? one : many, {std::to_string(n)});
-}
-
-constexpr SourceText Metre = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 metre");
-constexpr SourceText Metres = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 metres");
-constexpr SourceText Degree = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 degree");
-constexpr SourceText Degrees = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 degrees");
-constexpr SourceText Second = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 second");
-constexpr SourceText Seconds = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 seconds");
 constexpr SourceText Beam = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 beam");
 constexpr SourceText Beams = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 beams");
 
@@ -41,19 +32,6 @@ std::string InDegrees(TranslateText translate, int degrees)
 }
 
 // Sentences joined by a full stop and a blank, the last one closed too.
-std::string Sentences(const std::vector<std::string> &sentences)
-{
-    std::string text;
-    for (const std::string &sentence : sentences) {
-        if (sentence.empty())
-            continue;
-        if (!text.empty())
-            text += ' ';
-        text += sentence + '.';
-    }
-    return text;
-}
-
 std::string ShortReadouts(TranslateText translate, const FlightFacts &now)
 {
     constexpr SourceText readouts

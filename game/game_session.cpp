@@ -11,6 +11,25 @@
 
 namespace astrodrift {
 
+std::string_view PhaseName(GamePhase phase)
+{
+    switch (phase) {
+    case GamePhase::Intro:
+        return "intro";
+    case GamePhase::Flying:
+        return "flying";
+    case GamePhase::Crashed:
+        return "crashed";
+    case GamePhase::FlightFull:
+        return "full";
+    case GamePhase::RaceComplete:
+        return "complete";
+    case GamePhase::CodeShown:
+        return "code";
+    }
+    return "";
+}
+
 namespace {
 
 // The window's own words keep the window's context, so every language reads them as before.

@@ -38,6 +38,10 @@ enum class GamePhase {
     CodeShown, // the score code (or why there is none) is shown
 };
 
+// The phase's name as the faces' tests and the page's script write it: "intro", "flying",
+// "crashed", "full", "complete", "code".
+std::string_view PhaseName(GamePhase phase);
+
 // The controls a face shows, by the role they play.
 enum class GameControl {
     Coast, // "Zero m/s/s"

@@ -1,6 +1,7 @@
 #include "surroundings.h"
 
 #include "model/rounding.h"
+#include "sentence_parts.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -11,35 +12,15 @@ namespace astrodrift {
 
 namespace {
 
-std::string Say(TranslateText translate, SourceText text,
-                std::initializer_list<std::string_view> args = {})
-{
-    return FillIn(translate(text), args);
-}
-
-// The same unit texts as the other sentences, so they share one translation.
-std::string Count(TranslateText translate, int n, SourceText one, SourceText many)
-{
-    return Say(translate, n == 1 ? one : many, {std::to_string(n)});
-}
-
-constexpr SourceText Metre = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 metre");
-constexpr SourceText Metres = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 metres");
-constexpr SourceText Degree = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 degree");
-constexpr SourceText Degrees = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 degrees");
-constexpr SourceText Second = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 second");
-constexpr SourceText Seconds = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 seconds");
-
-std::string Sentences(const std::vector<std::string> &sentences)
-{
-    std::string text;
-    for (const std::string &sentence : sentences) {
-        if (!text.empty())
-            text += ' ';
-        text += sentence + '.';
-    }
-    return text;
-}
+using sentence::Count;
+using sentence::Degree;
+using sentence::Degrees;
+using sentence::Metre;
+using sentence::Metres;
+using sentence::Say;
+using sentence::Second;
+using sentence::Seconds;
+using sentence::Sentences;
 
 const Course &FixedCourse()
 {

@@ -240,24 +240,7 @@ public:
     std::string Surroundings() const { return SurroundingsAnnouncement(flight_, TranslateInPage); }
     void SetLongMoves(bool on) { wording_ = on ? MoveWording::Long : MoveWording::Short; }
 
-    std::string Phase() const
-    {
-        switch (session_.Phase()) {
-        case GamePhase::Intro:
-            return "intro";
-        case GamePhase::Flying:
-            return "flying";
-        case GamePhase::Crashed:
-            return "crashed";
-        case GamePhase::FlightFull:
-            return "full";
-        case GamePhase::RaceComplete:
-            return "complete";
-        case GamePhase::CodeShown:
-            return "code";
-        }
-        return "";
-    }
+    std::string Phase() const { return std::string(PhaseName(session_.Phase())); }
     std::string Caption(GameControl control) const { return session_.Caption(control); }
     bool Enabled(GameControl control) const { return session_.Enabled(control); }
     std::string VelocityText() const { return session_.VelocityText(); }

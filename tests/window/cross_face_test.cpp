@@ -21,25 +21,6 @@ QJsonArray Scripts()
     return QJsonDocument::fromJson(file.readAll()).object().value("scripts").toArray();
 }
 
-std::string PhaseName(GamePhase phase)
-{
-    switch (phase) {
-    case GamePhase::Intro:
-        return "intro";
-    case GamePhase::Flying:
-        return "flying";
-    case GamePhase::Crashed:
-        return "crashed";
-    case GamePhase::FlightFull:
-        return "full";
-    case GamePhase::RaceComplete:
-        return "complete";
-    case GamePhase::CodeShown:
-        return "code";
-    }
-    return "";
-}
-
 class CrossFaceTest : public WindowFixture, public ::testing::WithParamInterface<int>
 {
 protected:
@@ -101,7 +82,8 @@ TEST_P(CrossFaceTest, EveryStepShowsWhatTheScriptSays)
         const QString action = step.value("do").toString();
         Do(action);
         SCOPED_TRACE(action.toStdString());
-        EXPECT_EQ(PhaseName(form->Session().Phase()), step.value("phase").toString().toStdString());
+        EXPECT_EQ(std::string(PhaseName(form->Session().Phase())),
+                  step.value("phase").toString().toStdString());
         EXPECT_EQ(FocusName(), step.value("focus").toString().toStdString());
         EXPECT_EQ(Caption("LabTime").toStdString(), step.value("time").toString().toStdString());
         EXPECT_EQ(HeadingBox()->text().toStdString(),
