@@ -48,7 +48,8 @@ QFont FontOf(const ControlFont &font)
 QString Translated(SourceText text, int keys)
 {
     QString translated = QCoreApplication::translate(text.context, text.text);
-    if (keys >= 0)
+    // Only the texts that name the keys have a place for them; a name or a description may not.
+    if (keys >= 0 && translated.contains(QLatin1String("%1")))
         translated = translated.arg(Form1::KeysOf(keys));
     return translated;
 }
