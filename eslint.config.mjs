@@ -24,6 +24,7 @@ export default [
                 ...globals.browser,
                 AstrodriftModule: "readonly",
                 Languages: "readonly",
+                ChosenLanguage: "readonly",
                 UseChosenLanguage: "readonly",
                 TouchLayout: "readonly",
                 AstrodriftListening: "readonly",

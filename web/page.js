@@ -905,6 +905,17 @@
             FollowLog(null);
         }
         addEventListener("resize", Refit);
+        // Arranged for touch, the course has the room its controls leave: when the bar beside
+        // it grows (the fast flight and the code offered after a race), it is fitted anew.
+        {
+            let barHeight = $("bar").offsetHeight;
+            new ResizeObserver(() => {
+                const height = $("bar").offsetHeight;
+                if (height !== barHeight && TouchLayout.touch)
+                    Fit();
+                barHeight = height;
+            }).observe($("bar"));
+        }
         addEventListener("orientationchange", Refit);
         if (window.visualViewport)
             visualViewport.addEventListener("resize", () => {

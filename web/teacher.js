@@ -270,6 +270,9 @@
                     decoded = new TextDecoder("windows-1252").decode(bytes);
                 }
             }
+            // Control characters other than tab, line feed, vertical tab, form feed and carriage
+            // return are what a binary file decodes to, never a sheet's text.
+            // eslint-disable-next-line no-control-regex
             return /[\x00-\x08\x0E-\x1F]/.test(decoded) ? "" : decoded;
         }
 

@@ -57,7 +57,10 @@ const TouchLayout = (() => {
         const course = $("space").getBoundingClientRect(); // its scaled box
         let scale;
         if (landscape) {
-            const others = Math.max(0, $("Form1").getBoundingClientRect().width - course.width);
+            // The listening switches stand in a column of their own beside the controls.
+            const switches = $("ListeningSwitches");
+            const others = Math.max(0, $("Form1").getBoundingClientRect().width - course.width) +
+                (switches ? switches.offsetWidth + 8 : 0);
             scale = Math.min((view.width - others - 8) / WindowWidth, view.height / WindowHeight);
         } else {
             const others = Math.max(0, stage.scrollHeight - course.height);

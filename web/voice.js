@@ -185,7 +185,6 @@ const AstrodriftListening = (() => {
         const group = document.createElement("div");
         group.id = "ListeningSwitches";
         group.setAttribute("role", "group");
-        group.style.cssText = "display: flex; flex-direction: column; gap: 4px; font-size: 11px; color: rgb(200, 200, 200);";
         const switches = [
             ["Speak", Switch.Speak, false, (on) => { voice.on = on; if (!on) voice.Stop(); }],
             ["Sounds", Switch.Sounds, !lessSound, (on) => { sounds.on = on; }],
@@ -202,11 +201,12 @@ const AstrodriftListening = (() => {
                 Remember(name, box.checked);
                 apply(box.checked);
             });
+            // The box inside its label: a tap anywhere on the label is a tap on the switch.
             const text = document.createElement("label");
             text.htmlFor = box.id;
-            text.textContent = label(which);
+            text.append(box, label(which));
             const line = document.createElement("div");
-            line.append(box, text);
+            line.append(text);
             group.append(line);
         }
         bar.append(group);

@@ -1,10 +1,10 @@
 // The page in the other engines students have: Firefox ESR (through puppeteer-core over WebDriver
 // BiDi) and WebKitGTK, Safari's engine (through its WebDriver, webdriver.mjs). In each: the
-// controls sit at the window's positions at the page's scale, a whole race played by keys flies
-// as the desktop's to its code, which astrodrift-check reads back, the flight log opens, follows
-// the race with a row for every second, saves the desktop's CSV and closes, and the page logs no
-// error or warning and asks for nothing but its own file. Screenshots of each phase go to
-// SCREENSHOTS.
+// controls sit at the window's positions at the page's scale, a whole race played by keys flies as
+// the desktop's to a code of the desktop's initial and time, which astrodrift-check reads back with
+// its seal, the flight log opens, follows the race with a row for every second, saves the desktop's
+// CSV and closes, and the page logs no error or warning and asks for nothing but its own file.
+// Screenshots of each phase go to SCREENSHOTS.
 //
 //   node engine_test.mjs PAGE firefox|webkit WEB_REFERENCE SCORE_KEY CHECKER SCREENSHOTS
 import {execFileSync} from "node:child_process";
@@ -133,12 +133,16 @@ try {
     Check(await text("LabOver0") === reference.message, `the message is "${await text("LabOver0")}"`);
     await tab.type(Name);
     await tab.press("Enter");
+    // The initial and the time letters are the desktop's; the random letters and their seal are
+    // the page's own.
     const code = await text("Code");
-    Check(code === reference.code, `the code is "${code}", the desktop's "${reference.code}"`);
+    Check(code.length === reference.code.length && code.slice(4, -4) === reference.code.slice(4, -4),
+          `the code is "${code}", the desktop's "${reference.code}"`);
     await frames();
     await shot("complete");
     const checked = execFileSync(checkerPath, ["--key-file", keyPath, code], {encoding: "utf8"});
-    Check(checked.includes(`${reference.seconds}`) && /\bA\b/.test(checked), `astrodrift-check reads ${code} as: ${checked}`);
+    Check(checked.includes(`${reference.seconds}`) && /\bA\b/.test(checked) && checked.includes("seal holds"),
+          `astrodrift-check reads ${code} as: ${checked}`);
 
     // The log: a row for every second, the newest in view, and Save as CSV… writes the desktop's
     // file (caught as the page hands it to the browser, so nothing is downloaded).

@@ -1,19 +1,20 @@
 // The page on phones and tablets, emulated with their viewports and touch screens: in every phase
-// (intro, flying, race complete, the flight log open, the fast flight) nothing is off the screen, the page does
-// not scroll sideways, and on a small screen every control a finger taps is at least 44×44 CSS
-// pixels and every read-out at least 12 pixels high. A whole race is flown, its code made and the
-// log opened and closed by taps alone (and the name and a heading typed as an on-screen keyboard
-// types), ending with the desktop's flight and code; turning the phone to landscape and back
-// keeps the flight and fits the page anew each time. Screenshots of every phase at every size go
-// to SCREENSHOTS for a person to look at.
+// (intro, flying, race complete, the flight log open, the fast flight) nothing is off the screen,
+// the page does not scroll sideways, and on a small screen every control a finger taps is at least
+// 44×44 CSS pixels and every read-out at least 12 pixels high. A whole race is flown, its code made
+// and the log opened and closed by taps alone (and the name and a heading typed as an on-screen
+// keyboard types), ending with the desktop's flight and a code of its initial and time that
+// astrodrift-check reads with its seal; turning the phone to landscape and back keeps the flight
+// and fits the page anew each time. Screenshots of every phase at every size go to SCREENSHOTS for
+// a person to look at.
 //
-//   node touch_test.mjs PAGE WEB_REFERENCE SCORE_KEY SCREENSHOTS
+//   node touch_test.mjs PAGE WEB_REFERENCE SCORE_KEY CHECKER SCREENSHOTS
 import {execFileSync} from "node:child_process";
 import {mkdirSync} from "node:fs";
 import {join} from "node:path";
 import {Check, Launch, OpenGame} from "./browser.mjs";
 
-const [pagePath, referencePath, keyPath, screenshots] = process.argv.slice(2);
+const [pagePath, referencePath, keyPath, checkerPath, screenshots] = process.argv.slice(2);
 mkdirSync(screenshots, {recursive: true});
 const Seed = 5;
 const Name = "Ada";
@@ -48,8 +49,10 @@ async function CheckScreen(tab, what, small) {
             // A box that scrolls inside a panel (the log's table) shows its part in the panel.
             if (box.left < -0.5 || box.top < -0.5 || box.right > root.clientWidth + 0.5 || box.bottom > root.clientHeight + 0.5)
                 faults.push(`${name} is off the screen at ${[box.left, box.top, box.right, box.bottom].map((v) => v.toFixed(1))}`);
-            if (small && element.matches(controls) && element.id !== "Help" && (box.width < target - 0.5 || box.height < target - 0.5))
-                faults.push(`${name} is ${box.width.toFixed(1)}×${box.height.toFixed(1)}, too small to tap`);
+            // A switch is tapped anywhere on its label, which holds its box.
+            const tapped = element.matches("input[type=checkbox]") && element.closest("label") ? element.closest("label").getBoundingClientRect() : box;
+            if (small && element.matches(controls) && element.id !== "Help" && (tapped.width < target - 0.5 || tapped.height < target - 0.5))
+                faults.push(`${name} is ${tapped.width.toFixed(1)}×${tapped.height.toFixed(1)}, too small to tap`);
             if (small && element.matches(".readout") && parseFloat(getComputedStyle(element).fontSize) < 12)
                 faults.push(`${name}'s text is ${getComputedStyle(element).fontSize}`);
         }
@@ -119,8 +122,14 @@ try {
         await Tap(tab, "#TextOver");
         await tab.keyboard.type(Name);
         await Tap(tab, "#ButOver");
+        // The initial and the time letters are the desktop's; the random letters and their seal
+        // are the page's own.
         const code = await tab.$eval("#Code", (element) => element.textContent);
-        Check(code === reference.code, `${size}: the code is "${code}", the desktop's "${reference.code}"`);
+        Check(code.length === reference.code.length && code.slice(4, -4) === reference.code.slice(4, -4),
+              `${size}: the code is "${code}", the desktop's "${reference.code}"`);
+        const checked = execFileSync(checkerPath, ["--key-file", keyPath, code], {encoding: "utf8"});
+        Check(checked.includes(`${reference.seconds}`) && /\bA\b/.test(checked) && checked.includes("seal holds"),
+              `${size}: astrodrift-check reads ${code} as: ${checked}`);
         await CheckScreen(tab, `${size} code`, small);
         await shot("code");
         // The log with the whole race in it, and its close control on the screen.
