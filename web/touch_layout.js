@@ -70,6 +70,12 @@ const TouchLayout = (() => {
         state.courseScale = scale;
         // On its side the bar goes under the controls, beside the course.
         document.body.style.setProperty("--controls-left", `${Math.ceil(WindowWidth * scale) + 6}px`);
+        // Below the last row of controls, so that however tall the bar grows (the key hints, a
+        // longer language) it never covers "Restart" and "Exit"; the page scrolls instead.
+        if (landscape) {
+            const exit = $("ButExit").getBoundingClientRect();
+            document.body.style.setProperty("--bar-top", `${Math.ceil(exit.bottom + scrollY) + 6}px`);
+        }
         return scale;
     }
 
