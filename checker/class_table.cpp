@@ -109,15 +109,14 @@ std::string CsvField(const std::string &cell)
     return quoted + "\"";
 }
 
-std::string Csv(const std::vector<RowCells> &table)
+void AddCsvLine(std::string &out, const RowCells &cells)
 {
-    std::string out;
-    for (const RowCells &cells : table) {
-        for (std::size_t c = 0; c < ColumnCount; ++c)
-            out += (c > 0 ? "," : "") + CsvField(cells[c]);
-        out += "\r\n";
+    for (std::size_t c = 0; c < ColumnCount; ++c) {
+        if (c > 0)
+            out += ',';
+        out += CsvField(cells[c]);
     }
-    return out;
+    out += "\r\n";
 }
 
 } // namespace
@@ -125,11 +124,20 @@ std::string Csv(const std::vector<RowCells> &table)
 std::string ClassTable(const std::vector<ClassRow> &rows, TableFormat format,
                        const TextRules &rules)
 {
+    // The CSV is written a row at a time: only the aligned table needs every cell at once, for
+    // its columns' widths.
+    if (format == TableFormat::Csv) {
+        std::string out;
+        AddCsvLine(out, Headings);
+        for (const ClassRow &row : rows)
+            AddCsvLine(out, CellsOf(row, rules));
+        return out;
+    }
     std::vector<RowCells> table {Headings};
     table.reserve(rows.size() + 1);
     for (const ClassRow &row : rows)
         table.push_back(CellsOf(row, rules));
-    return format == TableFormat::Csv ? Csv(table) : Aligned(table);
+    return Aligned(table);
 }
 
 } // namespace astrodrift

@@ -43,8 +43,9 @@
                     return;
                 }
                 const graded = module.GradeSheet(message.sheet, message.key);
+                // The table's cells and starts and the CSV's bytes are handed over, not copied.
                 postMessage({id: message.id, graded, aligned: message.aligned && !graded.refusal ? module.AlignedTable() : null},
-                            graded.starts ? [graded.starts.buffer] : []);
+                            graded.starts ? [graded.cells.buffer, graded.starts.buffer, graded.csv.buffer] : []);
             };
         };
         const source = $("astrodrift-module").textContent + "\n;(" + main.toString() + ")();\n";
@@ -82,7 +83,7 @@
         let started = null;
         const ready = new Promise((resolve) => { started = resolve; });
 
-        let csv = "";
+        let csv = null; // the CSV to download, as a file of its bytes
         let aligned = false; // whether the aligned table shown is the table's
         let fileBytes = null; // the opened file as it is, until the sheet is edited
         let fileName = "";
@@ -160,7 +161,7 @@
             $("Refusal").textContent = sentence;
             $("Encoding").textContent = "";
             $("Summary").textContent = "";
-            csv = "";
+            csv = null;
             aligned = false;
             $("Download").disabled = $("CopyTable").disabled = true;
             $("Aligned").textContent = "";
@@ -181,12 +182,14 @@
             const graded = answer.graded;
             if (graded.refusal)
                 return ShowRefusal(graded.refusal);
-            csv = graded.csv;
+            // Kept as a file, not as text: the page never reads it, and the bytes stay exactly
+            // the checker's.
+            csv = new Blob([graded.csv], {type: "text/csv"});
             $("Encoding").textContent = graded.encoding ?? "";
             $("Download").disabled = $("CopyTable").disabled = false;
             $("Aligned").textContent = answer.aligned ?? "";
             aligned = answer.aligned !== null;
-            table.cells = graded.cells;
+            table.cells = new TextDecoder().decode(graded.cells);
             table.starts = graded.starts;
             table.rows = graded.rows;
             table.columns = graded.columns;
@@ -306,7 +309,7 @@
         });
         $("Download").addEventListener("click", () => {
             const link = document.createElement("a");
-            link.href = URL.createObjectURL(new Blob([csv], {type: "text/csv"}));
+            link.href = URL.createObjectURL(csv);
             link.download = "astrodrift-class.csv";
             document.body.append(link);
             link.click();

@@ -280,8 +280,16 @@ std::int32_t Utf16Length(std::string_view text)
     return units;
 }
 
+// A JavaScript array of its own with the text's bytes, which outlives the text.
+emscripten::val Bytes(const std::string &text)
+{
+    return emscripten::val::global("Uint8Array")
+        .new_(emscripten::typed_memory_view(text.size(),
+                                            reinterpret_cast<const std::uint8_t *>(text.data())));
+}
+
 // The sheet graded with the key setting's text, or why the sheet or the key cannot be read.
-// The page's table comes in the reader's language as one text, each cell ended by CellEnd,
+// The page's table comes in the reader's language as one UTF-8 text, each cell ended by CellEnd,
 // seven to a row after the headings, with where each cell begins (in UTF-16 units, as the page
 // slices it) and each column's longest cell; beside it the CSV as astrodrift-check --class
 // writes it.
@@ -319,6 +327,12 @@ emscripten::val GradeSheet(const std::string &sheet, const std::string &keyText)
         return answer;
     }
 
+    // The CSV first, handed over as its bytes (which the page keeps as a file to download, not
+    // as text) and freed before the table's cells are made, so the two are never held at once.
+    {
+        const std::string csv = ClassTable(graded.rows, TableFormat::Csv, Rules().Text());
+        answer.set("csv", Bytes(csv));
+    }
     std::string cells;
     std::vector<std::int32_t> starts {0};
     starts.reserve((graded.rows.size() + 1) * Headings.size() + 1);
@@ -364,7 +378,9 @@ emscripten::val GradeSheet(const std::string &sheet, const std::string &keyText)
     answer.set("rows", static_cast<int>(graded.rows.size()));
     answer.set("remarks", static_cast<int>(remarks));
     answer.set("columns", static_cast<int>(Headings.size()));
-    answer.set("cells", cells);
+    // As bytes, which the worker hands over whole and the page reads as text once, rather than
+    // as a string the worker makes and the page is sent a copy of.
+    answer.set("cells", Bytes(cells));
     answer.set("starts",
                emscripten::val::global("Int32Array")
                    .new_(emscripten::typed_memory_view(starts.size(), starts.data())));
@@ -372,7 +388,6 @@ emscripten::val GradeSheet(const std::string &sheet, const std::string &keyText)
     for (const std::string &cell : widest)
         longest.call<void>("push", cell);
     answer.set("widest", longest);
-    answer.set("csv", ClassTable(graded.rows, TableFormat::Csv, text));
     Last() = {std::move(graded.rows), std::move(cells)};
     return answer;
 }
