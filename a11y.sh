@@ -11,13 +11,19 @@
 #      Ctrl+R;
 #   2. Restart, Start Game, a beam, a typed heading left in the heading box, and three thrusts
 #      pressed through AT-SPI while the box keeps the focus, the last into a rock;
-#   3. the browser page (build/web/astrodrift.html, which ./web.sh builds) in a freshly started
-#      Chromium, not headless: Enter, three thrusts by the arrow keys, Alt+R twice and Ctrl+E.
+#   3. Restart, Enter, and three thrusts 4 seconds apart;
+#   4. the browser page (build/web/astrodrift.html, which ./web.sh builds) in a freshly started
+#      Chromium, not headless: the help read by Down from its top, Enter, three thrusts by the
+#      arrow keys 4 seconds apart, Alt+R twice, Ctrl+E and "Exit".
 # It also reads from the events Orca logged that the heading box never sent its unchanged text
 # again (a deletion and insertion of the same text).
-# Orca speaks through the check's own speech server, whose sound goes to ALSA's null device, so
-# the check runs the same on a machine with no sound card, and is silent.
-# Takes about two minutes. Keeps its files (Orca's log among them) in build/a11y/.
+# Orca speaks through the check's own speech server. Its sound goes to a null sink of the
+# check's own PulseAudio, so each sentence takes as long as it would be heard, and the server's
+# log tells what was cut off: after Enter the start sentence begins within 2 seconds, with keys
+# 4 seconds apart each move's sentence ends before the next begins, and the page's "has ended"
+# is heard to its end. With no PulseAudio the sound goes to ALSA's null device, which finishes
+# every sentence at once, and the timings are not checked. Either way the check is silent.
+# Takes about four minutes. Keeps its files (Orca's log among them) in build/a11y/.
 # ASTRODRIFT_A11Y_DISPLAY names the X display to use (":21"); the check starts Xvfb there unless
 # a server already runs on it. Without it the check picks a free display of its own.
 set -euo pipefail
@@ -144,17 +150,40 @@ eval "$(dbus-launch --sh-syntax)"
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$out/at-spi.log" 2>&1 &
 pids+=($!)
 
+# Speech at its real speed: a PulseAudio of the check's own with a null sink plays each sentence
+# for as long as it lasts, so that the speech server's log tells when each began and ended, and
+# which one was cut off. With no PulseAudio the sound goes to ALSA's null device, which finishes
+# every sentence at once: the check then hears what is said, not how long it takes.
+speech_timed=no
+if command -v pulseaudio >/dev/null; then
+    pulseaudio --daemonize=no --exit-idle-time=-1 -n -L module-null-sink \
+        -L module-native-protocol-unix >"$out/pulseaudio.log" 2>&1 &
+    pids+=($!)
+    if wait_for 10 test -S "$XDG_RUNTIME_DIR/pulse/native"; then
+        speech_timed=yes
+    fi
+fi
+
 # The speech server, started here so that the check holds it and ends it. Its configuration is
-# the system's with the sound sent to ALSA's null device: with no sound card the server would
-# wait for ever on an output that never opens, and Orca with it. No client may start a server
-# of its own in its place.
+# the system's with the sound sent to the null sink, or else to ALSA's null device: with no
+# sound card the server would wait for ever on an output that never opens, and Orca with it.
+# No client may start a server of its own in its place.
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
-cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'END'
+if [[ $speech_timed == yes ]]; then
+    cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'END'
+Include "/etc/speech-dispatcher/speechd.conf"
+AudioOutputMethod "pulse"
+LogLevel 5
+DisableAutoSpawn
+END
+else
+    cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'END'
 Include "/etc/speech-dispatcher/speechd.conf"
 AudioOutputMethod "alsa"
 AudioALSADevice "null"
 DisableAutoSpawn
 END
+fi
 speech-dispatcher --run-single --timeout 0 --log-dir "$out" >"$out/speech-dispatcher.out" 2>&1 &
 speechd=$!
 pids+=("$speechd")
@@ -271,6 +300,50 @@ press "10 m/s/s"
 press "10 m/s/s"
 sleep 3
 
+# Heard in time: Enter, then a thrust every 4 seconds, the pace of a student by ear. The speech
+# server's log tells when the start sentence began and whether each move's sentence ended
+# before the next began.
+now() { date +%H:%M:%S.%6N; }
+echo "a11y: flight 3, a key every 4 seconds"
+press Restart
+sleep 2
+desktop_enter=$(now)
+key Return
+sleep 4
+for move in 1 2 3; do
+    key Up
+    sleep 4
+done
+desktop_done=$(now)
+
+# Acts on a control of the page through AT-SPI, as a screen reader's user reaching it would:
+# "press NAME" presses the button of that name, "focus NAME" moves the focus to the control of
+# that name.
+in_page() {
+    /usr/bin/python3 - "$1" "$2" <<'EOF'
+import sys
+import pyatspi
+
+action, name = sys.argv[1:]
+roles = {"press": [pyatspi.ROLE_PUSH_BUTTON], "focus": [pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT,
+                                                      pyatspi.ROLE_PUSH_BUTTON]}[action]
+for app in pyatspi.Registry.getDesktop(0):
+    if app is None or "chromium" not in (app.name or "").lower():
+        continue
+    found = pyatspi.findDescendant(
+        app, lambda o: o.name == name and o.getRole() in roles and
+        o.getState().contains(pyatspi.STATE_SHOWING))
+    if found is not None:
+        if action == "press":
+            found.queryAction().doAction(0)
+        else:
+            found.queryComponent().grabFocus()
+        sys.exit(0)
+sys.exit(f"a11y: nothing in the page to {action} named {name}")
+EOF
+    sleep 1
+}
+
 page=$PWD/build/web/astrodrift.html
 if [[ -f $page ]]; then
     echo "a11y: the page in Chromium"
@@ -288,20 +361,40 @@ if [[ -f $page ]]; then
     wait_for 30 xdotool search --onlyvisible --class chromium
     xdotool windowfocus "$(xdotool search --onlyvisible --class chromium | tail -1)"
     sleep 8
-    key Return
-    sleep 3
-    key Up
-    sleep 1
-    key Up
-    sleep 1
-    key Up
+    # The help, read line by line from its top in the screen reader's focus mode; then back to
+    # "Start Game".
+    in_page press Help
     sleep 2
+    help_from=$(now)
+    in_page focus "Help text"
+    sleep 3
+    key Down
+    sleep 3
+    key Down
+    sleep 3
+    help_done=$(now)
+    in_page focus "Start Game"
+    sleep 3
+    page_enter=$(now)
+    key Return
+    sleep 4
+    for move in 1 2 3; do
+        key Up
+        sleep 4
+    done
+    page_done=$(now)
     key alt+r
     sleep 4
     key alt+r
     sleep 4
     key ctrl+e
     sleep 4
+    # "Exit": the page says that the game has ended, and closes its tab only once that has been
+    # heard.
+    exit_at=$(now)
+    in_page press Exit
+    sleep 10
+    exit_done=$(now)
 else
     echo "a11y: $page is not built (./web.sh builds it); the page's part is left out"
 fi
@@ -316,20 +409,22 @@ wait "$game" 2>/dev/null || true
 stop_within 30 "$orca"
 wait "$orca" 2>/dev/null || true
 # One utterance a line; one that runs over several lines of the log is kept whole, its lines
-# joined by a blank. spoken.txt has them all, desktop.txt those before the page's part and
-# page.txt the page's.
-/usr/bin/python3 - "$out" "${page_from:-99}" <<'EOF'
+# joined by a blank. spoken.txt has them all, desktop.txt those before the page's part,
+# page.txt the page's and help.txt those while the page's help was read.
+/usr/bin/python3 - "$out" "${page_from:-99}" "${help_from:-99}" "${help_done:-99}" <<'EOF'
 import re
 import sys
 
-out, page_from = sys.argv[1], sys.argv[2]
+out, page_from, help_from, help_done = sys.argv[1:]
 log = open(out + "/orca.log", encoding="utf-8", errors="replace").read()
-files = {name: open(f"{out}/{name}.txt", "w", encoding="utf-8") for name in ("spoken", "desktop", "page")}
+files = {name: open(f"{out}/{name}.txt", "w", encoding="utf-8") for name in ("spoken", "desktop", "page", "help")}
 pattern = r"^(\S+) - SPEECH OUTPUT: '(.*?)'(?= ?\[?\{'established| *$)"
 for found in re.finditer(pattern, log, re.S | re.M):
     text = " ".join(found.group(2).split("\n"))
     print(text, file=files["spoken"])
     print(text, file=files["page" if found.group(1) >= page_from else "desktop"])
+    if help_from <= found.group(1) <= help_done:
+        print(text, file=files["help"])
 EOF
 echo "a11y: Orca spoke $(wc -l <"$out/spoken.txt") utterances; they are in $out/spoken.txt"
 
@@ -368,8 +463,10 @@ expect "Type your name in the name box and press Enter for your score code."
 expect_count 3 "Your code is N N N N dash K V H W dash N N N N."
 expect_count 2 "0 of 7 beams left, on the right screen."
 expect "No beams left."
-expect_count 1 "New game. The ship starts on the bottom edge, pointing right. Press Enter to start."
-expect_count 2 "Flying from the bottom edge, pointing right."
+# Each restart says where the new game starts, and each start where the ship flies from.
+expect_count 2 "New game. The ship starts on the "
+expect "New game. The ship starts on the bottom edge, pointing right. Press Enter to start."
+expect_count 3 "Flying from the "
 expect "Hit a rock: the flight is over."
 # Seven beams in flight 1 and beam 4 again in flight 2.
 expect_count 8 " broken, "
@@ -382,17 +479,29 @@ if [[ -f $page ]]; then
     expect "30 at 90, 3 seconds, fuel 197."
     expect_count 2 "time 3 seconds, fuel 197. Heading 90 degrees."
     expect "Nearest beam: beam "
+    echo "  the page's help, from its top:"
+    heard=$out/help.txt
+    expect "YOUR MISSION:"
+    expect "Break all seven green laser beams"
+    if grep -qF "May the FORCE" "$heard"; then
+        echo "  THE HELP WAS READ FROM ITS END"
+        failures=$((failures + 1))
+    fi
 fi
 
-# Each second of each flight was told once: flight 1 up to 73 s, flight 2 up to 12 s.
-split=$(grep -nF "New game." "$out/desktop.txt" | head -1 | cut -d: -f1)
-for flight in 1 2; do
+# Each second of each flight was told once: flight 1 up to 73 s, flight 2 up to 12 s, flight 3
+# up to 3 s.
+mapfile -t splits < <(grep -nF "New game." "$out/desktop.txt" | cut -d: -f1)
+for flight in 1 2 3; do
     if [[ $flight -eq 1 ]]; then
-        part=$(head -n "$((split - 1))" "$out/desktop.txt")
+        part=$(head -n "$((splits[0] - 1))" "$out/desktop.txt")
         last=73
-    else
-        part=$(tail -n "+$split" "$out/desktop.txt")
+    elif [[ $flight -eq 2 ]]; then
+        part=$(sed -n "${splits[0]},$((splits[1] - 1))p" "$out/desktop.txt")
         last=12
+    else
+        part=$(tail -n "+${splits[1]}" "$out/desktop.txt")
+        last=3
     fi
     for ((t = 1; t <= last; t++)); do
         unit=seconds
@@ -405,6 +514,83 @@ for flight in 1 2; do
     done
     echo "  flight $flight: each of seconds 1 to $last told once"
 done
+
+# Heard in time, from the speech server's log: when each sentence began to sound, and whether it
+# was played to its end or stopped. The start sentence begins within 2 seconds of Enter, and
+# each move's sentence ends before the next one begins.
+timing() { # name enter done start-sentence
+    /usr/bin/python3 - "$out/speech-dispatcher.log" "$@" <<'EOF'
+import datetime
+import re
+import sys
+
+log, name, enter, done, start_sentence = sys.argv[1:]
+text = open(log, encoding="utf-8", errors="replace").read()
+day = datetime.date.today()
+def at(clock):
+    return datetime.datetime.combine(day, datetime.time.fromisoformat(clock)).timestamp()
+def stamp(found):
+    # The log writes the microseconds without their leading zeros.
+    return at(found.group(1)) + int(found.group(2)) / 1e6
+pattern = (r"^\[\w+ \w+ +\d+ (\d+:\d+:\d+) \d+ : (\d+)\] speechd: +"
+           r"(?:Command sent to output module: \|<speak>(.*?)</speak>\||INDEX MARK: __spd_(end|stopped))")
+said = []  # [began, text, ended, how]
+for found in re.finditer(pattern, text, re.S | re.M):
+    if found.group(3) is not None:
+        # Orca marks each word for the server: the marks are left out.
+        words = re.sub(r"<[^>]*>", "", found.group(3))
+        said.append([stamp(found), " ".join(words.split()), None, None])
+    elif said and said[-1][2] is None:
+        said[-1][2:] = [stamp(found), found.group(4)]
+enter, done = at(enter), at(done)
+said = [s for s in said if enter <= s[0] <= done]
+failures = 0
+first = next((s for s in said if start_sentence in s[1]), None)
+if first is None:
+    print(f"  {name}: \"{start_sentence}...\" NOT SPOKEN")
+    failures += 1
+else:
+    delay = first[0] - enter
+    # The start comes within 2 seconds of Enter; "Exit" need only be heard whole.
+    ok = delay <= 2 or name == "exit"
+    failures += not ok
+    if name == "exit" and first[3] != "end":
+        print(f"  {name}: THE SENTENCE WAS CUT OFF ({first[3]})")
+        failures += 1
+    print(f"  {name}: \"{start_sentence}...\" began {delay:.2f} s after the key, "
+          f"lasting {(first[2] or first[0]) - first[0]:.2f} s" + ("" if ok else ", LATER THAN 2 S"))
+move = re.compile(r"\d+ at \d+, \d+ seconds?, fuel|Hit a rock")
+moves = [i for i, s in enumerate(said) if move.search(s[1])]
+if len(moves) < 3 and name != "exit":
+    print(f"  {name}: ONLY {len(moves)} MOVE SENTENCES SPOKEN")
+    failures += 1
+for i in moves:
+    began, words, ended, how = said[i]
+    following = [s for s in said[i + 1:] if move.search(s[1])]
+    cut = how != "end" or bool(following and ended and ended > following[0][0])
+    failures += cut
+    length = f"{ended - began:.2f} s" if ended else "no end"
+    print(f"  {name}: {'CUT OFF' if cut else 'whole'} ({length}, {how}): {words}")
+    if cut:
+        after = next((s[1] for s in said[i + 1:]), "nothing")
+        print(f"  {name}:   followed by: {after}")
+for began, words, ended, how in said:
+    print(f"{name} {began - enter:7.2f} {(ended or began) - enter:7.2f} {how}: {words}",
+          file=open(log.rsplit("/", 1)[0] + "/timings.txt", "a", encoding="utf-8"))
+sys.exit(1 if failures else 0)
+EOF
+}
+if [[ $speech_timed == yes ]]; then
+    echo "  speech at its real speed, through a null sink (all timings in $out/timings.txt):"
+    timing desktop "$desktop_enter" "$desktop_done" "Flying from" ||
+        failures=$((failures + 1))
+    if [[ -f $page ]]; then
+        timing page "$page_enter" "$page_done" "Flying from" || failures=$((failures + 1))
+        timing exit "$exit_at" "$exit_done" "has ended" || failures=$((failures + 1))
+    fi
+else
+    echo "  no PulseAudio: the speech's timings are not checked"
+fi
 
 # The heading box is rewritten only when its text changes: Orca's log of the events it received
 # shows no deletion of the box's text followed by an insertion of the same text.

@@ -44,7 +44,7 @@ ASTRODRIFT_PACKAGING_PACKAGES=(
 ASTRODRIFT_A11Y_PACKAGES=(
     orca speech-dispatcher speech-dispatcher-audio-plugins speech-dispatcher-espeak-ng
     at-spi2-core dbus-x11 python3-pyatspi
-    xvfb xauth xdotool
+    xvfb xauth xdotool pulseaudio
 )
 
 # The browser edition (web.sh builds it, test.sh tests it): Debian's emscripten with its

@@ -119,8 +119,13 @@
             toolbar.append(...ids.map($));
         }
         // The help reads from its top, line by line, in a screen reader's focus mode too: the
-        // caret starts at the first line rather than after the last.
+        // caret starts at the first line rather than after the last. A read-only box moves no
+        // caret on Down, so the box is left editable, said to be read-only, and refuses every
+        // change.
         $("Help").addEventListener("focus", () => $("Help").setSelectionRange(0, 0));
+        $("Help").readOnly = false;
+        $("Help").setAttribute("aria-readonly", "true");
+        $("Help").addEventListener("beforeinput", (event) => event.preventDefault());
         $("Help").setAttribute("aria-description", module.ReadingModeHint());
         // Tabbing out of the game into the bar says where the focus went.
         $("bar").setAttribute("aria-label", pageText("Beside the game"));
@@ -696,6 +701,11 @@
         $("DemoStartAgain").title = demoText("Fly again from the start (Home)");
         $("DemoClose").textContent = demoText("Close");
         $("DemoClose").title = demoText("Close (Esc)");
+        // The panel's buttons are one toolbar, as the flight controls are: a screen reader
+        // operates it in its focus mode, so the step key steps the flight instead of moving the
+        // reader's cursor.
+        $("DemoButtons").setAttribute("role", "toolbar");
+        $("DemoButtons").setAttribute("aria-labelledby", "DemoTitle");
         $("DemoPause").addEventListener("click", () => {
             demo.player.TogglePause();
             FollowDemonstration();
@@ -757,9 +767,11 @@
             $("ended").focus();
             Say($("ended").textContent);
             // A browser lets a page close only a tab that it opened with nothing before it;
-            // elsewhere the page stays, saying that the game has ended.
+            // elsewhere the page stays, saying that the game has ended. The tab closes once the
+            // sentence has been heard: a screen reader reads it from the live region at about
+            // 15 characters a second, and closing the tab would cut it off.
             if (history.length === 1 && !window.opener)
-                window.close();
+                setTimeout(() => window.close(), 1500 + 70 * $("ended").textContent.length);
         }
 
         // Presses a control's button the way a click would, when it is on and shown.

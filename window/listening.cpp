@@ -8,6 +8,10 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QLocale>
 #include <QMediaDevices>
 #include <QTextToSpeech>
@@ -21,6 +25,42 @@ namespace astrodrift {
 namespace {
 
 constexpr double TwoPi = 2 * 3.14159265358979;
+
+// A desktop setting read through the desktop's settings portal, when one runs: nothing when
+// there is none, or it does not answer within half a second, or holds no such setting.
+std::optional<bool> DesktopSetting(const QString &group, const QString &key)
+{
+    const QString portal = QStringLiteral("org.freedesktop.portal.Desktop");
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || bus.interface() == nullptr
+        || !bus.interface()->isServiceRegistered(portal).value())
+        return std::nullopt;
+    QDBusMessage read = QDBusMessage::createMethodCall(
+        portal, QStringLiteral("/org/freedesktop/portal/desktop"),
+        QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
+    read << group << key;
+    const QDBusMessage reply = bus.call(read, QDBus::Block, 500);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    // The portal wraps the value in a variant, and older ones wrap that in another.
+    QVariant value = reply.arguments().constFirst();
+    while (value.userType() == qMetaTypeId<QDBusVariant>())
+        value = value.value<QDBusVariant>().variant();
+    if (value.typeId() != QMetaType::Bool)
+        return std::nullopt;
+    return value.toBool();
+}
+
+// Whether the desktop asks for no animations or no event sounds: the game's sounds then start
+// off.
+bool DesktopAsksForQuiet()
+{
+    return DesktopSetting(QStringLiteral("org.gnome.desktop.interface"),
+                          QStringLiteral("enable-animations"))
+        == false
+        || DesktopSetting(QStringLiteral("org.gnome.desktop.sound"), QStringLiteral("event-sounds"))
+        == false;
+}
 
 // One voice of a sound: a wave from one pitch to another (Hz), starting at a time (seconds),
 // faded in and out, panned -1 left .. 1 right.
@@ -148,7 +188,7 @@ Listening::Listening(Form1 &form, const FlightState &flight, Narrator &narrator,
         action->setCheckable(true);
         switches_[static_cast<int>(which)] = action;
     }
-    Switch(ListeningSwitch::Sounds)->setChecked(true);
+    Switch(ListeningSwitch::Sounds)->setChecked(!DesktopAsksForQuiet());
     connect(Switch(ListeningSwitch::LongMoves), &QAction::toggled, this, [this](bool on) {
         narrator_.SetMoveWording(on ? MoveWording::Long : MoveWording::Short);
     });

@@ -3,7 +3,8 @@
 // The listener's side of the game window beyond the screen reader: the game's own voice (Qt
 // TextToSpeech) saying what the narrator says, the event sounds and the beacon (Qt Multimedia,
 // from samples the program writes itself), and the switches for them and for the long move
-// sentences, in the canvas menu. What is said and played after each action is decided in
+// sentences, in the canvas menu; the sounds start off where the desktop asks for no animations
+// or no event sounds. What is said and played after each action is decided in
 // game/ (announcements.h, sounds.h); this only delivers it. Every switch holds for the session.
 
 #include "game/sounds.h"
