@@ -986,8 +986,8 @@ eigenen Schlüssel einer Schule.
         <translation>Klassenliste öffnen…</translation>
     </message>
     <message>
-        <source>Or paste the sheet, one student a line: a name and a code, separated by a comma or a tab</source>
-        <translation>Oder die Liste hier einfügen, eine Zeile pro Schülerin oder Schüler: ein Name und ein Code, getrennt durch ein Komma oder einen Tabulator</translation>
+        <source>Or paste the sheet, one student a line: a name and a code, separated by a comma, a semicolon or a tab</source>
+        <translation>Oder die Liste hier einfügen, eine Zeile pro Schülerin oder Schüler: ein Name und ein Code, getrennt durch ein Komma, ein Semikolon oder einen Tabulator</translation>
     </message>
     <message>
         <source>Grade</source>

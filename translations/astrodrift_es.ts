@@ -985,8 +985,8 @@ propia de una escuela.
         <translation>Abrir una hoja de clase…</translation>
     </message>
     <message>
-        <source>Or paste the sheet, one student a line: a name and a code, separated by a comma or a tab</source>
-        <translation>O pegue la hoja aquí, un alumno por línea: un nombre y un código, separados por una coma o un tabulador</translation>
+        <source>Or paste the sheet, one student a line: a name and a code, separated by a comma, a semicolon or a tab</source>
+        <translation>O pegue la hoja aquí, un alumno por línea: un nombre y un código, separados por una coma, un punto y coma o un tabulador</translation>
     </message>
     <message>
         <source>Grade</source>

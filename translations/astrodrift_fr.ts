@@ -987,8 +987,8 @@ clé propre d’une école.
         <translation>Ouvrir une feuille de classe…</translation>
     </message>
     <message>
-        <source>Or paste the sheet, one student a line: a name and a code, separated by a comma or a tab</source>
-        <translation>Ou collez la feuille ici, un élève par ligne&#xa0;: un nom et un code, séparés par une virgule ou une tabulation</translation>
+        <source>Or paste the sheet, one student a line: a name and a code, separated by a comma, a semicolon or a tab</source>
+        <translation>Ou collez la feuille ici, un élève par ligne&#xa0;: un nom et un code, séparés par une virgule, un point-virgule ou une tabulation</translation>
     </message>
     <message>
         <source>Grade</source>

@@ -29,7 +29,7 @@ constexpr std::array Texts {
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "Open a class sheet…"),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage",
                               "Or paste the sheet, one student a line: a name and a code, "
-                              "separated by a comma or a tab"),
+                              "separated by a comma, a semicolon or a tab"),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "Grade"),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "Download CSV"),
     ASTRODRIFT_TRANSLATE_NOOP("WebPage", "The table as astrodrift-check --class prints it"),

@@ -70,7 +70,7 @@
         document.title = text("Astrodrift – class sheet");
         $("Title").textContent = text("Astrodrift – class sheet");
         $("OpenLabel").textContent = text("Open a class sheet…");
-        $("PasteLabel").textContent = text("Or paste the sheet, one student a line: a name and a code, separated by a comma or a tab");
+        $("PasteLabel").textContent = text("Or paste the sheet, one student a line: a name and a code, separated by a comma, a semicolon or a tab");
         $("Grade").textContent = text("Grade");
         $("Download").textContent = text("Download CSV");
         $("CopyTable").textContent = teacherText("Copy table");
