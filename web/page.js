@@ -3,8 +3,7 @@
 // the person does to the game session in the module and shows what the session answers. No rule
 // of the game is decided here.
 (() => {
-    const WindowWidth = 640; // 9600 twips
-    const WindowHeight = 489; // 7330 twips
+    const {WindowWidth, WindowHeight} = TouchLayout; // the window's size in pixels
     const PixelsPerMillimetre = 96 / 25.4;
     const ExplosionWidth = 21;
     const ExplosionHeight = 19;

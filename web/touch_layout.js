@@ -116,7 +116,7 @@ const TouchLayout = (() => {
     }
 
     return {
-        Viewport, Fit, ScaleCourse, PlaceOnCourse, WatchForKeyboard,
+        Viewport, Fit, ScaleCourse, PlaceOnCourse, WatchForKeyboard, WindowWidth, WindowHeight,
         get touch() { return state.touch; },
     };
 })();
