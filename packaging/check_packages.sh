@@ -27,10 +27,12 @@ list="$(dirname "$0")/installed_files.txt"
 architecture=$(dpkg --print-architecture)
 
 # Dependencies by package name, without version constraints: what dpkg-shlibdeps finds in the
-# program's linked libraries, plus the font the game's window asks for.
+# program's linked libraries (Qt Multimedia for the game's sounds, Qt TextToSpeech for its
+# voice), plus the font the game's window asks for.
 declare -A expected_depends=(
-    [astrodrift]="fonts-liberation2 libc6 libgcc-s1 libqt6core6 libqt6dbus6 libqt6gui6 libqt6svg6
-                  libqt6widgets6 libstdc++6 libxcb1"
+    [astrodrift]="fonts-liberation2 libc6 libgcc-s1 libqt6core6 libqt6dbus6 libqt6gui6
+                  libqt6multimedia6 libqt6svg6 libqt6texttospeech6 libqt6widgets6 libstdc++6
+                  libxcb1"
     [astrodrift-teacher]="libc6 libgcc-s1 libqt6core6 libstdc++6"
 )
 declare -A component_of=([astrodrift]=game [astrodrift-teacher]=teacher)
