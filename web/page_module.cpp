@@ -10,6 +10,7 @@
 #include "game/announcements.h"
 #include "game/control_table.h"
 #include "game/demonstration_flight.h"
+#include "game/face_snapshot.h"
 #include "game/game_session.h"
 #include "game/key_router.h"
 #include "game/sounds.h"
@@ -26,6 +27,7 @@
 #include "scoring/utf8.h"
 #include "web/pixel_canvas.h"
 
+#include <array>
 #include <emscripten/bind.h>
 #include <memory>
 #include <random>
@@ -190,6 +192,106 @@ private:
     bool forCode_ = false;
 };
 
+// What the page shows after a command, as one object (game/face_snapshot.h): the page reads it
+// once instead of asking for each piece. Texts are the session's, in the reader's language.
+emscripten::val ControlsObject(const FaceSnapshot &shown)
+{
+    // By GameControl, the names of the module's GameControl enum.
+    static constexpr std::array<const char *, AllGameControls.size()> names = {
+        "Coast",
+        "Thrust",
+        "TurnClockwise",
+        "TurnCounterClockwise",
+        "HeadingBox",
+        "Restart",
+        "Exit",
+        "Help",
+        "InstructorInfo",
+        "StartGame",
+        "NameLabel",
+        "NameBox",
+        "Ok",
+    };
+    emscripten::val controls = emscripten::val::object();
+    for (const GameControl control : AllGameControls) {
+        emscripten::val entry = emscripten::val::object();
+        entry.set("caption", shown.Control(control).Caption);
+        entry.set("enabled", shown.Control(control).Enabled);
+        controls.set(names[static_cast<std::size_t>(control)], entry);
+    }
+    return controls;
+}
+
+emscripten::val PixelBox(const TwipsBox &box); // [left, top, width, height] in CSS pixels
+
+emscripten::val HelpBoxObject(const HelpBoxLayout &layout)
+{
+    emscripten::val box = emscripten::val::object();
+    box.set("topTwips", layout.topTwips);
+    box.set("heightTwips", layout.heightTwips);
+    box.set("fontPoints", layout.fontPoints.value_or(0)); // 0: keep the box's font
+    box.set("text", layout.text);
+    box.set("pixels", PixelBox(HelpBoxTwips(layout)));
+    return box;
+}
+
+emscripten::val NewsObject(const GameNews &news)
+{
+    emscripten::val object = emscripten::val::object();
+    object.set("newGame", news.NewGame);
+    object.set("started", news.Started);
+    object.set("turnEnded", news.TurnEnded);
+    object.set("secondFlown", news.SecondFlown);
+    emscripten::val beams = emscripten::val::array();
+    for (const int beam : news.BeamsBroken)
+        beams.call<void>("push", beam);
+    object.set("beamsBroken", beams);
+    object.set("hitRock", news.HitRock);
+    object.set("outOfFuel", news.OutOfFuel);
+    object.set("screenChanged", news.ScreenChanged);
+    object.set("raceCompleted", news.RaceCompleted);
+    object.set("raceMessageShown", news.RaceMessageShown);
+    object.set("flightCanGoNoFurther", news.FlightCanGoNoFurther);
+    object.set("pageShown", news.PageShown);
+    object.set("nameTooShort", news.NameTooShort);
+    object.set("codeMade", news.CodeMade);
+    object.set("exitRequested", news.ExitRequested);
+    return object;
+}
+
+emscripten::val SnapshotObject(const FaceSnapshot &shown)
+{
+    emscripten::val object = emscripten::val::object();
+    object.set("phase", std::string(shown.PhaseName));
+    object.set("controls", ControlsObject(shown));
+    object.set("velocity", shown.Velocity);
+    object.set("time", shown.Time);
+    object.set("fuel", shown.Fuel);
+    object.set("heading", shown.Heading);
+    object.set("headingReadout", shown.HeadingReadout);
+    object.set("limit", shown.Limit);
+    object.set("introPanelOpen", shown.IntroPanelOpen);
+    object.set("helpBox", HelpBoxObject(shown.HelpBox));
+    object.set("raceCompletePanelOpen", shown.RaceCompletePanelOpen);
+    object.set("raceMessage", shown.RaceMessage);
+    object.set("rating", shown.Rating);
+    object.set("name", shown.Name);
+    object.set("codeLabel", shown.CodeLabel);
+    object.set("code", shown.Code);
+    if (shown.Explosion) {
+        emscripten::val spot = emscripten::val::object();
+        spot.set("x", shown.Explosion->x);
+        spot.set("y", shown.Explosion->y);
+        object.set("explosion", spot);
+    } else {
+        object.set("explosion", emscripten::val::null());
+    }
+    object.set("flightHasEnded", shown.FlightHasEnded);
+    object.set("focus", std::string(FocusWishName(shown.Focus)));
+    object.set("news", NewsObject(shown.News));
+    return object;
+}
+
 class Page
 {
 public:
@@ -320,9 +422,13 @@ public:
 
     const GameSession &Session() const { return session_; }
 
+    // Everything the page shows after the last command, as one object (SnapshotObject).
+    emscripten::val Answer() const { return SnapshotObject(TakeSnapshot(session_, lastNews_)); }
+
 private:
     PageAnswer Answer(const GameNews &news)
     {
+        lastNews_ = news;
         PageAnswer answer;
         answer.NewGame = news.NewGame;
         answer.TurnEnded = news.TurnEnded;
@@ -378,6 +484,7 @@ private:
     GameSession session_;
     FlightLog log_;
     BrowserPlotCanvas plotCanvas_;
+    GameNews lastNews_; // the last command's, for Answer()
 };
 
 // The control table (game/control_table.h), for page.js to place its elements by and for the
@@ -659,7 +766,8 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
         .function("LogVelocityPlotDescription", &Page::LogVelocityPlotDescription)
         .function("FlightTrace", &Page::Trace)
         .function("RouteKey", &RoutePageKey)
-        .function("HelpBoxPixels", &HelpBoxPixels);
+        .function("HelpBoxPixels", &HelpBoxPixels)
+        .function("Answer", emscripten::select_overload<emscripten::val() const>(&Page::Answer));
     emscripten::function("ControlTable", &ControlTableForPage);
     emscripten::function("KeyFocusOfElement", &KeyFocusOfElement);
     BindKeyRouter();

@@ -173,23 +173,24 @@ void Form1::ClickButExit()
 
 void Form1::Show(const GameNews &news)
 {
+    const FaceSnapshot shown = TakeSnapshot(session_, news);
     if (news.NewGame)
         ShowNewGame();
     if (news.HitRock)
-        ShowExplosion();
+        ShowExplosion(shown);
     if (news.TurnEnded || news.NewGame)
-        ShowReadouts();
+        ShowReadouts(shown);
     if (news.Started)
         FrameHelp->hide();
-    ShowFlightButtons();
+    ShowFlightButtons(shown);
     if (news.RaceMessageShown)
-        ShowRaceComplete(news);
+        ShowRaceComplete(shown);
     if (news.PageShown)
-        ShowHelpBox();
+        ShowHelpBox(shown);
     if (news.NewGame || news.CodeMade)
-        ShowCode();
+        ShowCode(shown);
     if (!news.RaceMessageShown)
-        MoveFocus(news.Focus);
+        MoveFocus(shown.Focus);
     RepaintCanvas();
     Q_EMIT Answered(news);
     if (news.ExitRequested)
@@ -207,30 +208,30 @@ void Form1::ShowNewGame()
         SetColors(readout, ToQColor(SpaceColor), ToQColor(ReadoutColor));
 }
 
-void Form1::ShowReadouts()
+void Form1::ShowReadouts(const FaceSnapshot &shown)
 {
-    LabVelocity->setText(Text(session_.VelocityText()));
-    LabTime->setText(Text(session_.TimeText()));
-    SetBoxText(TextAngle, Text(session_.HeadingText()));
-    LabFuel->setText(Text(session_.FuelText()));
-    const QString limit = Text(session_.LimitText());
+    LabVelocity->setText(Text(shown.Velocity));
+    LabTime->setText(Text(shown.Time));
+    SetBoxText(TextAngle, Text(shown.Heading));
+    LabFuel->setText(Text(shown.Fuel));
+    const QString limit = Text(shown.Limit);
     LabLimit->setText(limit);
     LabLimit->setVisible(!limit.isEmpty());
 }
 
-void Form1::ShowFlightButtons()
+void Form1::ShowFlightButtons(const FaceSnapshot &shown)
 {
     // In the order the controls stand, so the focus leaves a control that goes off as before.
-    ButAcc[0]->setEnabled(session_.Enabled(GameControl::Coast));
-    ButAcc[1]->setEnabled(session_.Enabled(GameControl::Thrust));
-    ButRotate[0]->setEnabled(session_.Enabled(GameControl::TurnClockwise));
-    ButRotate[1]->setEnabled(session_.Enabled(GameControl::TurnCounterClockwise));
-    ButOver->setEnabled(session_.Enabled(GameControl::Ok));
+    ButAcc[0]->setEnabled(shown.Control(GameControl::Coast).Enabled);
+    ButAcc[1]->setEnabled(shown.Control(GameControl::Thrust).Enabled);
+    ButRotate[0]->setEnabled(shown.Control(GameControl::TurnClockwise).Enabled);
+    ButRotate[1]->setEnabled(shown.Control(GameControl::TurnCounterClockwise).Enabled);
+    ButOver->setEnabled(shown.Control(GameControl::Ok).Enabled);
 }
 
-void Form1::ShowHelpBox()
+void Form1::ShowHelpBox(const FaceSnapshot &shown)
 {
-    const HelpBoxLayout &layout = session_.HelpBox();
+    const HelpBoxLayout &layout = shown.HelpBox;
     const TwipsBox twips = HelpBoxTwips(layout);
     const QRect box = TwipsRect(twips.left, twips.top, twips.width, twips.height);
     Help->setGeometry(box);
@@ -245,22 +246,22 @@ void Form1::ShowHelpBox()
     Help->raise();
 }
 
-void Form1::ShowRaceComplete(const GameNews &news)
+void Form1::ShowRaceComplete(const FaceSnapshot &shown)
 {
-    SetBoxText(TextOver, Text(session_.Name()));
+    SetBoxText(TextOver, Text(shown.Name));
     FrameWin->show();
     FrameWin->raise();
     // The name box takes the focus when the panel opens, so a keyboard player can type at
     // once; later moves leave the focus where the player put it.
-    MoveFocus(news.Focus);
-    const QString message = Text(session_.RaceMessage());
+    MoveFocus(shown.Focus);
+    const QString message = Text(shown.RaceMessage);
     LabOver[0]->setText(message);
     LabOver[0]->setAccessibleName(message);
 }
 
-void Form1::ShowCode()
+void Form1::ShowCode(const FaceSnapshot &shown)
 {
-    LabOver[2]->setText(Text(session_.CodeLabel()));
+    LabOver[2]->setText(Text(shown.CodeLabel));
 }
 
 void Form1::MoveFocus(FocusWish wish)
@@ -285,9 +286,9 @@ void Form1::MoveFocus(FocusWish wish)
     }
 }
 
-void Form1::ShowExplosion()
+void Form1::ShowExplosion(const FaceSnapshot &shown)
 {
-    const std::optional<ExplosionSpot> &spot = session_.Explosion();
+    const std::optional<ExplosionSpot> &spot = shown.Explosion;
     if (!spot)
         return;
     const double ppm = ImageCanvas::PixelsPerMillimetre;

@@ -5,6 +5,7 @@
 // form1.cpp shows the answers, form1_controls.cpp builds the controls and form1_keys.cpp
 // holds the keyboard.
 
+#include "game/face_snapshot.h"
 #include "game/game_session.h"
 #include "game/key_router.h"
 #include "model/course.h"
@@ -88,15 +89,16 @@ private:
     static QString Text(const std::string &utf8) { return QString::fromStdString(utf8); }
     QString Caption(GameControl control) const;
 
-    // Shows the session's state after a command and passes its news on.
+    // Shows the session's state after a command, from one snapshot of it, and passes its news
+    // on.
     void Show(const GameNews &news);
     void ShowNewGame();
-    void ShowReadouts();
-    void ShowFlightButtons();
-    void ShowHelpBox();
-    void ShowRaceComplete(const GameNews &news);
-    void ShowCode();
-    void ShowExplosion();
+    void ShowReadouts(const FaceSnapshot &shown);
+    void ShowFlightButtons(const FaceSnapshot &shown);
+    void ShowHelpBox(const FaceSnapshot &shown);
+    void ShowRaceComplete(const FaceSnapshot &shown);
+    void ShowCode(const FaceSnapshot &shown);
+    void ShowExplosion(const FaceSnapshot &shown);
     void MoveFocus(FocusWish wish);
 
     void BuildControlBar();

@@ -110,6 +110,33 @@ try {
         return getSelection().toString();
     });
     Check(selected === code, `selecting the code gives "${selected}"`);
+    // The one answer after a command holds what the getters give piece by piece.
+    const differences = await tab.evaluate(() => {
+        const {page, module} = window.astrodrift;
+        const answer = page.Answer();
+        const found = [];
+        const same = (what, one, other) => {
+            if (JSON.stringify(one) !== JSON.stringify(other))
+                found.push(`${what}: ${JSON.stringify(one)}, the getter ${JSON.stringify(other)}`);
+        };
+        same("phase", answer.phase, page.Phase());
+        same("controls", Object.keys(answer.controls).length, 13);
+        for (const [name, shown] of Object.entries(answer.controls)) {
+            same(`${name}'s caption`, shown.caption, page.Caption(module.GameControl[name]));
+            same(`${name} on`, shown.enabled, page.Enabled(module.GameControl[name]));
+        }
+        for (const [field, getter] of [["velocity", "VelocityText"], ["time", "TimeText"], ["fuel", "FuelText"],
+            ["heading", "HeadingText"], ["introPanelOpen", "IntroPanelOpen"], ["raceCompletePanelOpen", "RaceCompletePanelOpen"],
+            ["raceMessage", "RaceMessage"], ["codeLabel", "CodeLabel"], ["code", "Code"], ["flightHasEnded", "FlightHasEnded"]])
+            same(field, answer[field], page[getter]());
+        same("help box", [answer.helpBox.topTwips, answer.helpBox.heightTwips, answer.helpBox.text, answer.helpBox.pixels],
+             [page.HelpTopTwips(), page.HelpHeightTwips(), page.HelpText(), page.HelpBoxPixels()]);
+        same("explosion", answer.explosion !== null, page.ExplosionShown());
+        same("news", [answer.news.codeMade, answer.focus], [true, "NameBox"]);
+        same("code shown", answer.code, document.getElementById("Code").textContent);
+        return found;
+    });
+    Check(differences.length === 0, `the answer differs from the getters: ${differences.join("; ")}`);
     Check(await tab.$eval("#CopyCode", (button) => !button.hidden), "no Copy button beside the code");
 
     // The log holds every second, and its CSV is the desktop's, byte for byte. It follows
