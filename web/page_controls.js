@@ -12,18 +12,8 @@ export function Place(id, box) {
     element.style.height = box[3] + "px";
 }
 
-// The texts of the page in the chosen language.
-export function PageTexts(module) {
-    const tr = (context, text) => module.Translate(context, text);
-    return {
-        tr,
-        pageText: (text) => module.PageText(text),
-        formText: (text) => tr("astrodrift::Form1", text),
-    };
-}
-
 export function SetUpControls(module) {
-    const {pageText, formText} = PageTexts(module);
+    const pageText = (text) => module.PageText(text);
 
     // Every control where the game's control table puts it, relative to its panel, with the
     // texts the desktop window gives it beside its caption. A tooltip that says how to hear the
@@ -45,11 +35,14 @@ export function SetUpControls(module) {
         if (control.tooltip !== undefined)
             element.title = control.tooltip + (control.readsState ? readState : "");
     }
-    // The captions the desktop window writes itself.
-    $("LabCopyright6").textContent = formText("An Educational, Game Experience in Vector Addition of Velocity and Acceleration in a Frictionless, 2-D Space.");
-    $("LabCopyright0").textContent = formText("Astrodrift Version 1.1");
+    // The texts the desktop's windows write themselves for the same controls.
+    for (const {id, role, text} of module.WindowTexts()) {
+        if (role === "caption")
+            $(id).textContent = text;
+        else
+            $(id).setAttribute(role === "name" ? "aria-label" : "aria-description", text);
+    }
     $("space").setAttribute("aria-label", pageText("The course and the flight; the flight log and a fast flight from this start are in the bar beside the game"));
-    $("OpenFlightLog").textContent = formText("Flight log…");
     $("CopyCode").textContent = pageText("Copy code");
     $("LanguageLabel").textContent = pageText("Language");
 
