@@ -132,7 +132,9 @@ def joined_modules(sources):
     exports = {module.path: dict(module.exports) for module in modules}
     parts = ['"use strict";', "(() => {"]
     for module in ordered(modules):
-        lines = [f"// {os.path.basename(module.path)}", f"const {module.binding} = (() => {{"]
+        # A function called plainly, not an arrow: in strict code its top level has no this, as a
+        # module's has none.
+        lines = [f"// {os.path.basename(module.path)}", f"const {module.binding} = (function () {{"]
         for source, names in module.imports:
             binding = "module_" + re.sub(r"\W", "_", os.path.basename(source))
             if isinstance(names, str):
@@ -145,7 +147,7 @@ def joined_modules(sources):
         lines.append(module.body.rstrip("\n"))
         lines.append("return Object.freeze({" + ", ".join(f"{outer}: {inner}" for outer, inner in module.exports)
                      + "});")
-        lines.append("})();")
+        lines.append("}());")
         parts.append("\n".join(lines))
     parts.append("})();")
     return "\n".join(parts) + "\n"

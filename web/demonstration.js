@@ -1,7 +1,7 @@
 // The demonstration: a fast flight from the start of the flight just flown. The planner works
 // in a worker of its own, a second copy of the module, so the page never waits for it; the
 // flight is then shown move by move in a panel over the game.
-import {$, PageTexts} from "./page_controls.js";
+import {$} from "./page_controls.js";
 import {Painter} from "./page_course.js";
 import {KeyNames, ModifiersOf} from "./page_keys.js";
 import {TouchLayout} from "./touch_layout.js";
@@ -10,10 +10,9 @@ const {WindowWidth, WindowHeight} = TouchLayout; // the window's size in pixels
 
 // ended tells whether the game has ended, after which no panel opens.
 export function Demonstration({module, page, ended}) {
-    const {tr} = PageTexts(module);
     const StepMilliseconds = module.DemonstrationStepMilliseconds;
     const demo = {player: null, timer: 0, worker: null, scale: 0, plans: new Map(), asked: new Set(), waiting: null};
-    const demoText = (text) => tr("astrodrift::Demonstration", text);
+    const texts = module.DemonstrationTexts();
 
     function PlannerWorker() {
         if (!demo.worker) {
@@ -129,8 +128,8 @@ export function Demonstration({module, page, ended}) {
         clearInterval(demo.timer);
         demo.timer = 0;
         demo.race = null;
-        $("DemoTitle").textContent = demoText("A fast flight from this start: planning…");
-        $("DemoStatus").textContent = demoText("Planning a fast flight…");
+        $("DemoTitle").textContent = texts.planning.title;
+        $("DemoStatus").textContent = texts.planning.status;
         for (const id of ["DemoVelocity", "DemoTime", "DemoFuel", "DemoHeading"])
             $(id).textContent = "";
         $("DemoCanvas").hidden = true;
@@ -148,8 +147,8 @@ export function Demonstration({module, page, ended}) {
         // Every start of the game has a race; should planning fail all the same, the panel
         // says so.
         if (!race.moves) {
-            $("DemoTitle").textContent = demoText("A fast flight from this start: none found");
-            $("DemoStatus").textContent = demoText("No flight could be planned from this start.");
+            $("DemoTitle").textContent = texts.noneFound.title;
+            $("DemoStatus").textContent = texts.noneFound.status;
             return;
         }
         if (demo.player)
@@ -177,18 +176,17 @@ export function Demonstration({module, page, ended}) {
         $("OpenDemonstration").focus();
     }
 
-    $("DemoVelocity").setAttribute("aria-description", demoText("Speed and direction of travel"));
-    $("DemoTime").setAttribute("aria-description", demoText("Seconds flown"));
-    $("DemoFuel").setAttribute("aria-description", demoText("Units of fuel left"));
-    $("DemoHeading").setAttribute("aria-description", demoText("The ship's heading"));
-    $("DemoStatus").setAttribute("aria-description", demoText("Whether the flight plays or waits"));
-    $("DemoPause").title = demoText("Pause or continue (Space)");
-    $("DemoStep").textContent = demoText("Step");
-    $("DemoStep").title = demoText("One move (Right arrow)");
-    $("DemoStartAgain").textContent = demoText("Start again");
-    $("DemoStartAgain").title = demoText("Fly again from the start (Home)");
-    $("DemoClose").textContent = demoText("Close");
-    $("DemoClose").title = demoText("Close (Esc)");
+    $("OpenDemonstration").textContent = texts.offer;
+    // The panel's captions, tooltips and descriptions, as the desktop's demonstration window has them.
+    for (const control of texts.controls) {
+        const element = $(control.id);
+        if (control.caption !== undefined)
+            element.textContent = control.caption;
+        if (control.tooltip !== undefined)
+            element.title = control.tooltip;
+        if (control.description !== undefined)
+            element.setAttribute("aria-description", control.description);
+    }
     // The panel's buttons are one toolbar, as the flight controls are: a screen reader
     // operates it in its focus mode, so the step key steps the flight instead of moving the
     // reader's cursor.

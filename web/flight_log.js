@@ -1,25 +1,15 @@
 // The flight log: every second of the flight as a table and two plots, following the flight
 // while it is open, as the desktop's log window.
-import {$, PageTexts} from "./page_controls.js";
+import {$} from "./page_controls.js";
 
 // fit lays the page out anew, which the open log narrows.
 export function FlightLog({module, page, fit}) {
-    const {tr, pageText} = PageTexts(module);
+    const pageText = (text) => module.PageText(text);
     const log = {
         open: false,
         shownRows: 0,
         dirty: true,
     };
-    const logText = (text) => tr("astrodrift::FlightLogWindow", text);
-    $("FlightLogTitle").textContent = logText("Flight log – Astrodrift");
-    $("FlightLog").setAttribute("aria-description", logText("Every second of the flight as data: the table, two plots, and the table saved as CSV or copied. Esc closes the window."));
-    $("LogTableBox").setAttribute("aria-label", logText("Flight log table"));
-    $("LogTable").setAttribute("aria-label", logText("Flight log table"));
-    $("LogTable").setAttribute("aria-description", logText("One row per second of the flight, from 0 to now; the engine column and the events are for the second that starts in that row"));
-    $("ButCopy").textContent = logText("Copy");
-    $("ButCopy").setAttribute("aria-description", logText("Copies the table, tab-separated, for pasting into a spreadsheet"));
-    $("ButSaveCsv").textContent = logText("Save as CSV…");
-    $("ButSaveCsv").setAttribute("aria-description", logText("Saves the table as a file of comma-separated values"));
     $("CloseFlightLog").textContent = pageText("Close");
     {
         const headers = page.LogHeaders(false);
@@ -177,8 +167,6 @@ export function FlightLog({module, page, fit}) {
         log.plotsDrawn = performance.now();
         DrawPlot("SpeedPlot", (w, h) => page.DrawLogSpeedPlot(w, h), () => page.LogSpeedPlotDescription());
         DrawPlot("VelocityPlot", (w, h) => page.DrawLogVelocityPlot(w, h), () => page.LogVelocityPlotDescription());
-        $("SpeedPlot").setAttribute("aria-label", logText("Speed and fuel against time"));
-        $("VelocityPlot").setAttribute("aria-label", logText("Velocity diagram"));
     }
 
     // The sizes of the table's box and of the plots, as the browser reports them after it

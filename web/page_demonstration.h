@@ -10,10 +10,37 @@
 #include "web/browser_text_rules.h"
 #include "web/pixel_canvas.h"
 
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace astrodrift {
+
+// The page's demonstration panel beside what the flight writes in it: each of its controls'
+// caption, tooltip and the description a screen reader gives it, as the desktop's
+// demonstration window gives them, in English with that window's context so both share one
+// translation.
+struct DemonstrationPanelControl
+{
+    std::string_view id; // the page's element, "DemoStep"
+    std::optional<SourceText> caption; // none where the flight writes it (the pause button's)
+    std::optional<SourceText> tooltip;
+    std::optional<SourceText> description;
+};
+std::span<const DemonstrationPanelControl> DemonstrationPanelControls();
+
+// The panel's title and status line while it has no flight to show.
+struct DemonstrationPanelWait
+{
+    SourceText title;
+    SourceText status;
+};
+DemonstrationPanelWait DemonstrationPlanningTexts(); // while the flight is planned
+DemonstrationPanelWait DemonstrationNoneFoundTexts(); // when planning found none
+// The offer beside the game that opens the panel once the flight can go no further.
+SourceText DemonstrationOfferText();
 
 class PageDemonstration final
 {
@@ -43,7 +70,6 @@ public:
     std::string HeadingText() const { return flight_.Session().HeadingReadoutText(); }
     // "Flying", "Paused", or the end's sentence once finished.
     std::string StatusText() const { return flight_.StatusText(); }
-    std::string Text(const char *english) const; // one of the window's captions, translated
 
     PixelCanvas &Canvas() { return canvas_; }
     const FlightState &Flight() const { return flight_.Flight(); }
@@ -53,7 +79,6 @@ private:
     // A flight from a given start with no code draws nothing from it.
     ClockSeededRandom random_;
     BrowserTextRules rules_;
-    TranslateText translate_;
     DemonstrationFlight flight_;
 };
 

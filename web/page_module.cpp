@@ -1,6 +1,6 @@
-// The page's module: one game session behind the browser page, called from page.js through
-// embind. The page builds the controls, forwards what the person does and shows the session's
-// answers; every rule of the game stays in the session.
+// The page's module: one game session behind the browser page, called from the page's scripts
+// through embind. The page builds the controls, forwards what the person does and shows the
+// session's answers; every rule of the game stays in the session.
 #include "browser_plot_canvas.h"
 #include "browser_text_rules.h"
 #include "flight_trace.h"
@@ -93,10 +93,6 @@ public:
     std::string FuelText() const { return demonstration_.FuelText(); }
     std::string HeadingText() const { return demonstration_.HeadingText(); }
     std::string StatusText() const { return demonstration_.StatusText(); }
-    std::string Text(const std::string &english) const
-    {
-        return demonstration_.Text(english.c_str());
-    }
     std::string Trace() const { return FlightTrace(demonstration_.Flight()); }
     void SetScale(double scale) { demonstration_.Canvas().SetScale(scale); }
     int CanvasWidth() { return demonstration_.Canvas().Width(); }
@@ -350,8 +346,6 @@ public:
     std::string FuelText() const { return session_.FuelText(); }
     std::string HeadingText() const { return session_.HeadingText(); }
     bool IntroPanelOpen() const { return session_.IntroPanelOpen(); }
-    int HelpTopTwips() const { return session_.HelpBox().topTwips; }
-    int HelpHeightTwips() const { return session_.HelpBox().heightTwips; }
     double HelpFontPoints() const { return session_.HelpBox().fontPoints.value_or(0); }
     std::string HelpText() const { return session_.HelpBox().text; }
     bool RaceCompletePanelOpen() const { return session_.RaceCompletePanelOpen(); }
@@ -487,7 +481,7 @@ private:
     GameNews lastNews_; // the last command's, for Answer()
 };
 
-// The control table (game/control_table.h), for page.js to place its elements by and for the
+// The control table (game/control_table.h), for the page to place its elements by and for the
 // layout test: each control's element id (its name without the brackets), its panel's id, and
 // its box in twips and in CSS pixels.
 std::string PageId(std::string_view name)
@@ -508,6 +502,28 @@ emscripten::val PixelBox(const TwipsBox &box)
     return pixels;
 }
 
+// A text of the control table in the page's language, with the keys it names filled in, as
+// the desktop window composes it.
+std::string ControlText(SourceText text, int keys)
+{
+    const std::string translated = TranslateInPage(text);
+    return keys >= 0 ? FillIn(translated, {TranslateInPage(FlightKeysText(keys))}) : translated;
+}
+
+// What a screen reader and a tooltip say of the control beside its caption, in the page's
+// language: its accessible name, description and tooltip where it has them, and whether the
+// tooltip goes on to say how to hear the whole state (the page's keys for that are its own).
+void SetControlTexts(emscripten::val &entry, const ControlTexts &texts)
+{
+    if (texts.name)
+        entry.set("accessibleName", ControlText(*texts.name, texts.keys));
+    if (texts.description)
+        entry.set("description", ControlText(*texts.description, texts.keys));
+    if (texts.tooltip)
+        entry.set("tooltip", ControlText(*texts.tooltip, texts.keys));
+    entry.set("readsState", texts.readsState);
+}
+
 emscripten::val ControlTableForPage()
 {
     emscripten::val table = emscripten::val::array();
@@ -522,6 +538,7 @@ emscripten::val ControlTableForPage()
             twips.call<void>("push", value);
         entry.set("twips", twips);
         entry.set("pixels", PixelBox(control.box));
+        SetControlTexts(entry, control.texts);
         table.call<void>("push", entry);
     }
     return table;
@@ -542,7 +559,7 @@ emscripten::val HelpBoxPixels(const Page &page)
     return PixelBox(HelpBoxTwips(page.Session().HelpBox()));
 }
 
-// The keyboard: page.js's key handler translates the browser's key event and asks the game's
+// The keyboard: the page's key handler translates the browser's key event and asks the game's
 // key router (game/key_router.h) what it does, as the desktop window does.
 struct PageKeyAnswer
 {
@@ -570,6 +587,36 @@ PageKeyAnswer RoutePageKey(const Page &page, KeyName key, const std::string &let
     return {answer.command, answer.focus, FlightKeysControl(page.Session())};
 }
 
+// The demonstration panel's own texts in the page's language: its controls' captions, tooltips
+// and descriptions, its title and status while it waits, and the offer that opens it.
+emscripten::val DemonstrationTextsForPage()
+{
+    emscripten::val controls = emscripten::val::array();
+    for (const DemonstrationPanelControl &control : DemonstrationPanelControls()) {
+        emscripten::val entry = emscripten::val::object();
+        entry.set("id", std::string(control.id));
+        if (control.caption)
+            entry.set("caption", TranslateInPage(*control.caption));
+        if (control.tooltip)
+            entry.set("tooltip", TranslateInPage(*control.tooltip));
+        if (control.description)
+            entry.set("description", TranslateInPage(*control.description));
+        controls.call<void>("push", entry);
+    }
+    const auto wait = [](const DemonstrationPanelWait &texts) {
+        emscripten::val entry = emscripten::val::object();
+        entry.set("title", TranslateInPage(texts.title));
+        entry.set("status", TranslateInPage(texts.status));
+        return entry;
+    };
+    emscripten::val texts = emscripten::val::object();
+    texts.set("controls", controls);
+    texts.set("planning", wait(DemonstrationPlanningTexts()));
+    texts.set("noneFound", wait(DemonstrationNoneFoundTexts()));
+    texts.set("offer", TranslateInPage(DemonstrationOfferText()));
+    return texts;
+}
+
 DemonstrationCommand RoutePageDemonstrationKey(KeyName key, int modifiers, bool focusOnButton)
 {
     KeyPress press;
@@ -584,6 +631,7 @@ DemonstrationCommand RoutePageDemonstrationKey(KeyName key, int modifiers, bool 
 void BindKeyRouter()
 {
     emscripten::function("RouteDemonstrationKey", &RoutePageDemonstrationKey);
+    emscripten::function("DemonstrationTexts", &DemonstrationTextsForPage);
     emscripten::constant("DemonstrationStepMilliseconds", DemonstrationFlight::StepMilliseconds);
     emscripten::enum_<DemonstrationCommand>("DemonstrationCommand")
         .value("None", DemonstrationCommand::None)
@@ -677,7 +725,6 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
         .function("FuelText", &PageDemonstrationPlayer::FuelText)
         .function("HeadingText", &PageDemonstrationPlayer::HeadingText)
         .function("StatusText", &PageDemonstrationPlayer::StatusText)
-        .function("Text", &PageDemonstrationPlayer::Text)
         .function("FlightTrace", &PageDemonstrationPlayer::Trace)
         .function("SetScale", &PageDemonstrationPlayer::SetScale)
         .function("CanvasWidth", &PageDemonstrationPlayer::CanvasWidth)
@@ -735,8 +782,6 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
         .function("FuelText", &Page::FuelText)
         .function("HeadingText", &Page::HeadingText)
         .function("IntroPanelOpen", &Page::IntroPanelOpen)
-        .function("HelpTopTwips", &Page::HelpTopTwips)
-        .function("HelpHeightTwips", &Page::HelpHeightTwips)
         .function("HelpFontPoints", &Page::HelpFontPoints)
         .function("HelpText", &Page::HelpText)
         .function("RaceCompletePanelOpen", &Page::RaceCompletePanelOpen)

@@ -4,7 +4,7 @@
 import {Demonstration} from "./demonstration.js";
 import {FlightLog} from "./flight_log.js";
 import {OfferLanguages, UseChosenLanguage} from "./languages.js";
-import {$, PageTexts, SetUpControls} from "./page_controls.js";
+import {$, SetUpControls} from "./page_controls.js";
 import {Course} from "./page_course.js";
 import {WatchKeys} from "./page_keys.js";
 import {Screen} from "./page_screen.js";
@@ -23,7 +23,7 @@ function Seed() {
 
 function Start(module) {
     const language = UseChosenLanguage(module);
-    const {pageText} = PageTexts(module);
+    const pageText = (text) => module.PageText(text);
     SetUpControls(module);
     OfferLanguages($("Language"), language);
     const page = new module.Page(Seed(), $("astrodrift-score-key").textContent, 1);

@@ -8,6 +8,8 @@ import sys
 import tempfile
 import unittest
 
+# The test leaves no compiled copy of build_page.py in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web"))
 import build_page  # noqa: E402
 
@@ -45,9 +47,10 @@ class JoinedModules(unittest.TestCase):
             "a.js": 'const hidden = 1;\nexport class Shape {}\n',
             "b.js": 'import * as a from "./a.js";\n'
                     'console.log(typeof hidden, typeof a.Shape, Object.keys(a).join(), Object.isFrozen(a));\n'
-                    'try { undeclared = 1; } catch (error) { console.log(error.name); }\n',
+                    'try { undeclared = 1; } catch (error) { console.log(error.name); }\n'
+                    'console.log(typeof this);\n',
         })
-        self.assertEqual(printed, "undefined function Shape true\nReferenceError\n")
+        self.assertEqual(printed, "undefined function Shape true\nReferenceError\nundefined\n")
 
     def test_a_statement_keeps_its_line(self):
         text = 'import {X} from "./b.js";\n\nexport function Y() {}\nconsole.log(X);\n'
