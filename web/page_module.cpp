@@ -120,11 +120,6 @@ private:
     PageDemonstration demonstration_;
 };
 
-std::string Translate(const std::string &context, const std::string &source)
-{
-    return TranslateInPage({context.c_str(), source.c_str()});
-}
-
 // What one command did, as the page needs it: the sentence for the live region, where the focus
 // goes, and whether the flight log must follow.
 struct PageAnswer
@@ -339,22 +334,6 @@ public:
     void SetLongMoves(bool on) { wording_ = on ? MoveWording::Long : MoveWording::Short; }
 
     std::string Phase() const { return std::string(PhaseName(session_.Phase())); }
-    std::string Caption(GameControl control) const { return session_.Caption(control); }
-    bool Enabled(GameControl control) const { return session_.Enabled(control); }
-    std::string VelocityText() const { return session_.VelocityText(); }
-    std::string TimeText() const { return session_.TimeText(); }
-    std::string FuelText() const { return session_.FuelText(); }
-    std::string HeadingText() const { return session_.HeadingText(); }
-    bool IntroPanelOpen() const { return session_.IntroPanelOpen(); }
-    double HelpFontPoints() const { return session_.HelpBox().fontPoints.value_or(0); }
-    std::string HelpText() const { return session_.HelpBox().text; }
-    bool RaceCompletePanelOpen() const { return session_.RaceCompletePanelOpen(); }
-    std::string RaceMessage() const { return session_.RaceMessage(); }
-    std::string CodeLabel() const { return session_.CodeLabel(); }
-    std::string Code() const { return session_.Code(); }
-    bool ExplosionShown() const { return session_.Explosion().has_value(); }
-    double ExplosionX() const { return session_.Explosion() ? session_.Explosion()->x : 0; }
-    double ExplosionY() const { return session_.Explosion() ? session_.Explosion()->y : 0; }
     bool FlightHasEnded() const { return session_.FlightHasEnded(); }
     int ElapsedSeconds() const { return astrodrift::ElapsedSeconds(flight_); }
 
@@ -554,11 +533,6 @@ KeyFocus KeyFocusOfElement(const std::string &id)
     return KeyFocus::Window;
 }
 
-emscripten::val HelpBoxPixels(const Page &page)
-{
-    return PixelBox(HelpBoxTwips(page.Session().HelpBox()));
-}
-
 // The keyboard: the page's key handler translates the browser's key event and asks the game's
 // key router (game/key_router.h) what it does, as the desktop window does.
 struct PageKeyAnswer
@@ -698,7 +672,6 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
     using namespace astrodrift;
     emscripten::function("AddTranslation", &AddTranslation);
     emscripten::function("ClearTranslations", &ClearTranslations);
-    emscripten::function("Translate", &Translate);
     emscripten::function("PageText", &PageText);
     emscripten::constant("TypingPauseMilliseconds", TypingPauseMilliseconds);
     emscripten::function(
@@ -775,22 +748,6 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
         .function("Surroundings", &Page::Surroundings)
         .function("SetLongMoves", &Page::SetLongMoves)
         .function("Phase", &Page::Phase)
-        .function("Caption", &Page::Caption)
-        .function("Enabled", &Page::Enabled)
-        .function("VelocityText", &Page::VelocityText)
-        .function("TimeText", &Page::TimeText)
-        .function("FuelText", &Page::FuelText)
-        .function("HeadingText", &Page::HeadingText)
-        .function("IntroPanelOpen", &Page::IntroPanelOpen)
-        .function("HelpFontPoints", &Page::HelpFontPoints)
-        .function("HelpText", &Page::HelpText)
-        .function("RaceCompletePanelOpen", &Page::RaceCompletePanelOpen)
-        .function("RaceMessage", &Page::RaceMessage)
-        .function("CodeLabel", &Page::CodeLabel)
-        .function("Code", &Page::Code)
-        .function("ExplosionShown", &Page::ExplosionShown)
-        .function("ExplosionX", &Page::ExplosionX)
-        .function("ExplosionY", &Page::ExplosionY)
         .function("FlightHasEnded", &Page::FlightHasEnded)
         .function("ElapsedSeconds", &Page::ElapsedSeconds)
         .function("SetScale", &Page::SetScale)
@@ -811,7 +768,6 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
         .function("LogVelocityPlotDescription", &Page::LogVelocityPlotDescription)
         .function("FlightTrace", &Page::Trace)
         .function("RouteKey", &RoutePageKey)
-        .function("HelpBoxPixels", &HelpBoxPixels)
         .function("Answer", emscripten::select_overload<emscripten::val() const>(&Page::Answer));
     emscripten::function("ControlTable", &ControlTableForPage);
     emscripten::function("KeyFocusOfElement", &KeyFocusOfElement);

@@ -9,16 +9,15 @@ const ExplosionHeight = 19;
 
 // course paints, listening speaks (voice.js), log and demonstration follow the flight.
 export function Screen({module, page, course, listening, log, demonstration}) {
-    const C = module.GameControl;
     // Buttons with a caption from the session; the turn buttons show arrows instead.
     const captioned = [
-        ["ButAcc0", C.Coast], ["ButAcc1", C.Thrust], ["ButRestart", C.Restart],
-        ["ButExit", C.Exit], ["ButOk1", C.Help], ["ButOk2", C.InstructorInfo],
-        ["ButOk0", C.StartGame], ["LabOver1", C.NameLabel], ["ButOver", C.Ok],
+        ["ButAcc0", "Coast"], ["ButAcc1", "Thrust"], ["ButRestart", "Restart"], ["ButExit", "Exit"],
+        ["ButOk1", "Help"], ["ButOk2", "InstructorInfo"], ["ButOk0", "StartGame"], ["LabOver1", "NameLabel"],
+        ["ButOver", "Ok"],
     ];
     const switchable = [
-        ["ButAcc0", C.Coast], ["ButAcc1", C.Thrust], ["ButRotate0", C.TurnClockwise],
-        ["ButRotate1", C.TurnCounterClockwise], ["ButOver", C.Ok],
+        ["ButAcc0", "Coast"], ["ButAcc1", "Thrust"], ["ButRotate0", "TurnClockwise"],
+        ["ButRotate1", "TurnCounterClockwise"], ["ButOver", "Ok"],
     ];
     const pageText = (text) => module.PageText(text);
     let ended = false;
@@ -27,34 +26,34 @@ export function Screen({module, page, course, listening, log, demonstration}) {
         listening.Say(text);
     }
 
-    function ShowHeading() {
+    function ShowHeading(text) {
         const box = $("TextAngle");
-        const text = page.HeadingText();
         if (box.value !== text)
             box.value = text;
     }
 
-    // Shows what the session says after a command.
+    // Shows what the session says after a command: shown is its one answer, the snapshot of
+    // every control, read-out and panel.
     function Show(answer) {
+        const shown = page.Answer();
         for (const [id, control] of captioned)
-            $(id).textContent = page.Caption(control);
+            $(id).textContent = shown.controls[control].caption;
         for (const [id, control] of switchable)
-            $(id).disabled = !page.Enabled(control);
-        for (const [id, control] of [["ButOk0", C.StartGame], ["ButOk1", C.Help], ["ButOk2", C.InstructorInfo]])
-            $(id).setAttribute("aria-label", page.Caption(control));
-        $("LabVelocity").textContent = page.VelocityText();
-        $("LabTime").textContent = page.TimeText();
-        $("LabFuel").textContent = page.FuelText();
-        ShowHeading();
+            $(id).disabled = !shown.controls[control].enabled;
+        for (const [id, control] of [["ButOk0", "StartGame"], ["ButOk1", "Help"], ["ButOk2", "InstructorInfo"]])
+            $(id).setAttribute("aria-label", shown.controls[control].caption);
+        $("LabVelocity").textContent = shown.velocity;
+        $("LabTime").textContent = shown.time;
+        $("LabFuel").textContent = shown.fuel;
+        ShowHeading(shown.heading);
 
-        $("FrameHelp").hidden = !page.IntroPanelOpen();
-        if (page.IntroPanelOpen()) {
+        $("FrameHelp").hidden = !shown.introPanelOpen;
+        if (shown.introPanelOpen) {
             const help = $("Help");
-            Place("Help", page.HelpBoxPixels());
-            const points = page.HelpFontPoints();
-            if (points > 0)
-                help.style.fontSize = (points * 96 / 72) + "px";
-            const text = page.HelpText().replace(/\r\n/g, "\n");
+            Place("Help", shown.helpBox.pixels);
+            if (shown.helpBox.fontPoints > 0)
+                help.style.fontSize = (shown.helpBox.fontPoints * 96 / 72) + "px";
+            const text = shown.helpBox.text.replace(/\r\n/g, "\n");
             if (help.value !== text) {
                 help.value = text;
                 help.setSelectionRange(0, 0);
@@ -62,25 +61,23 @@ export function Screen({module, page, course, listening, log, demonstration}) {
             }
         }
 
-        const complete = page.RaceCompletePanelOpen();
-        $("FrameWin").hidden = !complete;
-        if (complete) {
-            $("LabOver0").textContent = page.RaceMessage();
-            $("LabOver0").setAttribute("aria-label", page.RaceMessage());
+        $("FrameWin").hidden = !shown.raceCompletePanelOpen;
+        if (shown.raceCompletePanelOpen) {
+            $("LabOver0").textContent = shown.raceMessage;
+            $("LabOver0").setAttribute("aria-label", shown.raceMessage);
         }
-        const label = page.CodeLabel();
-        const code = page.Code();
+        const {codeLabel: label, code} = shown;
         $("CodeCaption").textContent = code && label.endsWith(code) ? label.slice(0, label.length - code.length) : label;
         $("Code").textContent = code && label.endsWith(code) ? code : "";
         $("CopyCode").hidden = !code;
-        $("OpenDemonstration").hidden = !page.FlightHasEnded();
+        $("OpenDemonstration").hidden = !shown.flightHasEnded;
         demonstration.PlanAhead();
 
         const explosion = $("ImgExplode");
-        explosion.hidden = !page.ExplosionShown();
-        if (page.ExplosionShown()) {
-            TouchLayout.PlaceOnCourse(explosion, page.ExplosionX() * PixelsPerMillimetre,
-                                      page.ExplosionY() * PixelsPerMillimetre, ExplosionWidth, ExplosionHeight);
+        explosion.hidden = !shown.explosion;
+        if (shown.explosion) {
+            TouchLayout.PlaceOnCourse(explosion, shown.explosion.x * PixelsPerMillimetre,
+                                      shown.explosion.y * PixelsPerMillimetre, ExplosionWidth, ExplosionHeight);
         }
         course.Paint();
         log.Follow(answer);

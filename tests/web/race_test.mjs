@@ -110,33 +110,34 @@ try {
         return getSelection().toString();
     });
     Check(selected === code, `selecting the code gives "${selected}"`);
-    // The one answer after a command holds what the getters give piece by piece.
+    // The page shows the one answer the session gives after a command, and nothing else.
     const differences = await tab.evaluate(() => {
-        const {page, module} = window.astrodrift;
+        const {page} = window.astrodrift;
         const answer = page.Answer();
+        const $ = (id) => document.getElementById(id);
         const found = [];
         const same = (what, one, other) => {
             if (JSON.stringify(one) !== JSON.stringify(other))
-                found.push(`${what}: ${JSON.stringify(one)}, the getter ${JSON.stringify(other)}`);
+                found.push(`${what}: the answer ${JSON.stringify(one)}, the page ${JSON.stringify(other)}`);
         };
         same("phase", answer.phase, page.Phase());
         same("controls", Object.keys(answer.controls).length, 13);
-        for (const [name, shown] of Object.entries(answer.controls)) {
-            same(`${name}'s caption`, shown.caption, page.Caption(module.GameControl[name]));
-            same(`${name} on`, shown.enabled, page.Enabled(module.GameControl[name]));
-        }
-        for (const [field, getter] of [["velocity", "VelocityText"], ["time", "TimeText"], ["fuel", "FuelText"],
-            ["heading", "HeadingText"], ["introPanelOpen", "IntroPanelOpen"], ["raceCompletePanelOpen", "RaceCompletePanelOpen"],
-            ["raceMessage", "RaceMessage"], ["codeLabel", "CodeLabel"], ["code", "Code"], ["flightHasEnded", "FlightHasEnded"]])
-            same(field, answer[field], page[getter]());
-        same("help box", [answer.helpBox.topTwips, answer.helpBox.heightTwips, answer.helpBox.text, answer.helpBox.pixels],
-             [page.HelpTopTwips(), page.HelpHeightTwips(), page.HelpText(), page.HelpBoxPixels()]);
-        same("explosion", answer.explosion !== null, page.ExplosionShown());
+        for (const [id, name] of [["ButAcc0", "Coast"], ["ButAcc1", "Thrust"], ["ButRestart", "Restart"],
+            ["ButExit", "Exit"], ["ButOver", "Ok"], ["LabOver1", "NameLabel"]])
+            same(`${name}'s caption`, answer.controls[name].caption, $(id).textContent);
+        for (const [id, name] of [["ButAcc0", "Coast"], ["ButAcc1", "Thrust"], ["ButRotate0", "TurnClockwise"], ["ButOver", "Ok"]])
+            same(`${name} on`, answer.controls[name].enabled, !$(id).disabled);
+        for (const [field, id] of [["velocity", "LabVelocity"], ["time", "LabTime"], ["fuel", "LabFuel"], ["raceMessage", "LabOver0"]])
+            same(field, answer[field], $(id).textContent);
+        same("heading", answer.heading, $("TextAngle").value);
+        same("panels", [answer.introPanelOpen, answer.raceCompletePanelOpen], [!$("FrameHelp").hidden, !$("FrameWin").hidden]);
+        same("code", [answer.code, answer.codeLabel], [$("Code").textContent, $("CodeCaption").textContent + $("Code").textContent]);
+        same("flight ended", answer.flightHasEnded, !$("OpenDemonstration").hidden);
+        same("explosion", answer.explosion !== null, !$("ImgExplode").hidden);
         same("news", [answer.news.codeMade, answer.focus], [true, "NameBox"]);
-        same("code shown", answer.code, document.getElementById("Code").textContent);
         return found;
     });
-    Check(differences.length === 0, `the answer differs from the getters: ${differences.join("; ")}`);
+    Check(differences.length === 0, `the page differs from the answer: ${differences.join("; ")}`);
     Check(await tab.$eval("#CopyCode", (button) => !button.hidden), "no Copy button beside the code");
 
     // The log holds every second, and its CSV is the desktop's, byte for byte. It follows
@@ -203,7 +204,7 @@ try {
         }
         page.TypeName("\uD800d");
         page.PressOk();
-        return page.Code();
+        return page.Answer().code;
     }, reference.moves.map((move) => move.token));
     Check(again.slice(4, 6) === "-\uFFFD" && again.slice(6, -4) === code.slice(6, -4),
           `the second page's code for a lone surrogate is "${again}", the first's "${code}"`);
