@@ -23,6 +23,10 @@ constexpr int TwipsToPixels(int twips)
     return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
 }
 
+// The window: 9600 x 7330 twips, 640 x 489 logical pixels. Every control lies inside it.
+inline constexpr int WindowWidthTwips = 9600;
+inline constexpr int WindowHeightTwips = 7330;
+
 enum class ControlRole { Label, Button, TextBox, TextArea, Picture, Panel };
 
 // The two sans-serif families the layout was made for, and the platform's own.

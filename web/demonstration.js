@@ -6,7 +6,6 @@ import {Painter} from "./page_course.js";
 import {KeyNames, ModifiersOf} from "./page_keys.js";
 import {TouchLayout} from "./touch_layout.js";
 
-const {WindowWidth, WindowHeight} = TouchLayout; // the window's size in pixels
 
 // ended tells whether the game has ended, after which no panel opens.
 export function Demonstration({module, page, ended}) {
@@ -63,14 +62,15 @@ export function Demonstration({module, page, ended}) {
         // Its title, read-outs and buttons grow with the screen as the course does, from
         // their size beside a course at scale 1 up to twice that; the course has the rest.
         const view = TouchLayout.Viewport();
+        const size = TouchLayout.windowSize; // the game window's, in pixels
         const panel = $("Demonstration");
-        const grown = Math.min(2, Math.max(1, Math.min(view.width / WindowWidth, view.height / (WindowHeight + 90))));
+        const grown = Math.min(2, Math.max(1, Math.min(view.width / size.width, view.height / (size.height + 90))));
         panel.style.setProperty("--demo-text", String(grown));
         // On a small screen its buttons are a finger's size, so their room is measured.
         const others = TouchLayout.touch
             ? ["DemoTitle", "DemoReadouts", "DemoButtons"].reduce((sum, id) => sum + $(id).offsetHeight, 24)
             : 90 * grown;
-        const room = Math.min((view.width - 12) / WindowWidth, (view.height - others) / WindowHeight);
+        const room = Math.min((view.width - 12) / size.width, (view.height - others) / size.height);
         const scale = Math.max(0.25, room);
         const canvas = $("DemoCanvas");
         const deviceScale = scale * (window.devicePixelRatio || 1);

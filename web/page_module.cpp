@@ -503,6 +503,15 @@ void SetControlTexts(emscripten::val &entry, const ControlTexts &texts)
     entry.set("readsState", texts.readsState);
 }
 
+// The window's size in CSS pixels, [width, height].
+emscripten::val WindowPixels()
+{
+    emscripten::val size = emscripten::val::array();
+    size.call<void>("push", TwipsToPixels(WindowWidthTwips));
+    size.call<void>("push", TwipsToPixels(WindowHeightTwips));
+    return size;
+}
+
 emscripten::val ControlTableForPage()
 {
     emscripten::val table = emscripten::val::array();
@@ -770,6 +779,7 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
         .function("RouteKey", &RoutePageKey)
         .function("Answer", emscripten::select_overload<emscripten::val() const>(&Page::Answer));
     emscripten::function("ControlTable", &ControlTableForPage);
+    emscripten::function("WindowPixels", &WindowPixels);
     emscripten::function("KeyFocusOfElement", &KeyFocusOfElement);
     BindKeyRouter();
 }

@@ -25,6 +25,7 @@ function Start(module) {
     const language = UseChosenLanguage(module);
     const pageText = (text) => module.PageText(text);
     SetUpControls(module);
+    TouchLayout.UseWindowSize(module.WindowPixels());
     OfferLanguages($("Language"), language);
     const page = new module.Page(Seed(), $("astrodrift-score-key").textContent, 1);
     const course = Course(module, page);

@@ -3,8 +3,8 @@
 // the same controls are arranged for touch instead: the course as large as it fits, the commands
 // as buttons a finger can hit, below the course or beside it.
 export const TouchLayout = (() => {
-    const WindowWidth = 640; // 9600 twips
-    const WindowHeight = 489; // 7330 twips
+    // The window's size in pixels, as the game's control table gives it (UseWindowSize).
+    const windowSize = {width: 0, height: 0};
     // Below these the window's layout, scaled to fit, has controls too small to tap and text too
     // small to read.
     const SmallWidth = 600;
@@ -15,6 +15,11 @@ export const TouchLayout = (() => {
 
     // The page's own viewport in CSS pixels. A phone's browser widens innerWidth to any content
     // wider than the screen and pans to it; the root element's box is the screen's width.
+    function UseWindowSize([width, height]) {
+        windowSize.width = width;
+        windowSize.height = height;
+    }
+
     function Viewport() {
         const root = document.documentElement;
         return {width: root.clientWidth || innerWidth, height: root.clientHeight || innerHeight};
@@ -36,7 +41,7 @@ export const TouchLayout = (() => {
         if (!state.touch && !state.desktopBar)
             state.desktopBar = $("bar").offsetWidth;
         const bar = state.desktopBar;
-        const whole = Math.min(view.width / (WindowWidth + bar), view.height / WindowHeight);
+        const whole = Math.min(view.width / (windowSize.width + bar), view.height / windowSize.height);
         const touch = view.width < SmallWidth || view.height < SmallHeight || whole < SmallestScale;
         const landscape = view.width > view.height;
         Arrange(touch, landscape, logOpen);
@@ -44,7 +49,7 @@ export const TouchLayout = (() => {
         const stage = $("stage");
         if (!touch) {
             const height = logOpen ? view.height / 2 : view.height;
-            const scale = Math.max(0.25, Math.min(view.width / (WindowWidth + bar), height / WindowHeight));
+            const scale = Math.max(0.25, Math.min(view.width / (windowSize.width + bar), height / windowSize.height));
             stage.style.transform = `scale(${scale})`;
             state.courseScale = 1;
             state.origin = [0, 0];
@@ -60,15 +65,15 @@ export const TouchLayout = (() => {
             const switches = $("ListeningSwitches");
             const others = Math.max(0, $("Form1").getBoundingClientRect().width - course.width) +
                 (switches ? switches.offsetWidth + 8 : 0);
-            scale = Math.min((view.width - others - 8) / WindowWidth, view.height / WindowHeight);
+            scale = Math.min((view.width - others - 8) / windowSize.width, view.height / windowSize.height);
         } else {
             const others = Math.max(0, stage.scrollHeight - course.height);
-            scale = Math.min(view.width / WindowWidth, (view.height - others) / WindowHeight);
+            scale = Math.min(view.width / windowSize.width, (view.height - others) / windowSize.height);
         }
         scale = Math.max(0.25, scale);
         state.courseScale = scale;
         // On its side the bar goes under the controls, beside the course.
-        document.body.style.setProperty("--controls-left", `${Math.ceil(WindowWidth * scale) + 6}px`);
+        document.body.style.setProperty("--controls-left", `${Math.ceil(windowSize.width * scale) + 6}px`);
         // Below the last row of controls, so that however tall the bar grows (the key hints, a
         // longer language) it never covers "Restart" and "Exit"; the page scrolls instead.
         if (landscape) {
@@ -115,7 +120,8 @@ export const TouchLayout = (() => {
     }
 
     return {
-        Viewport, Fit, ScaleCourse, PlaceOnCourse, WatchForKeyboard, WindowWidth, WindowHeight,
+        UseWindowSize, Viewport, Fit, ScaleCourse, PlaceOnCourse, WatchForKeyboard,
+        get windowSize() { return windowSize; },
         get touch() { return state.touch; },
     };
 })();

@@ -20,10 +20,6 @@ constexpr QRect TwipsRect(int left, int top, int width, int height)
                  TwipsToPixels(height));
 }
 
-// The window: 9600 x 7330 twips, 640 x 489 logical pixels.
-inline constexpr int WindowWidthTwips = 9600;
-inline constexpr int WindowHeightTwips = 7330;
-
 // Faces for the two sans-serif families the layout was made for. Arial is served by Liberation
 // Sans, which has Arial's metrics. MS Sans Serif is served by Liberation Sans as well: it is a
 // Helvetica-like face whose widths are close to Arial's, so captions keep the widths the layout
