@@ -235,7 +235,7 @@
                 if (answer.focus === "StartGame")
                     $("ButOk0").focus();
                 else if (answer.focus === "Thrust")
-                    $("ButAcc1").focus();
+                    listening.FocusAfterSentence($("ButAcc1"));
                 else if (answer.focus === "NameBox" || (answer.focus === "NameBoxUnlessTypingHeading" && !headingFocused))
                     $("TextOver").focus();
                 if (answer.waitForPause)
