@@ -451,7 +451,7 @@ expect_count() { # count text
 
 echo "a11y: checking what Orca spoke"
 expect "Flying from the bottom edge, pointing right."
-expect "10 at 15, 1 second, fuel 199."
+expect "10 at 15, 1 second."
 expect "Heading 15 degrees."
 expect "Heading 180 degrees."
 expect "Beam 4 broken, 6 left."
@@ -474,9 +474,9 @@ if [[ -f $page ]]; then
     echo "  the page:"
     heard=$out/page.txt
     expect "If the arrow keys read the page, press Insert+A in Orca or Insert+Space in NVDA."
-    expect "10 at 90, 1 second, fuel 199."
-    expect "20 at 90, 2 seconds, fuel 198."
-    expect "30 at 90, 3 seconds, fuel 197."
+    expect "10 at 90, 1 second."
+    expect "20 at 90, 2 seconds."
+    expect "30 at 90, 3 seconds."
     expect_count 2 "time 3 seconds, fuel 197. Heading 90 degrees."
     expect "Nearest beam: beam "
     echo "  the page's help, from its top:"
@@ -506,7 +506,8 @@ for flight in 1 2 3; do
     for ((t = 1; t <= last; t++)); do
         unit=seconds
         [[ $t -eq 1 ]] && unit=second
-        n=$(grep -v "beams left" <<<"$part" | grep -cE "(^|[^0-9])$t $unit, fuel" || true)
+        # A move's sentence: "10 at 90, 3 seconds."
+        n=$(grep -cE "[0-9]+ at [0-9]+, $t $unit\." <<<"$part" || true)
         if [[ $n -ne 1 ]]; then
             echo "  FLIGHT $flight: second $t TOLD $n TIMES"
             failures=$((failures + 1))
@@ -559,7 +560,7 @@ else:
         failures += 1
     print(f"  {name}: \"{start_sentence}...\" began {delay:.2f} s after the key, "
           f"lasting {(first[2] or first[0]) - first[0]:.2f} s" + ("" if ok else ", LATER THAN 2 S"))
-move = re.compile(r"\d+ at \d+, \d+ seconds?, fuel|Hit a rock")
+move = re.compile(r"\d+ at \d+, \d+ seconds?\.|Hit a rock")
 moves = [i for i, s in enumerate(said) if move.search(s[1])]
 if len(moves) < 3 and name != "exit":
     print(f"  {name}: ONLY {len(moves)} MOVE SENTENCES SPOKEN")
