@@ -26,6 +26,9 @@
 # Takes about four minutes. Keeps its files (Orca's log among them) in build/a11y/.
 # ASTRODRIFT_A11Y_DISPLAY names the X display to use (":21"); the check starts Xvfb there unless
 # a server already runs on it. Without it the check picks a free display of its own.
+# ASTRODRIFT_A11Y_PAGE_STARTS=N plays, in place of all this, only the page's start N times, each
+# in a newly started Chromium: Enter and one Up arrow by keys alone, counting the starts in which
+# the arrow flew rather than moving Orca's reading cursor (about 17 seconds a start).
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
@@ -203,6 +206,81 @@ pids+=("$orca")
 # Orca writes its log in blocks, so readiness is waited for, not read from the log.
 sleep 6
 
+page=$PWD/build/web/astrodrift.html
+# Usage: start_chromium PROFILE-FOLDER: opens the page in a newly started Chromium with a profile
+# of its own, not headless, and gives its window the keys; $chromium is its process.
+start_chromium() {
+    local args=(--force-renderer-accessibility --disable-gpu --no-first-run
+        --no-default-browser-check --password-store=basic --disable-background-networking
+        --disable-component-update --disable-sync --user-data-dir="$1" --window-size=1100,700)
+    # Chromium's sandbox refuses to run as root; anyone else keeps it.
+    [[ $(id -u) -eq 0 ]] && args+=(--no-sandbox)
+    chromium "${args[@]}" "file://$page?seed=5&lang=en" >>"$out/chromium.log" 2>&1 &
+    chromium=$!
+    pids+=("$chromium")
+    wait_for 30 xdotool search --onlyvisible --class chromium
+    xdotool windowfocus "$(xdotool search --onlyvisible --class chromium | tail -1)"
+}
+
+# ASTRODRIFT_A11Y_PAGE_STARTS=N plays only the page, N times, each from a newly started
+# Chromium, as a student would: no control is reached through AT-SPI. Once the page has loaded
+# (and Orca has begun to read it) come Enter, which starts the flight, and one Up arrow. The
+# arrow flew when the page's screen-reader sentence tells the first second; when Orca's reading
+# mode took it, it moved Orca's cursor instead. Counts the starts in which the first arrow flew,
+# and passes only when all did.
+page_starts=${ASTRODRIFT_A11Y_PAGE_STARTS:-0}
+if ((page_starts > 0)); then
+    if [[ ! -f $page ]]; then
+        echo "a11y: $page is not built (./web.sh builds it)" >&2
+        exit 1
+    fi
+    flew=0
+    for ((start = 1; start <= page_starts; start++)); do
+        start_chromium "$out/chromium-$start"
+        sleep 8
+        xdotool key --clearmodifiers Return
+        sleep 3
+        xdotool key --clearmodifiers Up
+        sleep 2
+        if /usr/bin/python3 - <<'END'
+import re
+import sys
+import pyatspi
+
+# The sentence of the first second, "10 at 90, 1 second.", in the page's live region.
+moved = re.compile(r"\b\d+ at \d+, 1 second\.")
+def texts(node, depth=0):
+    if node is None or depth > 40:
+        return
+    yield node.name or ""
+    try:
+        text = node.queryText()
+        yield text.getText(0, text.characterCount)
+    except NotImplementedError:
+        pass
+    for child in node:
+        yield from texts(child, depth + 1)
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and "chromium" in (app.name or "").lower():
+        if any(moved.search(t) for t in texts(app)):
+            sys.exit(0)
+sys.exit(1)
+END
+        then
+            flew=$((flew + 1))
+            echo "a11y: start $start: the first arrow flew"
+        else
+            echo "a11y: start $start: THE FIRST ARROW DID NOT FLY"
+        fi
+        stop "$chromium"
+        wait "$chromium" 2>/dev/null || true
+        sleep 2
+    done
+    echo "a11y: from a newly started Chromium the first arrow flew $flew of $page_starts times"
+    ((flew == page_starts))
+    exit
+fi
+
 # Orca turns on AT-SPI for applications through the session bus, as on a desktop: the game is
 # started with no setting that forces its accessibility on.
 build/asan/tests/window/astrodrift_a11y_game >"$out/game.log" 2>&1 &
@@ -344,22 +422,12 @@ EOF
     sleep 1
 }
 
-page=$PWD/build/web/astrodrift.html
 if [[ -f $page ]]; then
     echo "a11y: the page in Chromium"
     stop "$game"
     # What Orca says from here on is the page's.
     page_from=$(date +%H:%M:%S.%6N)
-    chromium_args=(--force-renderer-accessibility --disable-gpu --no-first-run
-        --no-default-browser-check --password-store=basic --disable-background-networking
-        --disable-component-update --disable-sync --user-data-dir="$out/chromium"
-        --window-size=1100,700)
-    # Chromium's sandbox refuses to run as root; anyone else keeps it.
-    [[ $(id -u) -eq 0 ]] && chromium_args+=(--no-sandbox)
-    chromium "${chromium_args[@]}" "file://$page?seed=5&lang=en" >"$out/chromium.log" 2>&1 &
-    pids+=($!)
-    wait_for 30 xdotool search --onlyvisible --class chromium
-    xdotool windowfocus "$(xdotool search --onlyvisible --class chromium | tail -1)"
+    start_chromium "$out/chromium"
     sleep 8
     # The help, read line by line from its top in the screen reader's focus mode; then back to
     # "Start Game".
@@ -451,7 +519,7 @@ expect_count() { # count text
 
 echo "a11y: checking what Orca spoke"
 expect "Flying from the bottom edge, pointing right."
-expect "10 at 15, 1 second, fuel 199."
+expect "10 at 15, 1 second."
 expect "Heading 15 degrees."
 expect "Heading 180 degrees."
 expect "Beam 4 broken, 6 left."
@@ -474,9 +542,9 @@ if [[ -f $page ]]; then
     echo "  the page:"
     heard=$out/page.txt
     expect "If the arrow keys read the page, press Insert+A in Orca or Insert+Space in NVDA."
-    expect "10 at 90, 1 second, fuel 199."
-    expect "20 at 90, 2 seconds, fuel 198."
-    expect "30 at 90, 3 seconds, fuel 197."
+    expect "10 at 90, 1 second."
+    expect "20 at 90, 2 seconds."
+    expect "30 at 90, 3 seconds."
     expect_count 2 "time 3 seconds, fuel 197. Heading 90 degrees."
     expect "Nearest beam: beam "
     echo "  the page's help, from its top:"
@@ -506,7 +574,8 @@ for flight in 1 2 3; do
     for ((t = 1; t <= last; t++)); do
         unit=seconds
         [[ $t -eq 1 ]] && unit=second
-        n=$(grep -v "beams left" <<<"$part" | grep -cE "(^|[^0-9])$t $unit, fuel" || true)
+        # A move's sentence: "10 at 90, 3 seconds."
+        n=$(grep -cE "[0-9]+ at [0-9]+, $t $unit\." <<<"$part" || true)
         if [[ $n -ne 1 ]]; then
             echo "  FLIGHT $flight: second $t TOLD $n TIMES"
             failures=$((failures + 1))
@@ -559,7 +628,7 @@ else:
         failures += 1
     print(f"  {name}: \"{start_sentence}...\" began {delay:.2f} s after the key, "
           f"lasting {(first[2] or first[0]) - first[0]:.2f} s" + ("" if ok else ", LATER THAN 2 S"))
-move = re.compile(r"\d+ at \d+, \d+ seconds?, fuel|Hit a rock")
+move = re.compile(r"\d+ at \d+, \d+ seconds?\.|Hit a rock")
 moves = [i for i, s in enumerate(said) if move.search(s[1])]
 if len(moves) < 3 and name != "exit":
     print(f"  {name}: ONLY {len(moves)} MOVE SENTENCES SPOKEN")

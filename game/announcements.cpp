@@ -31,14 +31,16 @@ std::string InDegrees(TranslateText translate, int degrees)
     return Count(translate, degrees, Degree, Degrees);
 }
 
-// Sentences joined by a full stop and a blank, the last one closed too.
+// The velocity and the time in the fewest words: "10 at 90, 1 second". At a screen reader's
+// usual rate it ends within about two seconds, before a student's next key. The fuel is left
+// out: a race never comes near the tank's end (each thrust uses one of 200 units), the move
+// that uses the last unit says "Out of fuel", and Ctrl+R and the long wording say it.
 std::string ShortReadouts(TranslateText translate, const FlightFacts &now)
 {
-    constexpr SourceText readouts
-        = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 at %2, %3, fuel %4");
+    constexpr SourceText readouts = ASTRODRIFT_TRANSLATE_NOOP("Announcements", "%1 at %2, %3");
     return Say(translate, readouts,
                {std::to_string(now.Speed), std::to_string(now.Course),
-                Count(translate, now.StepIndex - 1, Second, Seconds), std::to_string(now.Fuel)});
+                Count(translate, now.StepIndex - 1, Second, Seconds)});
 }
 
 std::string Readouts(TranslateText translate, const FlightFacts &now)

@@ -34,8 +34,8 @@ struct FlightFacts
     double PosY = 0;
 };
 
-// How much a move's sentence says. While flying, a move says its figures in a few words
-// ("10 at 90, 1 second, fuel 199."), so the next key seldom cuts it off; the whole read-outs
+// How much a move's sentence says. While flying, a move says the velocity and the time in a
+// few words ("10 at 90, 1 second."), so the next key seldom cuts it off; the whole read-outs
 // ("Velocity 10 metres per second at 90 degrees, ...") are for a listener who chose them, and
 // for Ctrl+R.
 enum class MoveWording {
@@ -51,7 +51,7 @@ FlightFacts FactsOf(const FlightState &flight);
 
 // What one call of the end of a turn changed, in one utterance; empty when nothing did (or
 // when a new game reset the flight: the new game has its own sentence).
-// A one-second move: "10 at 90, 1 second, fuel 199." (or in the long wording "Velocity 10
+// A one-second move: "10 at 90, 1 second." (or in the long wording "Velocity 10
 // metres per second at 90 degrees, time 1 second, fuel 199.") followed by what happened in
 // that second (beams broken, a rock hit, the last fuel used, the view's flip, the ship leaving
 // the screen across its top or bottom edge or coming back). A turn or a taken heading:

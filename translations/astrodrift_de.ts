@@ -164,8 +164,8 @@
         <translation>Das Schiff hat einen Felsbrocken getroffen: Der Flug ist vorbei</translation>
     </message>
     <message>
-        <source>%1 at %2, %3, fuel %4</source>
-        <translation>%1 bei %2, %3, Treibstoff %4</translation>
+        <source>%1 at %2, %3</source>
+        <translation>%1 bei %2, %3</translation>
     </message>
     <message>
         <source>Off the screen across its top edge</source>

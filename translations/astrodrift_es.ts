@@ -164,8 +164,8 @@
         <translation>La nave ha chocado con una roca: el vuelo ha terminado</translation>
     </message>
     <message>
-        <source>%1 at %2, %3, fuel %4</source>
-        <translation>%1 a %2, %3, combustible %4</translation>
+        <source>%1 at %2, %3</source>
+        <translation>%1 a %2, %3</translation>
     </message>
     <message>
         <source>Off the screen across its top edge</source>

@@ -164,8 +164,8 @@
         <translation>Le vaisseau a touché un rocher&#xa0;: le vol est terminé</translation>
     </message>
     <message>
-        <source>%1 at %2, %3, fuel %4</source>
-        <translation>%1 à %2, %3, carburant %4</translation>
+        <source>%1 at %2, %3</source>
+        <translation>%1 à %2, %3</translation>
     </message>
     <message>
         <source>Off the screen across its top edge</source>

@@ -87,7 +87,7 @@ export function Screen({module, page, course, listening, log, demonstration}) {
             if (answer.focus === "StartGame")
                 $("ButOk0").focus();
             else if (answer.focus === "Thrust")
-                $("ButAcc1").focus();
+                listening.FocusAfterSentence($("ButAcc1"));
             else if (answer.focus === "NameBox" || (answer.focus === "NameBoxUnlessTypingHeading" && !headingFocused))
                 $("TextOver").focus();
             if (answer.waitForPause)

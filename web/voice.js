@@ -176,6 +176,15 @@ export const AstrodriftListening = (() => {
         };
     }
 
+    // How long a control waits before it takes the focus after a sentence, in milliseconds.
+    // A screen reader speaks in turn what it is given, and the first key stops all of it. It
+    // reads a control that takes the focus at once, but a live region's sentence only a moment
+    // later (Orca 43: a tenth of a second after the change reaches it). So a sentence said as
+    // the focus moves is heard after the control's name, its toolbar's and its description,
+    // and a student's first key cuts it off: where the ship starts, after "Start Game", was
+    // never heard. With this wait the sentence is heard first and the control after it.
+    const SentenceBeforeFocus = 400;
+
     // The switches in the bar beside the game, never among the game's own controls.
     function Start({bar, narrator, label, language, setLongMoves}) {
         const voice = Voice(language);
@@ -214,6 +223,16 @@ export const AstrodriftListening = (() => {
             Say: (text) => announcer.Say(text),
             Hold: (text, milliseconds) => announcer.Hold(text, milliseconds),
             SayHeld: () => announcer.SayHeld(),
+            // Moves the focus to element once the sentence said next has reached the screen
+            // reader, unless the focus went somewhere on its own meanwhile.
+            FocusAfterSentence(element) {
+                const from = document.activeElement;
+                setTimeout(() => {
+                    const now = document.activeElement;
+                    if (now === from || now === null || now === document.body)
+                        element.focus();
+                }, SentenceBeforeFocus);
+            },
             Play: (answer) => sounds.Play(answer),
         };
     }

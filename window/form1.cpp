@@ -173,6 +173,7 @@ void Form1::ClickButExit()
 
 void Form1::Show(const GameNews &news)
 {
+    Q_EMIT Answering(news);
     const FaceSnapshot shown = TakeSnapshot(session_, news);
     if (news.NewGame)
         ShowNewGame();

@@ -74,6 +74,9 @@ Q_SIGNALS:
     // Every command's news, once the window shows its outcome: the narrator and the flight
     // log follow the game through it.
     void Answered(const astrodrift::GameNews &news);
+    // Every command's news, before the window shows it or moves the focus: the narrator says
+    // where a flight starts before the screen reader reads the control the focus moves to.
+    void Answering(const astrodrift::GameNews &news);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -22,6 +22,7 @@ Narrator::Narrator(Form1 &form, const FlightState &flight, Announcer &announcer)
 {
     // Connected after the window's own followers, so these run once the action has been shown.
     connect(&form, &Form1::Answered, this, &Narrator::OnAnswered);
+    connect(&form, &Form1::Answering, this, &Narrator::OnAnswering);
     auto *readState = new QShortcut(QKeySequence(QString::fromLatin1(ReadStateKey)), &form);
     readState->setContext(Qt::WindowShortcut);
     connect(readState, &QShortcut::activated, this, &Narrator::ReadState);
@@ -64,6 +65,18 @@ void Narrator::DescribeSurroundings()
     Say(SurroundingsAnnouncement(flight_, TranslateWithQt));
 }
 
+void Narrator::OnAnswering(const GameNews &news)
+{
+    // The screen reader speaks what it is given in turn, and the first key it hears stops all
+    // of it. Handed over after the focus has moved, where the ship starts would wait behind the
+    // focused button's name and description and be cut off by the first move. Said before the
+    // intro panel closes and the focus moves, it is heard first.
+    if (!news.Started || news.NewGame)
+        return;
+    Say(StartFlyingAnnouncement(news.After, TranslateWithQt));
+    Flush();
+}
+
 void Narrator::OnAnswered(const GameNews &news)
 {
     // A new game says all there is to say; anything still waiting is of the old one.
@@ -75,8 +88,10 @@ void Narrator::OnAnswered(const GameNews &news)
     QWidget *focus = QApplication::focusWidget();
     const bool typed
         = focus != nullptr && focus == form_.findChild<QLineEdit *>(QStringLiteral("TextAngle"));
+    GameNews rest = news;
+    rest.Started = false; // said as the window began to show it
     const std::string text
-        = NewsAnnouncement(news, form_.Session().CodeLabel(), TranslateWithQt, wording_);
+        = NewsAnnouncement(rest, form_.Session().CodeLabel(), TranslateWithQt, wording_);
     if (WaitsForTypingPause(news, typed))
         Hold(text);
     else

@@ -48,6 +48,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Where a flight starts, said at once, before the focus moves.
+    void OnAnswering(const GameNews &news);
     void OnAnswered(const GameNews &news);
     // A heading typed in the box is held until the typing pauses, then said once.
     void Hold(const std::string &text);

@@ -75,27 +75,27 @@ INSTANTIATE_TEST_SUITE_P(
                       f.Fuel -= 1;
                       Advance(f, 0.5, 0);
                   },
-                  "10 at 90, 1 second, fuel 199."},
+                  "10 at 90, 1 second."},
         MoveCase {"CoastLater",
                   [](FlightState &f) {
                       for (int i = 0; i < 4; ++i)
                           Advance(f, 0, 2.5);
                       f.Fuel = 195;
                   },
-                  [](FlightState &f) { Advance(f, 0, 2.5); }, "50 at 180, 5 seconds, fuel 195."},
+                  [](FlightState &f) { Advance(f, 0, 2.5); }, "50 at 180, 5 seconds."},
         MoveCase {"BeamBroken", Nothing,
                   [](FlightState &f) {
                       Advance(f, 0, -1);
                       BreakBeam(f, 3);
                   },
-                  "20 at 0, 1 second, fuel 200. Beam 3 broken, 6 left."},
+                  "20 at 0, 1 second. Beam 3 broken, 6 left."},
         MoveCase {"TwoBeamsAtOnce", [](FlightState &f) { BreakBeam(f, 1); },
                   [](FlightState &f) {
                       Advance(f, 0, -1);
                       BreakBeam(f, 2);
                       BreakBeam(f, 5);
                   },
-                  "20 at 0, 1 second, fuel 200. Beams 2 and 5 broken, 4 left."},
+                  "20 at 0, 1 second. Beams 2 and 5 broken, 4 left."},
         MoveCase {"LastBeamAndARock",
                   [](FlightState &f) {
                       for (int k = 1; k <= 6; ++k)
@@ -106,58 +106,58 @@ INSTANTIATE_TEST_SUITE_P(
                       BreakBeam(f, 7);
                       f.Crashed = true;
                   },
-                  "40 at 180, 1 second, fuel 200. Beam 7 broken, none left. Hit a rock: the flight "
+                  "40 at 180, 1 second. Beam 7 broken, none left. Hit a rock: the flight "
                   "is over."},
         MoveCase {"Crash", Nothing,
                   [](FlightState &f) {
                       Advance(f, 0.5, 0);
                       f.Crashed = true;
                   },
-                  "10 at 90, 1 second, fuel 200. Hit a rock: the flight is over."},
+                  "10 at 90, 1 second. Hit a rock: the flight is over."},
         MoveCase {"LastFuel", [](FlightState &f) { f.Fuel = 1; },
                   [](FlightState &f) {
                       f.Fuel = 0;
                       Advance(f, 0.5, 0);
                   },
-                  "10 at 90, 1 second, fuel 0. Out of fuel."},
+                  "10 at 90, 1 second. Out of fuel."},
         MoveCase {"CoastWithNoFuelLeft", [](FlightState &f) { f.Fuel = 0; },
-                  [](FlightState &f) { Advance(f, 0.5, 0); }, "10 at 90, 1 second, fuel 0."},
+                  [](FlightState &f) { Advance(f, 0.5, 0); }, "10 at 90, 1 second."},
         MoveCase {"ScreenFlipsRight", Nothing,
                   [](FlightState &f) {
                       Advance(f, 3, 0);
                       f.ViewOffset = RightScreenOffset;
                   },
-                  "60 at 90, 1 second, fuel 200. Now on the right screen."},
+                  "60 at 90, 1 second. Now on the right screen."},
         MoveCase {"ScreenFlipsBack", [](FlightState &f) { f.ViewOffset = RightScreenOffset; },
                   [](FlightState &f) {
                       Advance(f, -3, 0);
                       f.ViewOffset = 0;
                   },
-                  "60 at 270, 1 second, fuel 200. Now on the left screen."},
+                  "60 at 270, 1 second. Now on the left screen."},
         MoveCase {"OffTheBottomEdge", Nothing,
                   [](FlightState &f) {
                       Advance(f, 0, 10);
                       PlaceAtY(f, 130);
                   },
-                  "200 at 180, 1 second, fuel 200. Off the screen across its bottom edge."},
+                  "200 at 180, 1 second. Off the screen across its bottom edge."},
         MoveCase {"OffTheTopEdge", [](FlightState &f) { PlaceAtY(f, 3); },
                   [](FlightState &f) {
                       Advance(f, 0, -5);
                       PlaceAtY(f, -2);
                   },
-                  "100 at 0, 1 second, fuel 200. Off the screen across its top edge."},
+                  "100 at 0, 1 second. Off the screen across its top edge."},
         MoveCase {"BackOnTheScreen", [](FlightState &f) { PlaceAtY(f, -2); },
                   [](FlightState &f) {
                       Advance(f, 0, 5);
                       PlaceAtY(f, 3);
                   },
-                  "100 at 180, 1 second, fuel 200. Back on the screen."},
+                  "100 at 180, 1 second. Back on the screen."},
         MoveCase {"StillAboveTheScreen", [](FlightState &f) { PlaceAtY(f, -2); },
                   [](FlightState &f) {
                       Advance(f, 0, -5);
                       PlaceAtY(f, -7);
                   },
-                  "100 at 0, 1 second, fuel 200."},
+                  "100 at 0, 1 second."},
         MoveCase {"Turn", Nothing, [](FlightState &f) { TurnClockwise(f); },
                   "Heading 105 degrees."},
         MoveCase {"TypedHeadingOfOneDegree", Nothing, [](FlightState &f) { SetHeading(f, 1); },
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SetHeading(f, 180);
                       Advance(f, 0, 0);
                   },
-                  "Heading 180 degrees. 0 at 0, 1 second, fuel 200."},
+                  "Heading 180 degrees. 0 at 0, 1 second."},
         MoveCase {"SameHeadingTypedAgain", Nothing, [](FlightState &f) { SetHeading(f, 90); }, ""},
         MoveCase {"NewGameAfterAFlight",
                   [](FlightState &f) {
@@ -193,7 +193,7 @@ TEST(MoveAnnouncementTest, TheLongWordingSaysTheWholeReadouts)
     news.After = FactsOf(flight);
     EXPECT_EQ(NewsAnnouncement(news, "", KeepEnglish, MoveWording::Long),
               MoveAnnouncement(before, news.After, KeepEnglish, MoveWording::Long));
-    EXPECT_EQ(NewsAnnouncement(news, ""), "10 at 90, 1 second, fuel 199. Beam 3 broken, 6 left.");
+    EXPECT_EQ(NewsAnnouncement(news, ""), "10 at 90, 1 second. Beam 3 broken, 6 left.");
 }
 
 TEST(TypingPauseTest, OnlyAHeadingTypedInTheBoxWaitsForThePause)

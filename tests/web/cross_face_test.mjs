@@ -44,6 +44,11 @@ try {
         const {tab, faults} = await OpenGame(browser, pagePath, {query: {seed: 5, lang: "en"}});
         for (const step of script.steps) {
             await Do(tab, step.do);
+            // After "Start Game" the page gives the thrust button the focus a moment after the
+            // start sentence, so that a screen reader says that sentence first (web/voice.js):
+            // the focus is compared once that moment has passed.
+            await tab.waitForFunction((id) => (document.activeElement === document.body ? "" : document.activeElement.id) === id,
+                                      {timeout: 1000}, PageId(step.focus)).catch(() => {});
             const shown = await tab.evaluate(() => ({
                 phase: window.astrodrift.page.Phase(),
                 focus: document.activeElement === document.body ? "" : document.activeElement.id,

@@ -19,8 +19,14 @@ namespace {
 class RecordingAnnouncer final : public Announcer
 {
 public:
-    void Announce(const QString &text) override { said.push_back(text); }
+    void Announce(const QString &text) override
+    {
+        said.push_back(text);
+        QWidget *focus = QApplication::focusWidget();
+        focusWhenSaid.push_back(focus != nullptr ? focus->objectName() : QString());
+    }
     std::vector<QString> said;
+    std::vector<QString> focusWhenSaid; // the focused control's name as each text was handed on
 };
 
 class NarratorTest : public WindowFixture
@@ -58,12 +64,16 @@ TEST_F(NarratorTest, EachMoveOfTheRecordRouteIsSaidOnceAndTheRaceEndsWithItsMess
 {
     Open(RecordRoute.startDraws);
     Key(Qt::Key_Return);
+    // Where the ship starts reaches the screen reader while "Start Game" still has the focus,
+    // so that it is spoken before the control the focus moves to.
+    EXPECT_EQ(announcer.focusWhenSaid, std::vector<QString> {QStringLiteral("ButOk(0)")});
     EXPECT_EQ(
         Said(),
         std::vector<QString> {QString::fromStdString(StartFlyingAnnouncement(FactsOf(flight)))});
+    EXPECT_EQ(QApplication::focusWidget(), Find<QPushButton>("ButAcc(1)"));
 
     std::map<int, int> toldSeconds; // how many utterances told each time
-    const QRegularExpression time(QStringLiteral("(\\d+) seconds?, fuel"));
+    const QRegularExpression time(QStringLiteral("\\d+ at \\d+, (\\d+) seconds?\\."));
     std::vector<QString> all;
     for (const RouteMove &move : ParseRouteMoves(RecordRoute.moves)) {
         Play(move);
@@ -140,8 +150,7 @@ TEST_F(NarratorTest, TurnsAndTypedHeadingsSayTheNewHeading)
     Key(Qt::Key_Down);
     const std::vector<QString> said = Said();
     ASSERT_EQ(said.size(), 1u);
-    EXPECT_TRUE(said[0].startsWith(QStringLiteral("0 at 0, 1 second, fuel 200.")))
-        << said[0].toStdString();
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("0 at 0, 1 second."))) << said[0].toStdString();
 
     HeadingBox()->setFocus();
     HeadingBox()->selectAll();
