@@ -10,25 +10,15 @@ export default [
         rules: {
             // A failure that is handled by carrying on needs no name for its error.
             "no-unused-vars": ["error", {vars: "local", caughtErrors: "none"}],
-            // The names the page's scripts share are declared once, in the script that defines them.
-            "no-redeclare": ["error", {builtinGlobals: false}],
         },
     },
     {
-        // The page's scripts are inlined one after another into one <script> (web/build_page.py),
-        // so what one defines at its top level the next one uses; the module is emscripten's.
+        // The page's scripts are ES modules, which web/build_page.py joins into the page's one
+        // script; what they share they import. The module is emscripten's, in the page beside them.
         files: ["web/*.js"],
         languageOptions: {
-            sourceType: "script",
-            globals: {
-                ...globals.browser,
-                AstrodriftModule: "readonly",
-                Languages: "readonly",
-                ChosenLanguage: "readonly",
-                UseChosenLanguage: "readonly",
-                TouchLayout: "readonly",
-                AstrodriftListening: "readonly",
-            },
+            sourceType: "module",
+            globals: {...globals.browser, AstrodriftModule: "readonly"},
         },
     },
     {

@@ -102,10 +102,12 @@ std::string LogCellText(const LogRow &row, int column, TranslateText translate,
         return std::to_string(row.Direction);
     case 7:
         return std::to_string(row.Heading);
-    case 8:
-        return row.EngineOn
-            ? translate(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "on"))
-            : translate(ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "off"));
+    case 8: {
+        // Each text on a line of its own, where lupdate finds it: inside a conditional it does not.
+        constexpr SourceText on = ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "on");
+        constexpr SourceText off = ASTRODRIFT_TRANSLATE_NOOP("astrodrift::LogTableModel", "off");
+        return translate(row.EngineOn ? on : off);
+    }
     case 9:
         return std::to_string(row.Fuel);
     case 10:

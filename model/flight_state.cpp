@@ -1,5 +1,6 @@
 #include "flight_state.h"
 
+#include "race_rules.h"
 #include "random_source.h"
 #include "rounding.h"
 
@@ -18,15 +19,18 @@ void PlaceStart(StepEntry &start, RandomSource &random)
 {
     // The draws, the comparisons and the stored coordinate are all single precision, so a
     // scripted sequence of draws gives the same start position on every machine.
+    constexpr float lowX = EdgeLowX;
+    constexpr float spanX = EdgeHighX - EdgeLowX;
     if (DrawSingle(random) < 0.3f) {
-        start.PosX = 3.0f + 155.0f * DrawSingle(random);
-        start.PosY = 13;
+        start.PosX = lowX + spanX * DrawSingle(random);
+        start.PosY = TopEdgeY;
     } else if (DrawSingle(random) < 0.6f) {
-        start.PosX = 3.0f + 155.0f * DrawSingle(random);
-        start.PosY = 120;
+        start.PosX = lowX + spanX * DrawSingle(random);
+        start.PosY = BottomEdgeY;
     } else {
-        start.PosX = 5;
-        start.PosY = 13.0f + 110.0f * DrawSingle(random);
+        start.PosX = LeftEdgeX;
+        start.PosY = static_cast<float>(EdgeLowY)
+            + static_cast<float>(EdgeHighY - EdgeLowY) * DrawSingle(random);
     }
 }
 

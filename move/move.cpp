@@ -84,16 +84,6 @@ FlightControls ControlsAfterTurn(const FlightState &flight, FlightControls now)
     return {now.Coast && allowed.Coast, now.Thrust && allowed.Thrust, now.Turns && allowed.Turns};
 }
 
-bool RaceIsComplete(const FlightState &flight)
-{
-    return flight.BeamsBroken == flight.BeamCount;
-}
-
-bool FlightIsOver(const FlightState &flight)
-{
-    return flight.Crashed || RaceIsComplete(flight) || !MoveIsPossible(flight);
-}
-
 bool MakeRouteMove(const RouteMove &move, FlightState &flight, const Course &course, Canvas &canvas,
                    HitOperations &hits)
 {

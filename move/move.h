@@ -9,6 +9,7 @@
 #include "display/canvas.h"
 #include "model/course.h"
 #include "model/flight_state.h"
+#include "model/race_rules.h"
 #include "model/route_moves.h"
 #include "model/time_step.h"
 
@@ -47,11 +48,6 @@ bool DrawEndOfTurn(FlightState &flight, const Course &course, Canvas &canvas);
 // has taken away what it no longer allows.
 FlightControls AllowedControls(const FlightState &flight);
 FlightControls ControlsAfterTurn(const FlightState &flight, FlightControls now);
-
-// Every beam is broken: the race-complete panel opens.
-bool RaceIsComplete(const FlightState &flight);
-// No move is left to make: the ship crashed, every beam is broken or the time is up.
-bool FlightIsOver(const FlightState &flight);
 
 // One route move as the control bar makes it, a click or a typed heading followed by the end
 // of the turn's drawing. A typed heading ends without the end-of-turn drawing, as the heading

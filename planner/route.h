@@ -5,6 +5,7 @@
 
 #include "model/course.h"
 #include "model/flight_state.h"
+#include "model/race_rules.h"
 #include "model/route_moves.h"
 #include "model/time_step.h"
 
@@ -14,36 +15,10 @@
 
 namespace astrodrift {
 
-// A start position, world millimetres.
-struct StartPoint
-{
-    double x = 0;
-    double y = 0;
-};
-
-// The edges a new game starts on, always on the left screen.
-inline constexpr double TopEdgeY = 13;
-inline constexpr double BottomEdgeY = 120;
-inline constexpr double LeftEdgeX = 5;
-inline constexpr double EdgeLowX = 3; // top and bottom edges: 3 <= x <= 158
-inline constexpr double EdgeHighX = 158;
-inline constexpr double EdgeLowY = 13; // left edge: 13 <= y <= 123
-inline constexpr double EdgeHighY = 123;
-
-// Empty when (x, y) lies on an edge a new game can start on; otherwise why not, in one line.
-std::string WhyNotAStart(double x, double y);
-
-// The start NewGame makes from these draws (two for the top edge, three otherwise).
-// Empty, with the reason in why, when the draws cannot make a start.
-std::optional<StartPoint> StartFromDraws(const std::vector<double> &draws, std::string &why);
-
 // Thirty starts spread along the three edges, ten each at the middle of each tenth of the edge
 // (top, bottom, then left), so none is a start of the route table: the starts the planner's
 // figures are measured on.
 std::vector<StartPoint> ThirtyStarts();
-
-// A new game as NewGame leaves it, moved to start.
-void StartFlightAt(FlightState &flight, Course &course, StartPoint start);
 
 // What flying a list of tokens came to.
 struct RaceOutcome

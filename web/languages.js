@@ -1,10 +1,12 @@
-"use strict";
 // The languages both pages speak, and which one a student or teacher gets: the one asked for
 // with ?lang= in the address, else the browser's first language that the pages speak, else
 // English. A new language goes into Languages here and into translations/.
-const Languages = ["en", "de", "fr", "es"];
+export const Languages = ["en", "de", "fr", "es"];
 
-function ChosenLanguage() {
+// Each language by its own name, as the menu offers it.
+const OwnNames = {en: "English", de: "Deutsch", fr: "Français", es: "Español"};
+
+export function ChosenLanguage() {
     const asked = new URLSearchParams(location.search).get("lang");
     if (asked && Languages.includes(asked))
         return asked;
@@ -18,7 +20,7 @@ function ChosenLanguage() {
 
 // Hands the module the chosen language's translations, which the page carries in its
 // "astrodrift-translations" element, and marks the document as in that language.
-function UseChosenLanguage(module) {
+export function UseChosenLanguage(module) {
     const language = ChosenLanguage();
     const all = JSON.parse(document.getElementById("astrodrift-translations").textContent);
     for (const [context, messages] of Object.entries(all[language] || {})) {
@@ -27,4 +29,26 @@ function UseChosenLanguage(module) {
     }
     document.documentElement.lang = language;
     return language;
+}
+
+// The game page's language menu: every language by its own name, the page's chosen; choosing
+// another loads the page anew in it.
+export function OfferLanguages(menu, language) {
+    for (const code of Languages) {
+        const option = document.createElement("option");
+        option.value = code;
+        option.textContent = OwnNames[code];
+        option.selected = code === language;
+        menu.append(option);
+    }
+    menu.addEventListener("change", () => {
+        const address = new URL(location.href);
+        address.searchParams.set("lang", menu.value);
+        location.href = address.href;
+        // Until the page in the new language replaces this one the menu shows the language
+        // this one speaks: a student who is asked whether to leave the flight and stays
+        // keeps it.
+        menu.value = language;
+    });
+    addEventListener("pageshow", () => { menu.value = language; });
 }

@@ -1,4 +1,5 @@
-"use strict";
+import {ChosenLanguage} from "./languages.js";
+
 // The teacher's page: a class sheet opened or pasted, graded by the checker's own code in the
 // module, which runs in a worker, so the page answers while a large class is graded; shown as the
 // checker's table in the page's language, a window of rows at a time, and downloaded as the

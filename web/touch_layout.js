@@ -1,9 +1,8 @@
-"use strict";
 // Where the game goes on the screen. Wherever the window's own layout fits at a readable scale it
 // is shown as the desktop shows it, scaled as a whole; on a small screen (a phone either way up)
 // the same controls are arranged for touch instead: the course as large as it fits, the commands
 // as buttons a finger can hit, below the course or beside it.
-const TouchLayout = (() => {
+export const TouchLayout = (() => {
     const WindowWidth = 640; // 9600 twips
     const WindowHeight = 489; // 7330 twips
     // Below these the window's layout, scaled to fit, has controls too small to tap and text too

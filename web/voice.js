@@ -2,7 +2,7 @@
 // the game's own voice (the browser's speech synthesis) and its sounds (Web Audio), with the
 // listener's switches beside the game. What is said and played after each action is the
 // module's (game/announcements.h, game/sounds.h); this only delivers it.
-const AstrodriftListening = (() => {
+export const AstrodriftListening = (() => {
     // The order of the switches in game/sounds.h's ListeningSwitch.
     const Switch = {Speak: 0, Sounds: 1, Beacon: 2, LongMoves: 3};
 

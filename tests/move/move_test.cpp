@@ -257,14 +257,5 @@ TEST_P(ControlsAfterTurnTest, DisablesWhatTheStateNoLongerAllowsAndEnablesNothin
     EXPECT_EQ(ControlsAfterTurn(flight, GetParam().now), GetParam().expected);
 }
 
-TEST(RaceIsComplete, OnlyWhenEveryBeamIsBroken)
-{
-    FlightState flight;
-    for (int broken = 0; broken <= CourseBeamCount; ++broken) {
-        flight.BeamsBroken = broken;
-        EXPECT_EQ(RaceIsComplete(flight), broken == CourseBeamCount) << broken;
-    }
-}
-
 } // namespace
 } // namespace astrodrift

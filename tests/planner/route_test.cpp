@@ -2,81 +2,12 @@
 #include "planner/search.h"
 #include "tests/planner/replay.h"
 #include "tests/support/routes.h"
-#include "tests/support/scripted_random.h"
-#include "tests/support/test_names.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 #include <stdexcept>
 
 namespace astrodrift {
 namespace {
-
-struct StartCase
-{
-    double x, y;
-    bool start;
-};
-
-void PrintTo(const StartCase &c, std::ostream *out)
-{
-    *out << "(" << c.x << ", " << c.y << ")";
-}
-
-class WhyNotAStartTest : public testing::TestWithParam<StartCase>
-{
-};
-
-TEST_P(WhyNotAStartTest, AcceptsExactlyThePositionsOnTheThreeEdges)
-{
-    const StartCase c = GetParam();
-    EXPECT_EQ(WhyNotAStart(c.x, c.y).empty(), c.start)
-        << c.x << ", " << c.y << ": " << WhyNotAStart(c.x, c.y);
-}
-
-INSTANTIATE_TEST_SUITE_P(Edges, WhyNotAStartTest,
-                         testing::Values(StartCase {3, 13, true}, StartCase {158, 13, true},
-                                         StartCase {41.75, 120, true}, StartCase {5, 13, true},
-                                         StartCase {5, 123, true}, StartCase {5, 60.5, true},
-                                         StartCase {2.99, 13, false},
-                                         StartCase {158.01, 120, false}, StartCase {5, 12.9, false},
-                                         StartCase {5, 123.1, false}, StartCase {200, 120, false},
-                                         StartCase {50, 50, false}, StartCase {50, 13.001, false}),
-                         [](const testing::TestParamInfo<StartCase> &info) {
-                             return "X" + TestName(info.param.x) + "_Y" + TestName(info.param.y);
-                         });
-
-TEST(StartFromDraws, GivesTheStartNewGameMakesOnEachEdge)
-{
-    for (const std::vector<double> &draws :
-         {std::vector<double> {0.1, 0.37}, {0.5, 0.3, 0.25}, {0.5, 0.8, 0.61}, {0.29999, 0.999}}) {
-        std::string why;
-        const auto start = StartFromDraws(draws, why);
-        ASSERT_TRUE(start) << why;
-        FlightState flight;
-        Course course;
-        ScriptedRandom random(draws);
-        NewGame(flight, course, random);
-        EXPECT_EQ(random.Remaining(), 0u) << "every draw is used";
-        EXPECT_EQ(start->x, flight.StepLog[1].PosX);
-        EXPECT_EQ(start->y, flight.StepLog[1].PosY);
-        EXPECT_TRUE(WhyNotAStart(start->x, start->y).empty());
-    }
-}
-
-TEST(StartFromDraws, RefusesDrawsThatMakeNoStart)
-{
-    for (const std::vector<double> &draws : {std::vector<double> {},
-                                             {0.1},
-                                             {0.1, 0.2, 0.3},
-                                             {0.5, 0.3},
-                                             {0.5, 0.3, 1.0},
-                                             {-0.1, 0.5}}) {
-        std::string why;
-        EXPECT_FALSE(StartFromDraws(draws, why));
-        EXPECT_FALSE(why.empty());
-    }
-}
 
 TEST(FlyTokens, FliesTheRecordRouteToItsKnownEnd)
 {
