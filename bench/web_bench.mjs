@@ -15,7 +15,8 @@
 //   1×, with the CPU slowed 4× and 6× (a low-end Chromebook), and on a phone's viewport
 //   (390×844 at 3 device pixels a CSS pixel, where the open log is a view of its own) with the
 //   log closed at 1× and 4×; the flight coasts at its start (seed 81) for 470 s, then flies
-//   right across the boundary, which flips the view; each key waits for the last one's frame;
+//   right across the boundary, which flips the view; each key waits for the last one's frame
+//   and a moment more;
 // - hold: a key held down with the log open at 4×, the browser repeating it 60 times a second:
 //   frames presented a second, and whether every repeat moved the ship;
 // - plan: the fast flight, asked for 2 s after the flight can go no further, at 4×: from the
@@ -46,6 +47,7 @@ const Desktop = {width: 1000, height: 900, ratio: 1, mobile: false};
 // One frame at 60 Hz: the limit of a move's median to the frame drawn. Shown on the screen, a
 // move waits for the display's next refresh besides, so its median there is limited to two.
 const FrameTime = 16.7;
+const PersonsPause = 30; // ms at least between a move on the screen and the next key
 const Phone = {width: 390, height: 844, ratio: 3, mobile: true};
 const TraceCategories = ["cc", "benchmark", "input", "latencyInfo", "devtools.timeline"];
 const frame = (tab) => tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
@@ -54,14 +56,17 @@ const presented = (tab) => tab.evaluate(() => new Promise((resolve) => requestAn
 
 // From a trace: every key press's time from its event to the frame that shows it, in ms, two
 // ways. "presented" is Chromium's EventLatency as it stands: from the event to the compositor's
-// presentation of the frame, which waits for the display's next refresh to begin the frame (at
-// 60 Hz up to 16.7 ms, and with a key pressed just after a frame nearly all of it). "drawn" is the
-// same span ended when the frame is drawn (the draw's swap begins) and without the wait between
-// the event's handling and the refresh that begins the frame: what the page and the browser
-// spend on the key, as a frame clock that begins a frame as soon as one is needed would show it.
-// Chromium's switches for such a clock (--disable-frame-rate-limit, --disable-gpu-vsync) leave
-// its headless and software-drawn frames at 60 a second, so the wait is taken out of the trace.
-const RefreshWaits = new Set(["RendererMainFinishedToBeginImplFrame", "RendererCompositorFinishedToBeginImplFrame"]);
+// presentation of the frame, which waits for the display's next refresh to begin the page's frame
+// (at 60 Hz up to 16.7 ms, and with a key pressed just after a frame nearly all of it), and may
+// wait for another to draw it. "drawn" is the same span ended when the frame is drawn (the draw's
+// swap begins) and without those two waits (the stage from the event's handling to the refresh
+// that begins the page's frame, and the stage from the frame's arrival in the display compositor
+// to its draw): what the page and the browser spend on the key, as a frame clock that begins a
+// frame and draws it as soon as one is needed would show it. Chromium's switches for such a clock
+// (--disable-frame-rate-limit, --disable-gpu-vsync) leave its headless and software-drawn frames
+// at 60 a second, so the waits are taken out of the trace.
+const RefreshWaits = new Set(["RendererMainFinishedToBeginImplFrame", "RendererCompositorFinishedToBeginImplFrame",
+                              "ReceiveCompositorFrameToStartDraw"]);
 function KeyLatencies(trace) {
     const events = JSON.parse(Buffer.from(trace).toString("utf8")).traceEvents;
     events.sort((a, b) => a.ts - b.ts);
@@ -141,8 +146,12 @@ async function Fly(browser, screen, throttle, withLog) {
         }
         await tab.keyboard.press(seconds >= 470 && seconds < 474 ? "ArrowUp" : "ArrowDown");
         ++presses;
-        // A person's pace: the next key once the move is on the screen.
+        // A person's pace: the next key a moment after the move is on the screen, at no fixed
+        // point of the display's refresh: the pause after each frame is a little longer each
+        // time, by a step that is no whole part of a frame, so the keys fall at every point of
+        // it in turn. Keys faster than that are the held key's below.
         await presented(tab);
+        await new Promise((resolve) => setTimeout(resolve, PersonsPause + (presses * 6.1) % FrameTime));
         const now = await tab.evaluate(() => window.astrodrift.page.ElapsedSeconds());
         if (now !== seconds + 1) {
             await tab.tracing.stop();
