@@ -5,16 +5,18 @@
 //   node bench/web_bench.mjs [build/web/astrodrift.html]
 //
 // Prints one line per figure with its limit, and fails when a figure is over its limit or when a
-// key had no frame presented for it:
+// key had no frame drawn and presented for it:
 // - open: from the start of loading the file to the first frame painted after the game is shown,
 //   unthrottled and with the CPU slowed 4×;
 // - move: a key pressed with 450 to 499 seconds in the flight, from the key event to the frame
-//   that shows its move presented on the screen (Chromium's EventLatency in a trace of the run),
-//   median and worst, with the flight log closed and open (its table then 450 to 499 rows), at
+//   that shows its move (Chromium's EventLatency in a trace of the run), median and worst, both
+//   to the frame drawn (without the wait for the display's refresh) and to the refresh that
+//   shows it, with the flight log closed and open (its table then 450 to 499 rows), at
 //   1×, with the CPU slowed 4× and 6× (a low-end Chromebook), and on a phone's viewport
 //   (390×844 at 3 device pixels a CSS pixel, where the open log is a view of its own) with the
 //   log closed at 1× and 4×; the flight coasts at its start (seed 81) for 470 s, then flies
-//   right across the boundary, which flips the view; each key waits for the last one's frame;
+//   right across the boundary, which flips the view; each key waits for the last one's frame
+//   and a moment more;
 // - hold: a key held down with the log open at 4×, the browser repeating it 60 times a second:
 //   frames presented a second, and whether every repeat moved the ship;
 // - plan: the fast flight, asked for 2 s after the flight can go no further, at 4×: from the
@@ -34,7 +36,7 @@ function Report(name, value, unit, limit, atLeast = false) {
     const ok = atLeast ? value >= limit : value <= limit;
     results.push(ok);
     const digits = unit === "MB" ? 2 : 1;
-    console.log(`${name.padEnd(58)} ${value.toFixed(digits).padStart(8)} ${unit}   (${atLeast ? "at least" : "limit"} ${limit} ${unit})${ok ? "" : "  OVER"}`);
+    console.log(`${name.padEnd(66)} ${value.toFixed(digits).padStart(8)} ${unit}   (${atLeast ? "at least" : "limit"} ${limit} ${unit})${ok ? "" : "  OVER"}`);
 }
 function Fault(text) {
     results.push(false);
@@ -42,32 +44,66 @@ function Fault(text) {
 }
 
 const Desktop = {width: 1000, height: 900, ratio: 1, mobile: false};
-// A key's move can be on the screen no sooner than the frame after the key: the browser waits
-// for the display's next refresh to draw it and then for the compositor to present it, so at
-// 60 Hz the median is limited to two frames' time.
-const FrameLimit = 33.4;
+// One frame at 60 Hz: the limit of a move's median to the frame drawn. Shown on the screen, a
+// move waits for the display's next refresh besides, so its median there is limited to two.
+const FrameTime = 16.7;
+const PersonsPause = 30; // ms at least between a move on the screen and the next key
 const Phone = {width: 390, height: 844, ratio: 3, mobile: true};
 const TraceCategories = ["cc", "benchmark", "input", "latencyInfo", "devtools.timeline"];
 const frame = (tab) => tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
 // Until the frame drawn after the last change is on the screen: the one after it has begun.
 const presented = (tab) => tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolve, 0)))));
 
-// From a trace: every key press's time from its event to the frame presented for it, in ms.
+// From a trace: every key press's time from its event to the frame that shows it, in ms, two
+// ways. "presented" is Chromium's EventLatency as it stands: from the event to the compositor's
+// presentation of the frame, which waits for the display's next refresh to begin the page's frame
+// (at 60 Hz up to 16.7 ms, and with a key pressed just after a frame nearly all of it), and may
+// wait for another to draw it. "drawn" is the same span ended when the frame is drawn (the draw's
+// swap begins) and without those two waits (the stage from the event's handling to the refresh
+// that begins the page's frame, and the stage from the frame's arrival in the display compositor
+// to its draw): what the page and the browser spend on the key, as a frame clock that begins a
+// frame and draws it as soon as one is needed would show it. Chromium's switches for such a clock
+// (--disable-frame-rate-limit, --disable-gpu-vsync) leave its headless and software-drawn frames
+// at 60 a second, so the waits are taken out of the trace.
+const RefreshWaits = new Set(["RendererMainFinishedToBeginImplFrame", "RendererCompositorFinishedToBeginImplFrame",
+                              "ReceiveCompositorFrameToStartDraw"]);
 function KeyLatencies(trace) {
-    const begun = new Map();
-    const latencies = [];
-    for (const event of JSON.parse(Buffer.from(trace).toString("utf8")).traceEvents) {
-        if (event.name !== "EventLatency")
+    const events = JSON.parse(Buffer.from(trace).toString("utf8")).traceEvents;
+    events.sort((a, b) => a.ts - b.ts);
+    const open = new Map();
+    const presented = [];
+    const drawn = [];
+    for (const event of events) {
+        if (event.ph !== "b" && event.ph !== "e")
             continue;
         const key = `${event.pid} ${event.id2?.local ?? event.id}`;
-        if (event.ph === "b" && event.args?.event_latency?.event_type === "KEY_PRESSED")
-            begun.set(key, event.ts);
-        else if (event.ph === "e" && begun.has(key)) {
-            latencies.push((event.ts - begun.get(key)) / 1000);
-            begun.delete(key);
+        if (event.name === "EventLatency") {
+            if (event.ph === "b" && event.args?.event_latency?.event_type === "KEY_PRESSED") {
+                open.set(key, {begun: event.ts, waited: 0, stages: new Map()});
+            } else if (event.ph === "e" && open.has(key)) {
+                const latency = open.get(key);
+                open.delete(key);
+                presented.push((event.ts - latency.begun) / 1000);
+                const draw = latency.stages.get("StartDrawToSwapStart");
+                if (draw?.ended !== undefined)
+                    drawn.push((draw.ended - latency.begun - latency.waited) / 1000);
+            }
+            continue;
+        }
+        // The stages of a key's latency share its id and nest inside it.
+        const latency = open.get(key);
+        if (!latency)
+            continue;
+        if (event.ph === "b") {
+            latency.stages.set(event.name, {begun: event.ts});
+        } else if (latency.stages.has(event.name)) {
+            const stage = latency.stages.get(event.name);
+            stage.ended = event.ts;
+            if (RefreshWaits.has(event.name))
+                latency.waited += stage.ended - stage.begun;
         }
     }
-    return latencies;
+    return {presented, drawn};
 }
 function FramesPresented(trace) {
     return JSON.parse(Buffer.from(trace).toString("utf8")).traceEvents.filter((event) => event.name === "Display::FrameDisplayed").length;
@@ -110,12 +146,16 @@ async function Fly(browser, screen, throttle, withLog) {
         }
         await tab.keyboard.press(seconds >= 470 && seconds < 474 ? "ArrowUp" : "ArrowDown");
         ++presses;
-        // A person's pace: the next key once the move is on the screen.
+        // A person's pace: the next key a moment after the move is on the screen, at no fixed
+        // point of the display's refresh: the pause after each frame is a little longer each
+        // time, by a step that is no whole part of a frame, so the keys fall at every point of
+        // it in turn. Keys faster than that are the held key's below.
         await presented(tab);
+        await new Promise((resolve) => setTimeout(resolve, PersonsPause + (presses * 6.1) % FrameTime));
         const now = await tab.evaluate(() => window.astrodrift.page.ElapsedSeconds());
         if (now !== seconds + 1) {
             await tab.tracing.stop();
-            return {...opened, latencies: [], presses, seconds, lost: `at ${seconds} s a key moved the ship ${now - seconds} s`};
+            return {...opened, presses, seconds, lost: `at ${seconds} s a key moved the ship ${now - seconds} s`};
         }
         seconds = now;
     }
@@ -124,15 +164,20 @@ async function Fly(browser, screen, throttle, withLog) {
     return {...opened, latencies, presses, seconds};
 }
 
-function ReportMoves(name, flown, limit, worstLimit) {
+function ReportMoves(name, flown) {
+    const {presented = [], drawn = []} = flown.latencies ?? {};
     if (flown.lost)
         Fault(`${name}: ${flown.lost}`);
-    else if (flown.latencies.length < flown.presses)
-        Fault(`${name}: ${flown.presses - flown.latencies.length} of ${flown.presses} keys had no frame presented`);
-    if (flown.latencies.length === 0)
-        return;
-    Report(`${name}, median`, median(flown.latencies), "ms", limit);
-    Report(`${name}, worst`, Math.max(...flown.latencies), "ms", worstLimit);
+    else if (presented.length < flown.presses || drawn.length < flown.presses)
+        Fault(`${name}: ${flown.presses - Math.min(presented.length, drawn.length)} of ${flown.presses} keys had no frame drawn and presented`);
+    if (drawn.length) {
+        Report(`${name}, to the frame drawn, median`, median(drawn), "ms", FrameTime);
+        Report(`${name}, to the frame drawn, worst`, Math.max(...drawn), "ms", 50);
+    }
+    if (presented.length) {
+        Report(`${name}, to the refresh shown, median`, median(presented), "ms", 2 * FrameTime);
+        Report(`${name}, to the refresh shown, worst`, Math.max(...presented), "ms", 50);
+    }
 }
 
 const browser = await Launch();
@@ -163,7 +208,7 @@ try {
             // On a phone the open log is a view of its own, where keys fly nothing.
             for (const withLog of screen === Phone ? [false] : [false, true]) {
                 const flown = await Fly(browser, screen, throttle, withLog);
-                ReportMoves(`key to frame, ${withLog ? "log open" : "log closed"}, ${throttle}×${where}`, flown, FrameLimit, 50);
+                ReportMoves(`key, ${withLog ? "log open" : "log closed"}, ${throttle}×${where}`, flown);
                 if (flown.faults.length)
                     Fault(flown.faults.join("\n"));
                 if (screen === Desktop && throttle === 4 && withLog) {

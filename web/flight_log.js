@@ -48,8 +48,14 @@ export function FlightLog({module, page, fit}) {
         }
         cells.forEach((text, column) => {
             const cell = row.children[column];
-            if (cell.textContent !== text)
+            // The cell's text is changed where it is, rather than replaced by a new one.
+            const shown = cell.firstChild;
+            if (shown && shown.nodeType === Node.TEXT_NODE && !shown.nextSibling) {
+                if (shown.data !== text)
+                    shown.data = text;
+            } else if (cell.textContent !== text) {
                 cell.textContent = text;
+            }
         });
         row.logIndex = index;
         row.style.transform = `translateY(${index * LogRowHeight}px)`;
@@ -61,8 +67,7 @@ export function FlightLog({module, page, fit}) {
         const body = $("LogBody");
         body.style.height = `${count * LogRowHeight}px`;
         $("LogTable").setAttribute("aria-rowcount", String(count + 1));
-        // The newest row is at the bottom of the box when the view is at its end; the view is
-        // measured from there (the box lays its table out from the bottom up).
+        // The view is measured from the table's end, where the newest row is.
         const inView = Math.ceil(logWindow.boxHeight / LogRowHeight) + 1;
         const bottom = count - 1 - Math.floor(logWindow.fromBottom / LogRowHeight);
         const last = Math.min(count - 1, bottom + LogRowsBeyondView);
@@ -70,7 +75,7 @@ export function FlightLog({module, page, fit}) {
         const rows = logWindow.rows;
         const keep = [];
         for (const row of rows) {
-            if (row.logIndex >= first && row.logIndex <= last && row.logIndex < kept)
+            if (row.logIndex >= first && row.logIndex <= last)
                 keep.push(row);
             else {
                 row.remove();
@@ -81,6 +86,9 @@ export function FlightLog({module, page, fit}) {
         let next = 0;
         for (let index = first; index <= last; ++index) {
             if (next < keep.length && keep[next].logIndex === index) {
+                // A row still in view whose second has changed is rewritten in its place.
+                if (index >= kept)
+                    FillLogRow(keep[next], index);
                 shown.push(keep[next++]);
                 continue;
             }
@@ -118,7 +126,10 @@ export function FlightLog({module, page, fit}) {
     }
 
     // Brings the open log up to the flight: rows below kept stay, the rest are written anew.
-    // Once a frame at most, before it is painted, so a burst of keys lays the table out once.
+    // After a move, in the frame after the one that shows it, so the move is on the screen
+    // as soon as with the log closed and the log follows a frame later; once a frame at
+    // most, so a burst of keys lays the table out once, and while a held key moves the ship
+    // every frame, every other frame. A scroll or a new size is shown in the next frame.
     function FollowLog(answer) {
         if (answer) {
             log.dirty = true;
@@ -129,7 +140,10 @@ export function FlightLog({module, page, fit}) {
         }
         if (!log.open || !log.dirty || log.frame)
             return;
-        log.frame = requestAnimationFrame(UpdateLog);
+        log.frame = requestAnimationFrame(answer ? () => {
+            if (log.frame)
+                log.frame = requestAnimationFrame(UpdateLog);
+        } : UpdateLog);
     }
 
     function UpdateLog() {
@@ -140,22 +154,25 @@ export function FlightLog({module, page, fit}) {
         const count = page.LogRowCount();
         const kept = Math.min(log.kept ?? 0, log.shownRows);
         log.kept = undefined;
-        // The newest second in view, as the desktop's table follows the flight. The box keeps
-        // its end in view by itself; only a view scrolled back is brought to it.
-        if (logWindow.fromBottom > 0 && (count !== log.shownRows || kept < count)) {
+        // The newest second in view, as the desktop's table follows the flight.
+        const changed = count !== log.shownRows || kept < count;
+        if (changed)
             logWindow.fromBottom = 0;
-            $("LogTableBox").scrollTop = 0;
-        }
         ShowLogRows(count, kept);
         log.shownRows = count;
-        // The plots, drawn whole, are the costliest part: while keys come faster than ten
-        // a second they are drawn ten times a second, in frames of their own, and the moves'
-        // frames show the course and the table.
+        // Scrolled rather than laid out anew: the rows already on the screen keep their
+        // places in the table, so the browser moves what it has drawn of them and paints
+        // only the new row. A scroll past the end stops at the end.
+        if (changed)
+            $("LogTableBox").scrollTop = count * LogRowHeight + 1000;
+        // The plots, drawn whole, are the costliest part: they are drawn in frames of their
+        // own, after the table's, and while keys come faster than ten a second, ten times a
+        // second (at once only when the log opens).
         const since = performance.now() - log.plotsDrawn;
-        if (!(since < PlotInterval))
+        if (log.plotsDrawn === undefined)
             DrawPlots();
         else if (!log.plotTimer)
-            log.plotTimer = setTimeout(() => requestAnimationFrame(DrawPlots), PlotInterval - since);
+            log.plotTimer = setTimeout(() => requestAnimationFrame(DrawPlots), Math.max(0, PlotInterval - since));
     }
 
     const PlotInterval = 100; // ms
@@ -191,7 +208,12 @@ export function FlightLog({module, page, fit}) {
     for (const id of ["LogTableBox", "SpeedPlot", "VelocityPlot"])
         logSizes.observe($(id));
     $("LogTableBox").addEventListener("scroll", () => {
-        logWindow.fromBottom = Math.max(0, -$("LogTableBox").scrollTop);
+        const box = $("LogTableBox");
+        const fromBottom = Math.max(0, Math.round(box.scrollHeight - box.clientHeight - box.scrollTop));
+        // The log's own scroll to its end moves no row.
+        if (fromBottom === logWindow.fromBottom)
+            return;
+        logWindow.fromBottom = fromBottom;
         RedrawLog();
     }, {passive: true});
 
