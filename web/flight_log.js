@@ -1,5 +1,6 @@
 // The flight log: every second of the flight as a table and two plots, following the flight
 // while it is open, as the desktop's log window.
+import {Download} from "./download.js";
 import {$} from "./page_controls.js";
 
 // fit lays the page out anew, which the open log narrows.
@@ -260,14 +261,7 @@ export function FlightLog({module, page, fit}) {
             $("LogStatus").textContent = pageText("The table is copied.");
     });
     $("ButSaveCsv").addEventListener("click", () => {
-        const file = new Blob([page.LogCsv()], {type: "text/csv"});
-        const link = document.createElement("a");
-        link.href = URL.createObjectURL(file);
-        link.download = "astrodrift-flight-log.csv";
-        document.body.append(link);
-        link.click();
-        link.remove();
-        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+        Download(new Blob([page.LogCsv()], {type: "text/csv"}), "astrodrift-flight-log.csv");
     });
     $("FlightLog").addEventListener("keydown", (event) => {
         if (event.key === "Escape") {

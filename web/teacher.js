@@ -1,3 +1,4 @@
+import {Download} from "./download.js";
 import {ChosenLanguage} from "./languages.js";
 
 // The teacher's page: a class sheet opened or pasted, graded by the checker's own code in the
@@ -309,13 +310,7 @@ import {ChosenLanguage} from "./languages.js";
             Grade();
         });
         $("Download").addEventListener("click", () => {
-            const link = document.createElement("a");
-            link.href = URL.createObjectURL(csv);
-            link.download = "astrodrift-class.csv";
-            document.body.append(link);
-            link.click();
-            link.remove();
-            setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+            Download(csv, "astrodrift-class.csv");
         });
         $("CopyTable").addEventListener("click", async () => {
             try {
