@@ -15,6 +15,7 @@ import base64
 import json
 import os
 import re
+import struct
 import xml.etree.ElementTree as ElementTree
 
 
@@ -153,6 +154,18 @@ def joined_modules(sources):
     return "\n".join(parts) + "\n"
 
 
+def in_ascii(script):
+    """A script or a JSON text all in ASCII: a character beyond it becomes its escape, which a
+    script, a JSON text and a regular expression read as the character itself. A page in ASCII
+    alone is read by the browser as one-byte text, which its HTML parser and its script compiler
+    go through much faster than the two-byte text that one other character makes of the whole
+    page: on a slow computer, a tenth of the time the page takes to open."""
+    def escaped(match):
+        units = match.group(0).encode("utf-16-le")
+        return "".join(f"\\u{unit:04x}" for unit in struct.unpack(f"<{len(units) // 2}H", units))
+    return re.sub(r"[^\x00-\x7f]", escaped, script)
+
+
 def script_text(text):
     """Text safe inside a <script> element."""
     return text.replace("</script", "<\\/script").replace("<!--", "<\\!--")
@@ -174,9 +187,9 @@ def main():
     with open(args.template, encoding="utf-8") as f:
         page = f.read()
     parts = {
-        "@MODULE@": open(args.module, encoding="utf-8").read(),
-        "@SCRIPT@": joined_modules([(path, open(path, encoding="utf-8").read()) for path in args.script]),
-        "@TRANSLATIONS@": json.dumps(translations, ensure_ascii=False, sort_keys=True),
+        "@MODULE@": in_ascii(open(args.module, encoding="utf-8").read()),
+        "@SCRIPT@": in_ascii(joined_modules([(path, open(path, encoding="utf-8").read()) for path in args.script])),
+        "@TRANSLATIONS@": json.dumps(translations, ensure_ascii=True, sort_keys=True),
         "@SCORE_KEY@": open(args.score_key, encoding="utf-8").read(),
     }
     for marker, picture in (("@ICON@", "icon.svg"), ("@EXPLOSION@", "explosion.svg"),

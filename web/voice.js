@@ -159,16 +159,18 @@ export const AstrodriftListening = (() => {
             beacon: false,
             // answer: the module's PageAnswer, whose sounds and beacon say what to play.
             Play(answer) {
-                if (!answer || (!this.on && !this.beacon))
+                const sounds = this.on && answer?.sounds ? answer.sounds.split(",") : [];
+                const beacon = this.beacon && answer?.beacon;
+                // The browser's audio is started only for a sound to play: starting it costs as
+                // much as the rest of the page's opening on a slow computer.
+                if (!sounds.length && !beacon)
                     return;
                 const audio = Context();
                 if (!audio)
                     return;
-                if (this.on) {
-                    for (const name of answer.sounds ? answer.sounds.split(",") : [])
-                        play[name]?.(audio);
-                }
-                if (this.beacon && answer.beacon) {
+                for (const name of sounds)
+                    play[name]?.(audio);
+                if (beacon) {
                     Note(audio, {from: 300 + 600 * answer.beaconPitch, start: 0.35, seconds: 0.25,
                                  volume: 0.15, pan: answer.beaconPan});
                 }
