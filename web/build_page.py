@@ -166,6 +166,11 @@ def in_ascii(script):
     return re.sub(r"[^\x00-\x7f]", escaped, script)
 
 
+# Nearly all of the module's functions run as it starts: this comment has Chromium compile them
+# with the script, in place of compiling each a second time when it is first called.
+EAGER = "//# allFunctionsCalledOnLoad\n"
+
+
 def script_text(text):
     """Text safe inside a <script> element."""
     return text.replace("</script", "<\\/script").replace("<!--", "<\\!--")
@@ -186,8 +191,13 @@ def main():
     translations = {language_of(path): read_translations(path) for path in sorted(args.ts_files)}
     with open(args.template, encoding="utf-8") as f:
         page = f.read()
+    with open(args.module, encoding="utf-8") as f:
+        module = f.read()
+    # The page decodes the module's WebAssembly itself from this text (page_start.js).
+    if len(re.findall(r'"data:application/octet-stream;base64,[A-Za-z0-9+/=]+"', module)) != 1:
+        raise SystemExit("build_page: the module must carry its WebAssembly as one base64 data: address")
     parts = {
-        "@MODULE@": in_ascii(open(args.module, encoding="utf-8").read()),
+        "@MODULE@": EAGER + in_ascii(module),
         "@SCRIPT@": in_ascii(joined_modules([(path, open(path, encoding="utf-8").read()) for path in args.script])),
         "@TRANSLATIONS@": json.dumps(translations, ensure_ascii=True, sort_keys=True),
         "@SCORE_KEY@": open(args.score_key, encoding="utf-8").read(),

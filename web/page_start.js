@@ -151,4 +151,21 @@ function Start(module) {
     document.dispatchEvent(new CustomEvent("astrodrift-ready"));
 }
 
-AstrodriftModule().then(Start);
+// The module's WebAssembly, decoded here from the base64 text the module carries it in. Left to
+// the module, the browser fetches it as a data: address and decodes it in turns between other
+// work: a fifth of the page's opening on a slow computer.
+function WasmBinary() {
+    const module = $("astrodrift-module").textContent;
+    const found = /"data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)"/.exec(module);
+    if (!found)
+        return undefined;
+    if (Uint8Array.fromBase64)
+        return Uint8Array.fromBase64(found[1]);
+    const text = atob(found[1]);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i)
+        bytes[i] = text.charCodeAt(i);
+    return bytes;
+}
+
+AstrodriftModule({wasmBinary: WasmBinary()}).then(Start);
