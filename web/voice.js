@@ -114,6 +114,19 @@ export const AstrodriftListening = (() => {
                 context.resume();
             return context;
         }
+        // Starting the browser's audio takes long: on a slow computer, as long as the rest of the
+        // page's opening. With nothing to play yet, it is started once the answer's frames are
+        // drawn, so that it holds back neither them nor the first sound.
+        let starting = false;
+        function StartSoon() {
+            if (starting)
+                return;
+            starting = true;
+            requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
+                starting = false;
+                Context();
+            })));
+        }
         // One note: a wave from one pitch to another (Hz) over seconds, faded in and out.
         function Note(audio, {wave = "sine", from, to = from, start = 0, seconds, volume = 0.2, pan = 0}) {
             const at = audio.currentTime + start;
@@ -159,12 +172,14 @@ export const AstrodriftListening = (() => {
             beacon: false,
             // answer: the module's PageAnswer, whose sounds and beacon say what to play.
             Play(answer) {
-                const sounds = this.on && answer?.sounds ? answer.sounds.split(",") : [];
-                const beacon = this.beacon && answer?.beacon;
-                // The browser's audio is started only for a sound to play: starting it costs as
-                // much as the rest of the page's opening on a slow computer.
-                if (!sounds.length && !beacon)
+                if (!answer || (!this.on && !this.beacon))
                     return;
+                const sounds = this.on && answer.sounds ? answer.sounds.split(",") : [];
+                const beacon = this.beacon && answer.beacon;
+                if (!sounds.length && !beacon && !context) {
+                    StartSoon();
+                    return;
+                }
                 const audio = Context();
                 if (!audio)
                     return;
