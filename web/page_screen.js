@@ -26,6 +26,13 @@ export function Screen({module, page, course, listening, log, demonstration}) {
         listening.Say(text);
     }
 
+    // Writes an element's text only when it changed: a text written again, even the same,
+    // has the browser lay the element out and paint it again after every move.
+    function Write(element, text) {
+        if (element.textContent !== text)
+            element.textContent = text;
+    }
+
     function ShowHeading(text) {
         const box = $("TextAngle");
         if (box.value !== text)
@@ -37,14 +44,14 @@ export function Screen({module, page, course, listening, log, demonstration}) {
     function Show(answer) {
         const shown = page.Answer();
         for (const [id, control] of captioned)
-            $(id).textContent = shown.controls[control].caption;
+            Write($(id), shown.controls[control].caption);
         for (const [id, control] of switchable)
             $(id).disabled = !shown.controls[control].enabled;
         for (const [id, control] of [["ButOk0", "StartGame"], ["ButOk1", "Help"], ["ButOk2", "InstructorInfo"]])
             $(id).setAttribute("aria-label", shown.controls[control].caption);
-        $("LabVelocity").textContent = shown.velocity;
-        $("LabTime").textContent = shown.time;
-        $("LabFuel").textContent = shown.fuel;
+        Write($("LabVelocity"), shown.velocity);
+        Write($("LabTime"), shown.time);
+        Write($("LabFuel"), shown.fuel);
         ShowHeading(shown.heading);
 
         $("FrameHelp").hidden = !shown.introPanelOpen;
@@ -63,12 +70,12 @@ export function Screen({module, page, course, listening, log, demonstration}) {
 
         $("FrameWin").hidden = !shown.raceCompletePanelOpen;
         if (shown.raceCompletePanelOpen) {
-            $("LabOver0").textContent = shown.raceMessage;
+            Write($("LabOver0"), shown.raceMessage);
             $("LabOver0").setAttribute("aria-label", shown.raceMessage);
         }
         const {codeLabel: label, code} = shown;
-        $("CodeCaption").textContent = code && label.endsWith(code) ? label.slice(0, label.length - code.length) : label;
-        $("Code").textContent = code && label.endsWith(code) ? code : "";
+        Write($("CodeCaption"), code && label.endsWith(code) ? label.slice(0, label.length - code.length) : label);
+        Write($("Code"), code && label.endsWith(code) ? code : "");
         $("CopyCode").hidden = !code;
         $("OpenDemonstration").hidden = !shown.flightHasEnded;
         demonstration.PlanAhead();
