@@ -49,9 +49,11 @@ export function Screen({module, page, course, listening, log, demonstration}) {
             $(id).disabled = !shown.controls[control].enabled;
         for (const [id, control] of [["ButOk0", "StartGame"], ["ButOk1", "Help"], ["ButOk2", "InstructorInfo"]])
             $(id).setAttribute("aria-label", shown.controls[control].caption);
-        Write($("LabVelocity"), shown.velocity);
-        Write($("LabTime"), shown.time);
-        Write($("LabFuel"), shown.fuel);
+        // The read-outs change with every move, so they are written after every command: with
+        // Orca reading Chromium, the help box is found after "Help" only once they are.
+        $("LabVelocity").textContent = shown.velocity;
+        $("LabTime").textContent = shown.time;
+        $("LabFuel").textContent = shown.fuel;
         ShowHeading(shown.heading);
 
         $("FrameHelp").hidden = !shown.introPanelOpen;
