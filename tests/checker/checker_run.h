@@ -239,4 +239,13 @@ inline std::vector<double> DrawsFor(std::string_view letters)
     return draws;
 }
 
+// The code the game makes with the tests' key for an initial and a time, with the eight random
+// letters given.
+inline std::string CodeWithLetters(const std::string &initial, int seconds,
+                                   std::string_view letters)
+{
+    ScriptedRandom random(DrawsFor(letters));
+    return ScoreCode(initial, seconds, random, TestKey());
+}
+
 } // namespace astrodrift::checker_test

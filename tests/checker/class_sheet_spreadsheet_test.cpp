@@ -15,11 +15,7 @@ namespace {
 
 using namespace checker_test;
 
-std::string Code(const std::string &initial, int seconds, std::string_view letters)
-{
-    ScriptedRandom random(DrawsFor(letters));
-    return ScoreCode(initial, seconds, random, TestKey());
-}
+constexpr auto Code = CodeWithLetters;
 
 const std::string Anna = Code("A", 110, "AAAABBBB");
 const std::string Sarka = Code("\u0160", 110, "CCCCDDDD");

@@ -16,13 +16,7 @@ namespace {
 
 using namespace checker_test;
 
-// The code the game makes with the tests' key for an initial and a time, with the eight random
-// letters given.
-std::string Code(const std::string &initial, int seconds, std::string_view letters)
-{
-    ScriptedRandom random(DrawsFor(letters));
-    return ScoreCode(initial, seconds, random, TestKey());
-}
+constexpr auto Code = CodeWithLetters;
 
 const std::string Ann = Code("A", 110, "AAAABBBB");
 const std::string Bo = Code("B", 140, "CCCCDDDD");
