@@ -183,32 +183,34 @@ private:
     bool forCode_ = false;
 };
 
+// By GameControl, the names the page knows the controls by: the module's GameControl enum
+// and the snapshot object's controls.
+constexpr std::array<const char *, AllGameControls.size()> GameControlNames = {
+    "Coast",
+    "Thrust",
+    "TurnClockwise",
+    "TurnCounterClockwise",
+    "HeadingBox",
+    "Restart",
+    "Exit",
+    "Help",
+    "InstructorInfo",
+    "StartGame",
+    "NameLabel",
+    "NameBox",
+    "Ok",
+};
+
 // What the page shows after a command, as one object (game/face_snapshot.h): the page reads it
 // once instead of asking for each piece. Texts are the session's, in the reader's language.
 emscripten::val ControlsObject(const FaceSnapshot &shown)
 {
-    // By GameControl, the names of the module's GameControl enum.
-    static constexpr std::array<const char *, AllGameControls.size()> names = {
-        "Coast",
-        "Thrust",
-        "TurnClockwise",
-        "TurnCounterClockwise",
-        "HeadingBox",
-        "Restart",
-        "Exit",
-        "Help",
-        "InstructorInfo",
-        "StartGame",
-        "NameLabel",
-        "NameBox",
-        "Ok",
-    };
     emscripten::val controls = emscripten::val::object();
     for (const GameControl control : AllGameControls) {
         emscripten::val entry = emscripten::val::object();
         entry.set("caption", shown.Control(control).Caption);
         entry.set("enabled", shown.Control(control).Enabled);
-        controls.set(names[static_cast<std::size_t>(control)], entry);
+        controls.set(GameControlNames[static_cast<std::size_t>(control)], entry);
     }
     return controls;
 }
@@ -407,22 +409,7 @@ private:
         answer.TurnEnded = news.TurnEnded;
         answer.ExitRequested = news.ExitRequested;
         answer.CodeMade = news.CodeMade;
-        switch (news.Focus) {
-        case FocusWish::Keep:
-            break;
-        case FocusWish::StartGame:
-            answer.Focus = "StartGame";
-            break;
-        case FocusWish::Thrust:
-            answer.Focus = "Thrust";
-            break;
-        case FocusWish::NameBox:
-            answer.Focus = "NameBox";
-            break;
-        case FocusWish::NameBoxUnlessTypingHeading:
-            answer.Focus = "NameBoxUnlessTypingHeading";
-            break;
-        }
+        answer.Focus = FocusWishName(news.Focus);
         std::vector<std::string> parts
             = NewsSentences(news, session_.CodeLabel(), TranslateInPage, wording_);
         // Right after where the ship starts: how to leave a screen reader's reading mode.
@@ -713,20 +700,11 @@ EMSCRIPTEN_BINDINGS(astrodrift_page)
         .function("CanvasHeight", &PageDemonstrationPlayer::CanvasHeight)
         .function("CanvasPixels", &PageDemonstrationPlayer::CanvasPixels)
         .function("TakeDirtyRect", &PageDemonstrationPlayer::TakeDirtyRect);
-    emscripten::enum_<GameControl>("GameControl")
-        .value("Coast", GameControl::Coast)
-        .value("Thrust", GameControl::Thrust)
-        .value("TurnClockwise", GameControl::TurnClockwise)
-        .value("TurnCounterClockwise", GameControl::TurnCounterClockwise)
-        .value("HeadingBox", GameControl::HeadingBox)
-        .value("Restart", GameControl::Restart)
-        .value("Exit", GameControl::Exit)
-        .value("Help", GameControl::Help)
-        .value("InstructorInfo", GameControl::InstructorInfo)
-        .value("StartGame", GameControl::StartGame)
-        .value("NameLabel", GameControl::NameLabel)
-        .value("NameBox", GameControl::NameBox)
-        .value("Ok", GameControl::Ok);
+    {
+        emscripten::enum_<GameControl> controls("GameControl");
+        for (const GameControl control : AllGameControls)
+            controls.value(GameControlNames[static_cast<std::size_t>(control)], control);
+    }
     emscripten::value_object<PageAnswer>("PageAnswer")
         .field("utterance", &PageAnswer::Utterance)
         .field("focus", &PageAnswer::Focus)
