@@ -415,7 +415,16 @@ for app in pyatspi.Registry.getDesktop(0):
         if action == "press":
             found.queryAction().doAction(0)
         else:
-            found.queryComponent().grabFocus()
+            # Chromium does not always take a focus asked for through AT-SPI at the first
+            # asking: ask until the control says it has it.
+            import time
+            for _ in range(10):
+                found.queryComponent().grabFocus()
+                time.sleep(0.3)
+                if found.getState().contains(pyatspi.STATE_FOCUSED):
+                    break
+            else:
+                sys.exit(f"a11y: the page's {name} did not take the focus")
         sys.exit(0)
 sys.exit(f"a11y: nothing in the page to {action} named {name}")
 EOF
